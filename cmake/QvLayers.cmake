@@ -1,0 +1,62 @@
+# One library per layer: every .cpp of the layer's folder (tests excluded) goes into it.
+# qv_add_layer(<target> LIBS <deps...>)
+function(qv_add_layer target)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(sources)
+    add_library(${target} STATIC ${sources} ${headers})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
+    target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
+    target_link_libraries(${target} INTERFACE ${ARG_LIBS})
+  endif()
+endfunction()
+
+# Tests beside each layer: tests/*_test.cpp form one GoogleTest program labelled <label>;
+# tests/*_threads_test.cpp form a second one labelled "threads" as well, which the
+# ThreadSanitizer build runs. Helpers shared by a layer's tests sit in tests/*_fixture.cpp.
+function(qv_add_layer_tests layer label)
+  cmake_parse_arguments(ARG "" "" "LIBS;ENV" ${ARGN})
+  file(GLOB fixtures CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_fixture.cpp)
+  file(GLOB all_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp)
+  file(GLOB thread_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_threads_test.cpp)
+  set(plain_tests ${all_tests})
+  if(thread_tests)
+    list(REMOVE_ITEM plain_tests ${thread_tests})
+  endif()
+  set(env
+    QV_SOURCE_DIR=${PROJECT_SOURCE_DIR}
+    QV_RUNTIME_DIR=${QV_RUNTIME_DIR}
+    QT_QPA_PLATFORM=offscreen
+    LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/sanitizers/lsan.supp
+    TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/sanitizers/tsan.supp
+    ${ARG_ENV})
+  if(QV_THREADS_TESTS_ONLY)
+    set(plain_tests "")
+  endif()
+  foreach(kind plain thread)
+    set(files ${${kind}_tests})
+    if(NOT files)
+      continue()
+    endif()
+    if(kind STREQUAL "thread")
+      set(exe ${layer}_threads_tests)
+      set(labels "${label};threads")
+    else()
+      set(exe ${layer}_tests)
+      set(labels "${label}")
+    endif()
+    add_executable(${exe} ${files} ${fixtures})
+    target_link_libraries(${exe} PRIVATE ${layer} ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_compile_definitions(${exe} PRIVATE QV_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    set_target_properties(${exe} PROPERTIES AUTOMOC ON)
+    gtest_discover_tests(${exe}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES LABELS "${labels}" ENVIRONMENT "${env}" TIMEOUT 120)
+  endforeach()
+endfunction()

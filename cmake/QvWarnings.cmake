@@ -1,0 +1,14 @@
+# Compiler warnings and sanitizers for every target of the project.
+add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
+                    -Woverloaded-virtual -Wimplicit-fallthrough)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC 12 reports false "maybe uninitialized" paths once sanitizers instrument the code.
+  add_compile_options(-Wno-maybe-uninitialized)
+endif()
+if(QV_WERROR)
+  add_compile_options(-Werror)
+endif()
+if(QV_SANITIZE)
+  add_compile_options(-fsanitize=${QV_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=${QV_SANITIZE})
+endif()

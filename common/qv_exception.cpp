@@ -1,0 +1,3 @@
+#include "common/qv_exception.h"
+
+QvException::QvException(const QString& text) : std::runtime_error(text.toStdString()) {}
