@@ -57,6 +57,16 @@ function(qv_add_layer_tests layer label)
     gtest_discover_tests(${exe}
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
-      PROPERTIES LABELS "${labels}" ENVIRONMENT "${env}" TIMEOUT 120)
+      TEST_LIST ${exe}_TESTS
+      PROPERTIES TIMEOUT 120)
+    # Labels and environment are lists, which the discovery script flattens into its argument
+    # list (all labels but the first and the whole environment were lost). ctest runs this
+    # script after the discovery and sets them on every discovered test.
+    set(properties_script ${CMAKE_CURRENT_BINARY_DIR}/${exe}_properties.cmake)
+    file(WRITE ${properties_script}
+      "if(${exe}_TESTS)\n"
+      "  set_tests_properties(\${${exe}_TESTS} PROPERTIES LABELS [==[${labels}]==] ENVIRONMENT [==[${env}]==])\n"
+      "endif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties_script})
   endforeach()
 endfunction()
