@@ -12,3 +12,7 @@ if(QV_SANITIZE)
   add_compile_options(-fsanitize=${QV_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=${QV_SANITIZE})
 endif()
+if(QV_FUZZ)
+  # Coverage feedback for libFuzzer from the layers under test, not only from the targets.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
