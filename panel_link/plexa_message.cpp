@@ -1,6 +1,7 @@
 #include "panel_link/plexa_message.h"
 
 #include "common/byte_sums.h"
+#include "common/hex_text.h"
 #include "panel_link/plexa_byte_stuffing.h"
 #include "panel_link/wire_bytes.h"
 
@@ -9,11 +10,6 @@ constexpr char kStart = 0x7E;
 constexpr char kEnd = 0x7F;
 // Length, command and checksum: what a body holds besides the data.
 constexpr qsizetype kBodyOverhead = 6;
-
-QString HexText(const QByteArray& bytes)
-{
-    return QString::fromLatin1(bytes.toHex(' ').toUpper());
-}
 
 QString HexWord(std::uint16_t value)
 {
@@ -80,7 +76,7 @@ bool PlexaMessage::setFromRaw(const QByteArray& msgRaw, bool stuffed)
     const std::uint16_t received = WireBytes::WordAt(body, m - 2);
     if (computed != received) {
         return failParse(QStringLiteral("Wrong PLexa Checksum:\r\n Rx=") + HexWord(received) + QStringLiteral(" Exp=")
-                         + HexWord(computed) + QStringLiteral("\r\n[") + HexText(body) + QStringLiteral("]"));
+                         + HexWord(computed) + QStringLiteral("\r\n[") + BytesToHexText(body) + QStringLiteral("]"));
     }
     if (WireBytes::WordAt(body, 0) != m - 2) {
         return failParse(QStringLiteral("Wrong Length"));
@@ -92,7 +88,7 @@ bool PlexaMessage::setFromRaw(const QByteArray& msgRaw, bool stuffed)
 
 QString PlexaMessage::toHexString() const
 {
-    return HexText(getRaw(true));
+    return BytesToHexText(getRaw(true));
 }
 
 bool PlexaMessage::failParse(const QString& reason)
