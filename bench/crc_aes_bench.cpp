@@ -1,7 +1,9 @@
 // CRC-32 and AES-128 over a 1 MiB buffer, with zlib's crc32 on the same buffer for comparison.
+#include "common/aes_cipher.h"
 #include "common/crc32.h"
 
 #include <QByteArray>
+#include <QString>
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
@@ -56,4 +58,25 @@ void BM_CalcCrc32Msb(benchmark::State& state)
     CountBytes(state);
 }
 BENCHMARK(BM_CalcCrc32Msb);
+
+const QString kKey = QStringLiteral("2B7E151628AED2A6ABF7158809CF4F3C");
+
+void BM_AesEncryptString(benchmark::State& state)
+{
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(AesEncryptString(Buffer(), kKey));
+    }
+    CountBytes(state);
+}
+BENCHMARK(BM_AesEncryptString);
+
+void BM_AesDecryptString(benchmark::State& state)
+{
+    const QByteArray cipher = AesEncryptString(Buffer(), kKey);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(AesDecryptString(cipher, kKey));
+    }
+    CountBytes(state);
+}
+BENCHMARK(BM_AesDecryptString);
 } // namespace
