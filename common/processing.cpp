@@ -1,0 +1,21 @@
+#include "common/processing.h"
+
+#include "common/xml_attr.h"
+
+void TProcessing::FromXmlNode(const pugi::xml_node& node)
+{
+    ReadXmlAttrBool(node, "useZoneSettings", UseZoneSettings);
+    if (const pugi::xml_node child = node.child("eventDriven"))
+        FEventDriven.FromXmlNode(child);
+    ReadXmlAttrBool(node, "restorableWarning", RestorableWarning);
+    ReadXmlAttrBool(node, "fast", Fast);
+}
+
+void TProcessing::ToXmlNode(pugi::xml_node node) const
+{
+    WriteClassName(node);
+    WriteXmlAttrBool(node, "useZoneSettings", UseZoneSettings);
+    WriteXmlAttrBool(node, "restorableWarning", RestorableWarning);
+    WriteXmlAttrBool(node, "fast", Fast);
+    FEventDriven.ToXmlNode(node.append_child("eventDriven"));
+}

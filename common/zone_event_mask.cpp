@@ -1,0 +1,15 @@
+#include "common/zone_event_mask.h"
+
+#include "common/xml_attr.h"
+
+void TZoneEventMask::FromXmlNode(const pugi::xml_node& node)
+{
+    TGeneralEventMask::FromXmlNode(node);
+    ReadXmlAttrBool(node, "dbknk", DoubleKnock);
+}
+
+void TZoneEventMask::ToXmlNode(pugi::xml_node node) const
+{
+    TGeneralEventMask::ToXmlNode(node);
+    WriteXmlAttrBool(node, "dbknk", DoubleKnock);
+}
