@@ -1,0 +1,145 @@
+#include "common/application_configuration.h"
+
+#include "common/decimal_text.h"
+#include "common/path_no_case.h"
+#include "common/program_identity.h"
+#include "common/qv_exception.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStringList>
+
+namespace {
+const QString kLanguageKey = QStringLiteral("Locale/Language");
+const QString kCountryKey = QStringLiteral("Locale/Country");
+const QString kStyleKey = QStringLiteral("Appearence/Style");
+const QString kTooltipsKey = QStringLiteral("Appearence/Tooltips");
+const QString kModeKey = QStringLiteral("SwMode/Mode");
+const QString kComSearchKey = QStringLiteral("SwMode/ComSearch");
+
+const QString kDefaultLanguage = QStringLiteral("ENGLISH");
+const QString kDefaultStyle = QStringLiteral("Windows");
+const QString kDefaultTooltips = QStringLiteral("1000");
+const QString kDefaultMode = QStringLiteral("0");
+
+// Countries stored by early versions as list positions.
+constexpr struct {
+    std::int32_t stored;
+    std::int32_t iso;
+} kLegacyCountries[] = {{1, 380}, {2, 826}};
+
+QString WithSeparator(const QString& folder)
+{
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+// The text of a key, or the fallback when the key is absent. QSettings hands a value with
+// commas back as a list; it is joined again so that nothing typed into the file is lost.
+QString ReadText(const QSettings& ini, const QString& key, const QString& fallback)
+{
+    const QVariant value = ini.value(key);
+    if (!value.isValid())
+        return fallback;
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(u',');
+    return value.toString();
+}
+
+std::int32_t NumberOr(const QString& text, std::int32_t fallback)
+{
+    return ParseDecimalInt32(QStringView(text).trimmed()).value_or(fallback);
+}
+} // namespace
+
+TApplicationConfiguration::TApplicationConfiguration(const QString& exeFilePath)
+    : TApplicationConfiguration(exeFilePath, QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
+                                QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+{
+}
+
+TApplicationConfiguration::TApplicationConfiguration(const QString& exeFilePath, const QString& dataRoot,
+                                                     const QString& documentsFolder)
+{
+    config.Name = QStringLiteral("QuorVanta Console");
+    config.Ver = GetFileVersionText();
+    config.CompanyName = QStringLiteral("QuorVanta");
+    config.CompanyWebSite = QStringLiteral("https://www.quorvanta.com");
+    config.CopyrightYear = QStringLiteral("2014-2025");
+    config.exeFilePath = QFileInfo(exeFilePath).absoluteFilePath();
+    config.exeFolderPath = WithSeparator(QFileInfo(exeFilePath).absolutePath());
+    config.StyleActive = kDefaultStyle;
+
+    if (!FindEntryNoCase(config.exeFolderPath, QStringLiteral("p.dat")).isEmpty()) {
+        config.CommonAppDataPath = config.exeFolderPath;
+        config.UserAppDataPath = config.exeFolderPath;
+    } else {
+        const QString dataFolder = WithSeparator(dataRoot) + QStringLiteral("QuorVanta/QuorVanta_Console/");
+        config.CommonAppDataPath = dataFolder;
+        config.UserAppDataPath = dataFolder;
+    }
+    config.UserSaveDataPath = WithSeparator(documentsFolder);
+    loadFromIni();
+}
+
+QString TApplicationConfiguration::SettingsFilePath() const
+{
+    return config.UserAppDataPath + QFileInfo(config.exeFilePath).completeBaseName() + QStringLiteral(".ini");
+}
+
+bool TApplicationConfiguration::loadFromIni()
+{
+    const QSettings ini(SettingsFilePath(), QSettings::IniFormat);
+    config.Language = ReadText(ini, kLanguageKey, kDefaultLanguage);
+    if (config.Language.isEmpty())
+        config.Language = kDefaultLanguage;
+    config.Iso3166CountryCode = NumberOr(ReadText(ini, kCountryKey, {}), 0);
+    for (const auto& legacy : kLegacyCountries) {
+        if (config.Iso3166CountryCode == legacy.stored)
+            config.Iso3166CountryCode = legacy.iso;
+    }
+    config.StyleActive = ReadText(ini, kStyleKey, config.StyleActive);
+    config.TooltipDuration_ms = ReadText(ini, kTooltipsKey, kDefaultTooltips);
+    config.SoftwareMode = ReadText(ini, kModeKey, kDefaultMode);
+    config.ComSearchMode = ReadText(ini, kComSearchKey, kDefaultMode);
+    return true;
+}
+
+bool TApplicationConfiguration::saveToIni() const
+{
+    const QString path = SettingsFilePath();
+    bool written = QDir().mkpath(config.UserAppDataPath);
+    if (written) {
+        QSettings ini(path, QSettings::IniFormat);
+        ini.setValue(kLanguageKey, config.Language);
+        ini.setValue(kCountryKey, config.Iso3166CountryCode);
+        ini.setValue(kStyleKey, config.StyleActive);
+        ini.setValue(kTooltipsKey, config.TooltipDuration_ms);
+        ini.setValue(kModeKey, config.SoftwareMode);
+        ini.sync();
+        // A damaged file reports a format error but is still replaced whole; only a failed
+        // write is a failure.
+        written = ini.status() != QSettings::AccessError;
+    }
+    if (!written) {
+        throw QvException(QStringLiteral("EIniFileException Exception Occurred: with message: Unable to write to ")
+                          + QDir::toNativeSeparators(path) + QStringLiteral("\r\nsaveToIni"));
+    }
+    return true;
+}
+
+std::int32_t TApplicationConfiguration::SoftwareModeNumber() const
+{
+    return NumberOr(config.SoftwareMode, 0);
+}
+
+std::int32_t TApplicationConfiguration::ComSearchModeNumber() const
+{
+    return NumberOr(config.ComSearchMode, 0);
+}
+
+std::int32_t TApplicationConfiguration::TooltipDurationNumber() const
+{
+    return NumberOr(config.TooltipDuration_ms, kDefaultTooltips.toInt());
+}
