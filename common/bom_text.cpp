@@ -1,5 +1,7 @@
 #include "common/bom_text.h"
 
+#include "common/windows1252.h"
+
 #include <QStringDecoder>
 
 QString DecodeBomText(const QByteArray& bytes)
@@ -20,5 +22,5 @@ QString DecodeBomText(const QByteArray& bytes)
             return decoder.decode(bytes);
         }
     }
-    return QString::fromLatin1(bytes);
+    return Windows1252ToText(bytes);
 }

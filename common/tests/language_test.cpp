@@ -79,7 +79,7 @@ TEST(Tlanguage, DecodesByByteOrderMarkAndWindowsCodePageWithoutOne)
     EXPECT_EQ(TableOfBytes("\xEF\xBB\xBF" "1=Caf\xC3\xA9 \xE2\x82\xAC").CaricaStringa(1), expected);
     EXPECT_EQ(TableOfBytes(QByteArray("\xFF\xFE" "1\0=\0C\0a\0f\0\xE9\0 \0\xAC\x20", 18)).CaricaStringa(1), expected);
     EXPECT_EQ(TableOfBytes(QByteArray("\xFE\xFF" "\0" "1\0=\0C\0a\0f\0\xE9\0 \x20\xAC", 18)).CaricaStringa(1), expected);
-    EXPECT_EQ(TableOfBytes("1=Caf\xE9").CaricaStringa(1), QStringLiteral("Caf\u00e9"));
+    EXPECT_EQ(TableOfBytes("1=Caf\xE9 \x80").CaricaStringa(1), expected);
 }
 
 TEST(Tlanguage, MissingFileFailsAndKeepsTheTable)
