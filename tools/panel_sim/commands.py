@@ -1,0 +1,98 @@
+"""The panel's application commands: one table entry per command it answers.
+
+A request's frame data is the 16-bit application command (0xBE00 + n) and its application data;
+a handler returns the application data of the reply, which carries the same command, or raises
+PanelError for the panel's error reply (command 0xBE5A with one code byte).
+"""
+
+ERROR_REPLY = 0xBE5A
+
+# Codes of the panel's error reply used here.
+WRONG_LENGTH = 0x02
+NOT_A_BE_CMD = 0x03
+WRONG_PAGE_CKSUM = 0x05
+WRONG_PANEL_IDX = 0x14
+WRONG_COMMAND = 0x19
+
+
+class PanelError(Exception):
+    def __init__(self, code):
+        super().__init__("panel error 0x%02X" % code)
+        self.code = code
+
+
+def read_version(panel, data):
+    if len(data) < 1:
+        raise PanelError(WRONG_LENGTH)
+    if data[0] != panel.address:
+        raise PanelError(WRONG_PANEL_IDX)
+    return panel.version_page()
+
+
+def _page_header(panel, data):
+    if len(data) < 3:
+        raise PanelError(WRONG_LENGTH)
+    page_id, p1, p2 = data[0], data[1], data[2]
+    if panel.page_size(page_id) is None:
+        raise PanelError(WRONG_COMMAND)
+    return page_id, p1, p2
+
+
+def _page_body(panel, data):
+    page_id, p1, p2 = _page_header(panel, data)
+    page = data[3:]
+    if len(page) != panel.page_size(page_id):
+        raise PanelError(WRONG_LENGTH)
+    if not panel.page_valid(page_id, page):
+        raise PanelError(WRONG_PAGE_CKSUM)
+    return page_id, p1, p2, page
+
+
+def read_parameters(panel, data):
+    return panel.read_page(*_page_header(panel, data))
+
+
+def write_single_page(panel, data):
+    page_id, p1, p2, page = _page_body(panel, data)
+    panel.write_page(page_id, p1, p2, page)
+    return bytes((page_id, p1, p2))
+
+
+def write_block_page(panel, data):
+    page_id, p1, p2, page = _page_body(panel, data)
+    panel.stage_page(page_id, p1, p2, page)
+    return bytes((page_id, p1, p2))
+
+
+def writing_end(panel, data):
+    panel.commit()
+    return b""
+
+
+# Application command: (name, handler). Later commands are one more line each.
+COMMANDS = {
+    0xBE01: ("READ_VERSION", read_version),
+    0xBE02: ("READ_PARAMETERS", read_parameters),
+    0xBE03: ("WRITE_SINGLE_PAGE", write_single_page),
+    0xBE04: ("WRITE_BLOCK_PAGE", write_block_page),
+    0xBE05: ("WRITING_END", writing_end),
+}
+
+
+def answer(panel, frame_data):
+    """Returns (application command, application data) of the reply to one request."""
+    command = int.from_bytes(frame_data[0:2].ljust(2, b"\0"), "big")
+    if frame_data[:1] != b"\xBE":
+        return ERROR_REPLY, bytes((NOT_A_BE_CMD,))
+    entry = COMMANDS.get(command)
+    if entry is None:
+        return ERROR_REPLY, bytes((WRONG_COMMAND,))
+    try:
+        return command, entry[1](panel, frame_data[2:])
+    except PanelError as error:
+        return ERROR_REPLY, bytes((error.code,))
+
+
+def command_name(command):
+    entry = COMMANDS.get(command)
+    return entry[0] if entry else "0x%04X" % command

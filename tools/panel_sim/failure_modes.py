@@ -1,0 +1,149 @@
+"""Named failure modes: how the simulated panel misbehaves on purpose.
+
+A mode is written Name, Name:argument, and either may end in @command (a number such as 0xBE01)
+to touch only that application command. Each mode may act at four points of an answer:
+- request(raw, command): False drops the request unanswered, "close" drops the connection;
+- reply(command, data): changes the reply's application command and data;
+- frame(frame): changes the whole unstuffed reply frame before it is stuffed or enciphered;
+- wire(data): turns the bytes to send into a list of (delay in seconds, bytes).
+"""
+
+import link_frame
+
+
+class Mode:
+    def __init__(self, argument):
+        self.argument = argument
+
+    def request(self, raw, command):
+        return True
+
+    def reply(self, command, data):
+        return command, data
+
+    def frame(self, frame):
+        return frame
+
+    def wire(self, data):
+        return [(0.0, data)]
+
+
+class NoReply(Mode):
+    """The panel hears nothing."""
+
+    def request(self, raw, command):
+        return False
+
+
+class ReplyOnSecondAttempt(Mode):
+    """Each request is answered only when it comes a second time in a row."""
+
+    def __init__(self, argument):
+        super().__init__(argument)
+        self.dropped = None
+
+    def request(self, raw, command):
+        if raw == self.dropped:
+            self.dropped = None
+            return True
+        self.dropped = raw
+        return False
+
+
+class BadChecksum(Mode):
+    """The reply's 16-bit checksum is off by one."""
+
+    def frame(self, frame):
+        checksum = (int.from_bytes(frame[-3:-1], "big") + 1) & 0xFFFF
+        return frame[:-3] + checksum.to_bytes(2, "big") + frame[-1:]
+
+
+class ErrorReply(Mode):
+    """The panel answers with its error reply carrying the given code (decimal or 0x..)."""
+
+    def reply(self, command, data):
+        return 0xBE5A, bytes((int(self.argument or "25", 0) & 0xFF,))
+
+
+class SplitReply(Mode):
+    """The reply goes out in three pieces, the given number of ms apart (default 150)."""
+
+    def wire(self, data):
+        delay = int(self.argument or "150", 0) / 1000.0
+        cuts = [0, len(data) // 3, 2 * len(data) // 3, len(data)]
+        return [(0.0 if i == 0 else delay, data[cuts[i]:cuts[i + 1]]) for i in range(3)]
+
+
+class DropConnection(Mode):
+    """The TCP connection is closed instead of answering (on the serial line: no answer)."""
+
+    def request(self, raw, command):
+        return "close"
+
+
+class JunkBeforeReply(Mode):
+    """Line noise precedes the reply in the same write."""
+
+    JUNK = bytes((0x00, 0x11, 0x13, 0x0D, 0xA5))
+
+    def wire(self, data):
+        return [(0.0, self.JUNK + data)]
+
+
+MODES = {cls.__name__: cls for cls in (NoReply, ReplyOnSecondAttempt, BadChecksum, ErrorReply,
+                                       SplitReply, DropConnection, JunkBeforeReply)}
+
+
+class ModeSet:
+    def __init__(self):
+        self.modes = []
+
+    def add(self, spec):
+        """Adds one mode from its text; raises ValueError for an unknown name."""
+        text, _, scope = spec.partition("@")
+        name, _, argument = text.partition(":")
+        if name not in MODES:
+            raise ValueError("unknown failure mode %r (known: %s)" % (name, ", ".join(MODES)))
+        self.modes.append((int(scope, 0) if scope else None, MODES[name](argument)))
+
+    def clear(self):
+        self.modes = []
+
+    def _active(self, command):
+        return [mode for scope, mode in self.modes if scope is None or scope == command]
+
+    def request(self, raw, command):
+        verdict = True
+        for mode in self._active(command):
+            result = mode.request(raw, command)
+            if result == "close" or (result is False and verdict is True):
+                verdict = result
+        return verdict
+
+    def reply(self, request_command, command, data):
+        for mode in self._active(request_command):
+            command, data = mode.reply(command, data)
+        return command, data
+
+    def frame(self, command, frame):
+        for mode in self._active(command):
+            frame = mode.frame(frame)
+        return frame
+
+    def wire(self, command, data):
+        pieces = [(0.0, data)]
+        for mode in self._active(command):
+            pieces = [out for delay, piece in pieces for out in _delayed(delay, mode.wire(piece))]
+        return pieces
+
+
+def _delayed(delay, pieces):
+    first_delay, first = pieces[0]
+    return [(delay + first_delay, first)] + pieces[1:]
+
+
+def build_reply(modes, request_command, stuffed, reply_command, reply_data):
+    """The unstuffed reply frame after the modes, stuffed when the link asks for it."""
+    frame = link_frame.build(link_frame.PANEL_TO_PC, reply_command.to_bytes(2, "big") + reply_data, False)
+    frame = modes.frame(request_command, frame)
+    return link_frame.stuff_frame(frame) if stuffed else frame
