@@ -1,0 +1,237 @@
+#include "panel_link/communication_channel.h"
+
+#include "panel_link/ports_in_use.h"
+#include "panel_link/serial_port_communicator.h"
+#include "panel_link/serial_port_names.h"
+#include "panel_link/tcp_client_communicator.h"
+
+#include <utility>
+
+TCommunicationChannel::TCommunicationChannel() = default;
+
+TCommunicationChannel::~TCommunicationChannel()
+{
+    // The transports close their devices themselves; the in-use entries are ours to give back.
+    if (heldSerialPort_ != 0)
+        PortsInUse::ReleaseSerialPort(heldSerialPort_);
+    if (!heldEndpoint_.isEmpty())
+        PortsInUse::ReleaseEndpoint(heldEndpoint_);
+}
+
+QString TCommunicationChannel::GetErrorSring() const
+{
+    return ChannelTypeName(channelType_) + QStringLiteral(" - ") + ChannelErrorName(lastError_);
+}
+
+int TCommunicationChannel::SerialPortNumber() const
+{
+    if (InitCanaleSeriale.devicePath.isEmpty())
+        return InitCanaleSeriale.portNumber;
+    return SerialPortNames::NumberForPath(InitCanaleSeriale.devicePath);
+}
+
+bool TCommunicationChannel::Init()
+{
+    lastError_ = cceNONE;
+    // Rebuilding the transport of an open channel would leave its port in the in-use list.
+    if (isOpen())
+        Close();
+    lastError_ = cceNONE;
+    bool ok = false;
+    switch (channelType_) {
+    case cctSERIAL:
+        ok = InitSerial(serial_);
+        serialInited_ = ok;
+        break;
+    case cctUSB:
+        ok = InitSerial(usb_);
+        usbInited_ = ok;
+        break;
+    case cctTCP:
+        ok = InitTcp();
+        tcpInited_ = ok;
+        break;
+    case cctNONE:
+        return false;
+    }
+    if (!ok)
+        lastError_ = ccINITIALIZATION_FAIL;
+    return ok;
+}
+
+bool TCommunicationChannel::InitSerial(std::unique_ptr<SerialPortCommunicator>& transport)
+{
+    transport = std::make_unique<SerialPortCommunicator>();
+    const SSerialInit& s = InitCanaleSeriale;
+    const QString path = s.devicePath.isEmpty() ? SerialPortNames::PathForNumber(s.portNumber) : s.devicePath;
+    return transport->Initialize(path, s.br, s.db, s.pb, s.sb, s.fc, s.MsgTo, s.ChrMsgEnd);
+}
+
+bool TCommunicationChannel::InitTcp()
+{
+    tcp_ = std::make_unique<TcpClientCommunicator>();
+    const STcpClientInit& t = InitCanaleTcp;
+    return tcp_->Initialize(t.Host, t.Port, t.ConnectionTimeoutMs, t.ReadTimeout);
+}
+
+bool TCommunicationChannel::isInited() const
+{
+    switch (channelType_) {
+    case cctSERIAL:
+        return serialInited_;
+    case cctUSB:
+        return usbInited_;
+    case cctTCP:
+        return tcpInited_;
+    case cctNONE:
+        break;
+    }
+    return false;
+}
+
+SerialPortCommunicator* TCommunicationChannel::SerialTransport() const
+{
+    return channelType_ == cctSERIAL ? serial_.get() : channelType_ == cctUSB ? usb_.get() : nullptr;
+}
+
+bool TCommunicationChannel::Open()
+{
+    lastError_ = cceNONE;
+    if (channelType_ == cctNONE)
+        return false;
+    if (channelType_ == cctTCP)
+        return OpenTcp();
+    SerialPortCommunicator* transport = SerialTransport();
+    if (transport == nullptr) {
+        lastError_ = ccCHANNEL_NOT_INITIALIZED;
+        return false;
+    }
+    return OpenSerial(*transport);
+}
+
+bool TCommunicationChannel::OpenSerial(SerialPortCommunicator& transport)
+{
+    const int port = SerialPortNumber();
+    if (!PortsInUse::HoldSerialPort(port)) {
+        lastError_ = ccPORT_ALREADY_IN_USE;
+        return false;
+    }
+    if (!transport.Open()) {
+        PortsInUse::ReleaseSerialPort(port);
+        lastError_ = ccOPEN_FAIL;
+        return false;
+    }
+    heldSerialPort_ = port;
+    return true;
+}
+
+bool TCommunicationChannel::OpenTcp()
+{
+    if (!tcp_) {
+        lastError_ = ccCHANNEL_NOT_INITIALIZED;
+        return false;
+    }
+    const QString endpoint = PortsInUse::EndpointName(InitCanaleTcp.Host, InitCanaleTcp.Port);
+    if (!PortsInUse::HoldEndpoint(endpoint)) {
+        lastError_ = ccPORT_ALREADY_IN_USE;
+        return false;
+    }
+    if (!tcp_->Connect()) {
+        PortsInUse::ReleaseEndpoint(endpoint);
+        lastError_ = ccOPEN_FAIL;
+        return false;
+    }
+    heldEndpoint_ = endpoint;
+    return true;
+}
+
+bool TCommunicationChannel::isOpen() const
+{
+    if (channelType_ == cctTCP)
+        return tcp_ && tcp_->isConnected();
+    const SerialPortCommunicator* transport = SerialTransport();
+    return transport != nullptr && transport->IsOpen();
+}
+
+bool TCommunicationChannel::Send(const QByteArray& data)
+{
+    lastError_ = cceNONE;
+    if (channelType_ == cctNONE)
+        return false;
+    bool ok = false;
+    if (channelType_ == cctTCP) {
+        if (!tcp_) {
+            lastError_ = ccCHANNEL_NOT_INITIALIZED;
+            return false;
+        }
+        ok = tcp_->Send(data);
+    } else {
+        SerialPortCommunicator* transport = SerialTransport();
+        if (transport == nullptr) {
+            lastError_ = ccCHANNEL_NOT_INITIALIZED;
+            return false;
+        }
+        ok = transport->Send(data);
+    }
+    if (!ok)
+        lastError_ = ccSEND_FAIL;
+    return ok;
+}
+
+ERxResult TCommunicationChannel::Receive(int timeoutMs)
+{
+    lastError_ = cceNONE;
+    ERxResult result = Error;
+    if (channelType_ == cctTCP && tcp_) {
+        result = tcp_->Receive(timeoutMs);
+    } else if (SerialPortCommunicator* transport = SerialTransport()) {
+        result = transport->Receive(timeoutMs);
+    } else {
+        lastError_ = ccCHANNEL_NOT_INITIALIZED;
+        return Error;
+    }
+    if (result == TimedOut)
+        lastError_ = ccTIMED_OUT;
+    else if (result != NoError)
+        lastError_ = ccRECEIVE_FAIL;
+    return result;
+}
+
+QByteArray TCommunicationChannel::GetRxBuffer()
+{
+    if (channelType_ == cctTCP && tcp_)
+        return tcp_->GetRxBuffer();
+    if (SerialPortCommunicator* transport = SerialTransport())
+        return transport->GetRxBuffer();
+    lastError_ = ccCHANNEL_NOT_INITIALIZED;
+    return {};
+}
+
+bool TCommunicationChannel::Close()
+{
+    lastError_ = cceNONE;
+    if (channelType_ == cctNONE)
+        return false;
+    bool ok = false;
+    if (channelType_ == cctTCP) {
+        if (!tcp_) {
+            lastError_ = ccCHANNEL_NOT_INITIALIZED;
+            return false;
+        }
+        ok = tcp_->Disconnect();
+        if (ok && !heldEndpoint_.isEmpty())
+            PortsInUse::ReleaseEndpoint(std::exchange(heldEndpoint_, QString()));
+    } else {
+        SerialPortCommunicator* transport = SerialTransport();
+        if (transport == nullptr) {
+            lastError_ = ccCHANNEL_NOT_INITIALIZED;
+            return false;
+        }
+        ok = transport->Close();
+        if (ok && heldSerialPort_ != 0)
+            PortsInUse::ReleaseSerialPort(std::exchange(heldSerialPort_, 0));
+    }
+    if (!ok)
+        lastError_ = ccCLOSE_FAIL;
+    return ok;
+}

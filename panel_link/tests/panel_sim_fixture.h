@@ -1,0 +1,40 @@
+#pragma once
+// Starts the simulated panel (tools/panel_sim) as a child process for one test, reads the
+// line with its pty path and TCP port, and stops it again. Its frame log goes to a file the
+// test can read, and failure modes can be switched while it runs.
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <sys/types.h>
+
+class PanelSimFixture
+{
+public:
+    // Extra command-line arguments, e.g. {"--mode", "SplitReply"}.
+    explicit PanelSimFixture(const QStringList& arguments = {});
+    ~PanelSimFixture();
+    PanelSimFixture(const PanelSimFixture&) = delete;
+    PanelSimFixture& operator=(const PanelSimFixture&) = delete;
+
+    bool Started() const { return tcpPort_ > 0 || !ptyPath_.isEmpty(); }
+    QString PtyPath() const { return ptyPath_; }
+    int TcpPort() const { return tcpPort_; }
+
+    // Sends one control line ("mode NoReply", "clear").
+    void Control(const QString& line);
+    // The log lines written so far.
+    QStringList LogLines() const;
+    // Waits up to timeoutMs until at least count log lines contain text.
+    bool WaitForLog(const QString& text, int count, int timeoutMs = 3000) const;
+    int CountLog(const QString& text) const;
+
+private:
+    QTemporaryDir dir_;
+    pid_t pid_ = -1;
+    int controlFd_ = -1;
+    QString ptyPath_;
+    int tcpPort_ = 0;
+};
+
+// The READ_VERSION request to the master panel ('>') as it goes on every link.
+QByteArray ReadVersionRequest();
