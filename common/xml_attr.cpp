@@ -1,5 +1,6 @@
 #include "common/xml_attr.h"
 
+#include "common/base64_text.h"
 #include "common/qv_exception.h"
 #include "common/windows1252.h"
 
@@ -144,6 +145,15 @@ bool ReadXmlAttrDouble(const pugi::xml_node& element, const char* name, double& 
     return true;
 }
 
+bool ReadXmlAttrBase64(const pugi::xml_node& element, const char* name, QByteArray& target)
+{
+    const pugi::xml_attribute attribute = element.attribute(name);
+    if (!attribute)
+        return false;
+    target = Base64DecodeStr(QByteArray(attribute.value()));
+    return true;
+}
+
 bool ReadXmlAttrMilli(const pugi::xml_node& element, const char* name, double& target)
 {
     qint64 thousandths = 0;
@@ -171,6 +181,11 @@ void WriteXmlAttrAnsiStr(pugi::xml_node element, const char* name, const QByteAr
 void WriteXmlAttrBool(pugi::xml_node element, const char* name, bool value)
 {
     SetAttr(element, name, value ? "true" : "false");
+}
+
+void WriteXmlAttrBase64(pugi::xml_node element, const char* name, const QByteArray& bytes)
+{
+    SetAttr(element, name, Base64EncodeStr(bytes).constData());
 }
 
 void WriteXmlAttrDouble(pugi::xml_node element, const char* name, double value)

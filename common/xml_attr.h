@@ -72,6 +72,10 @@ bool ReadXmlAttrEnum(const pugi::xml_node& element, const char* name, E& target)
     return true;
 }
 
+// Raw bytes stored as base64 without '=' fill. Reading stops at the first character outside the
+// base64 alphabet, as the stored files expect.
+bool ReadXmlAttrBase64(const pugi::xml_node& element, const char* name, QByteArray& target);
+
 // A physical value stored as an integer of the thousandth unit: milliamperes as "_uA",
 // volts as "_mV". Writing multiplies by 1000 and rounds to the nearest integer, halves to even
 // (0.0025 mA is written 2); reading divides by 1000.
@@ -85,6 +89,7 @@ void WriteXmlAttrStr(pugi::xml_node element, const char* name, const QString& te
 // A Windows-1252 byte string, written as its text.
 void WriteXmlAttrAnsiStr(pugi::xml_node element, const char* name, const QByteArray& bytes);
 void WriteXmlAttrBool(pugi::xml_node element, const char* name, bool value);
+void WriteXmlAttrBase64(pugi::xml_node element, const char* name, const QByteArray& bytes);
 // The shortest text that reads back to the same double. A value that is not finite cannot be
 // read back and raises a QvException.
 void WriteXmlAttrDouble(pugi::xml_node element, const char* name, double value);

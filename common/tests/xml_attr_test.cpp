@@ -42,6 +42,8 @@ QString ReadAs(const QString& reader, const pugi::xml_node& e)
         return ReadInto<QString>(ReadXmlAttrStr, e, QStringLiteral("old"), [](const QString& v) { return v; });
     if (reader == "AnsiStr")
         return ReadInto<QByteArray>(ReadXmlAttrAnsiStr, e, "old", [](const QByteArray& v) { return QString::fromLatin1(v.toHex(' ')); });
+    if (reader == "Base64")
+        return ReadInto<QByteArray>(ReadXmlAttrBase64, e, "old", [](const QByteArray& v) { return QString::fromLatin1(v.toHex(' ')); });
     return QStringLiteral("unknown reader");
 }
 
@@ -97,6 +99,10 @@ const ReaderCase kReaderCases[] = {
     {"Str", nullptr, "absent"},
     {"Str", "", ""},
     {"Str", "a&b \xC3\xA9", "a&b \xC3\xA9"},
+    {"Base64", nullptr, "absent"},
+    {"Base64", "YWI", "61 62"},
+    {"Base64", "YWI=", "61 62"},
+    {"Base64", "", ""},
     {"AnsiStr", nullptr, "absent"},
     {"AnsiStr", "A\xC3\xA9\xE2\x82\xAC", "41 e9 80"},
     {"AnsiStr", "\xC4\x80", "error"},
@@ -163,12 +169,13 @@ TEST(XmlAttr, WritersUseFixedFormsWhateverTheLocale)
     WriteXmlAttrMilli(e, "m3", 0.0035);
     WriteXmlAttrMilli(e, "m4", -0.0025);
     WriteXmlAttrMilli(e, "m5", 3.3);
+    WriteXmlAttrBase64(e, "raw", QByteArray("ab"));
     if (cLocale)
         std::setlocale(LC_NUMERIC, "C");
     QLocale::setDefault(QLocale::c());
     EXPECT_EQ(XmlDocumentToBytes(document).toStdString(),
               "<?xml version=\"1.0\"?>\n<e d1=\"1.5\" d2=\"0.1\" d3=\"-1234567.25\" b1=\"true\" b2=\"false\" "
-              "i=\"-9223372036854775808\" m1=\"12500\" m2=\"2\" m3=\"4\" m4=\"-2\" m5=\"3300\" />\n");
+              "i=\"-9223372036854775808\" m1=\"12500\" m2=\"2\" m3=\"4\" m4=\"-2\" m5=\"3300\" raw=\"YWI\" />\n");
 }
 
 TEST(XmlAttr, ValuesThatCannotBeReadBackAreNotWritten)
