@@ -1,6 +1,9 @@
 #include "common/xml_document_bytes.h"
 
 #include "common/qv_exception.h"
+#include "common/windows1252.h"
+
+#include <QRegularExpression>
 
 namespace {
 class ByteArrayWriter : public pugi::xml_writer
@@ -12,6 +15,13 @@ public:
 private:
     QByteArray& Fbytes;
 };
+// Whether the XML declaration names the Windows code page, which the parser does not know.
+bool DeclaresWindows1252(const QByteArray& bytes)
+{
+    static const QRegularExpression declaration(QStringLiteral(R"(^\s*<\?xml[^>]*\bencoding\s*=\s*["'](windows-1252|cp1252)["'])"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    return declaration.match(QString::fromLatin1(bytes.left(200))).hasMatch();
+}
 } // namespace
 
 QByteArray XmlDocumentToBytes(const pugi::xml_document& document)
@@ -24,7 +34,10 @@ QByteArray XmlDocumentToBytes(const pugi::xml_document& document)
 
 void XmlDocumentFromBytes(pugi::xml_document& document, const QByteArray& bytes)
 {
-    const pugi::xml_parse_result result = document.load_buffer(bytes.constData(), static_cast<size_t>(bytes.size()));
+    const QByteArray utf8 = DeclaresWindows1252(bytes) ? Windows1252ToText(bytes).toUtf8() : QByteArray();
+    const QByteArray& text = utf8.isNull() ? bytes : utf8;
+    const pugi::xml_parse_result result = document.load_buffer(text.constData(), static_cast<size_t>(text.size()),
+                                                               pugi::parse_default, utf8.isNull() ? pugi::encoding_auto : pugi::encoding_utf8);
     if (!result) {
         document.reset();
         throw QvException(QStringLiteral("The XML text is damaged: %1 at byte %2")

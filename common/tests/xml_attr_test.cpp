@@ -268,3 +268,22 @@ TEST(XmlDocumentBytes, DamagedTextRaisesWithReasonAndOffset)
     }
     EXPECT_FALSE(document.first_child());
 }
+
+TEST(XmlDocumentBytes, ReadsTheEncodingsWindowsToolsWrite)
+{
+    const QString expected = QStringLiteral("Caf\u00e9 \u20ac");
+    const QByteArray texts[] = {
+        QByteArray("<?xml version=\"1.0\" encoding=\"windows-1252\"?><e t=\"Caf\xE9 \x80\"/>"),
+        QByteArray("<?xml version='1.0' encoding='CP1252'?><e t=\"Caf\xE9 \x80\"/>"),
+        QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><e t=\"Caf\xC3\xA9 \xE2\x82\xAC\"/>"),
+        QByteArray("\xEF\xBB\xBF<e t=\"Caf\xC3\xA9 \xE2\x82\xAC\"/>"),
+        QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(QStringLiteral("<e t=\"Caf\u00e9 \u20ac\"/>").utf16()), 2 * 15),
+    };
+    for (const QByteArray& bytes : texts) {
+        pugi::xml_document document;
+        XmlDocumentFromBytes(document, bytes);
+        QString text;
+        ASSERT_TRUE(ReadXmlAttrStr(document.child("e"), "t", text)) << bytes.toHex().constData();
+        EXPECT_EQ(text, expected) << bytes.toHex().constData();
+    }
+}
