@@ -1,5 +1,7 @@
 #include "panel_link/communication_channel.h"
 
+#include "common/aes_cipher.h"
+#include "panel_link/enciphered_reply_end.h"
 #include "panel_link/ports_in_use.h"
 #include "panel_link/serial_port_communicator.h"
 #include "panel_link/serial_port_names.h"
@@ -71,6 +73,13 @@ bool TCommunicationChannel::InitTcp()
 {
     tcp_ = std::make_unique<TcpClientCommunicator>();
     const STcpClientInit& t = InitCanaleTcp;
+    if (t.IsEnciphered()) {
+        const QString key = QString::fromLatin1(t.EncryptionKey);
+        if (!IsAesKeyText(key))
+            return false;
+        // The IP board's own port puts its header before the frame.
+        tcp_->SetReplyEndRule(EncipheredReplyEnd(key, t.Port == t.BoardPort));
+    }
     return tcp_->Initialize(t.Host, t.Port, t.ConnectionTimeoutMs, t.ReadTimeout);
 }
 

@@ -1,45 +1,82 @@
+#include "common/aes_cipher.h"
 #include "panel_link/communication_channel.h"
+#include "panel_link/plexa_message.h"
 #include "panel_link/serial_port_names.h"
 #include "panel_link/tests/panel_sim_fixture.h"
 
 #include <gtest/gtest.h>
 #include <chrono>
 #include <memory>
+#include <numeric>
 #include <thread>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
-// READ_VERSION answered by the panel: link command PANEL_TO_PC, 0xBE01, 29 version bytes.
-const QByteArray kVersionReplyHead = QByteArray::fromHex("7E002300" "03BE01");
-constexpr int kVersionReplySize = 39;
+enum class Kind { Tcp, TcpEnciphered, Serial };
+const char* const kKey = "000102030405060708090a0b0c0d0e0f";
 
-enum class Kind { Tcp, Serial };
+// The simulated panel's version page as the design lays it out: brand 0 and type 4, then the
+// (major, minor, test) triples of main controller 1.0.40, loop controller 1.0.5, user
+// interface 1.0.7 and, in the seventh triple, the PSTN board 1.0.3; the last byte closes the
+// 8-bit sum.
+const QByteArray kVersionReplyData = QByteArray::fromHex("BE01" "04" "010028" "010005" "010007"
+                                                         "000000" "000000" "000000" "010003"
+                                                         "000000" "000000" "C1");
+
+PlexaMessage Request(const QByteArray& data)
+{
+    return PlexaMessage(EplexaProtocolCmd_Type::PC_TO_PANEL, data);
+}
+
+const QByteArray kReadVersionData = QByteArray::fromHex("BE013E");
+
+QStringList SimArguments(Kind kind)
+{
+    return kind == Kind::TcpEnciphered ? QStringList{QStringLiteral("--key"), QString::fromLatin1(kKey)} : QStringList{};
+}
 
 std::unique_ptr<TCommunicationChannel> MakeChannel(Kind kind, const PanelSimFixture& sim)
 {
     auto channel = std::make_unique<TCommunicationChannel>();
-    if (kind == Kind::Tcp) {
+    if (kind == Kind::Serial) {
+        channel->SetChannelType(cctSERIAL);
+        channel->InitCanaleSeriale.devicePath = sim.PtyPath();
+        channel->InitCanaleSeriale.portNumber = SerialPortNames::NumberForPath(sim.PtyPath());
+        channel->InitCanaleSeriale.MsgTo = 1000;
+    } else {
         channel->SetChannelType(cctTCP);
         channel->InitCanaleTcp.Host = QStringLiteral("127.0.0.1");
         channel->InitCanaleTcp.Port = sim.TcpPort();
         channel->InitCanaleTcp.ConnectionTimeoutMs = 2000;
         channel->InitCanaleTcp.ReadTimeout = 1000;
-    } else {
-        channel->SetChannelType(cctSERIAL);
-        channel->InitCanaleSeriale.devicePath = sim.PtyPath();
-        channel->InitCanaleSeriale.portNumber = SerialPortNames::NumberForPath(sim.PtyPath());
-        channel->InitCanaleSeriale.MsgTo = 1000;
+        if (kind == Kind::TcpEnciphered)
+            channel->InitCanaleTcp.EncryptionKey = QByteArray(kKey);
     }
     return channel;
 }
 
-void ExpectVersionReply(const QByteArray& reply)
+// The request as the link carries it: stuffed on the serial line, enciphered with a key.
+QByteArray OnTheWire(Kind kind, const PlexaMessage& request)
 {
-    EXPECT_TRUE(reply.startsWith(kVersionReplyHead)) << reply.toHex(' ').constData();
-    EXPECT_EQ(reply.size(), kVersionReplySize) << reply.toHex(' ').constData();
-    EXPECT_EQ(reply.back(), '\x7F');
+    const QByteArray frame = request.getRaw(kind == Kind::Serial);
+    return kind == Kind::TcpEnciphered ? AesEncryptString(frame, QString::fromLatin1(kKey)) : frame;
+}
+
+// The reply frame taken off the link: deciphered and cut after its end byte when enciphered.
+PlexaMessage FromTheWire(Kind kind, const QByteArray& received)
+{
+    QByteArray raw = received;
+    if (kind == Kind::TcpEnciphered) {
+        raw = AesDecryptString(received, QString::fromLatin1(kKey));
+        raw.truncate(raw.lastIndexOf('\x7F') + 1);
+    }
+    PlexaMessage reply(EplexaProtocolCmd_Type::POLL_RQST, 0);
+    EXPECT_TRUE(reply.setFromRaw(raw, kind == Kind::Serial)) << reply.lastError().toStdString() << " "
+                                                             << received.toHex(' ').constData();
+    EXPECT_EQ(reply.fieldPxCmd(), EplexaProtocolCmd_Type::PANEL_TO_PC);
+    return reply;
 }
 
 class ChannelOverLink : public testing::TestWithParam<Kind>
@@ -52,51 +89,61 @@ protected:
         EXPECT_TRUE(channel->Open()) << channel->GetErrorSring().toStdString();
         return channel;
     }
-    QString KindName() const { return GetParam() == Kind::Tcp ? QStringLiteral("TCP") : QStringLiteral("SERIAL"); }
+    bool Send(TCommunicationChannel& channel, const QByteArray& data)
+    {
+        return channel.Send(OnTheWire(GetParam(), Request(data)));
+    }
+    QByteArray ReplyData(TCommunicationChannel& channel)
+    {
+        return FromTheWire(GetParam(), channel.GetRxBuffer()).fieldPxData();
+    }
+    QStringList SimArgs(QStringList more = {}) const { return SimArguments(GetParam()) + more; }
+    QString KindName() const { return GetParam() == Kind::Serial ? QStringLiteral("SERIAL") : QStringLiteral("TCP"); }
 };
 
 TEST_P(ChannelOverLink, ReadVersionRoundTrip)
 {
-    PanelSimFixture sim;
+    PanelSimFixture sim(SimArgs());
     ASSERT_TRUE(sim.Started());
     auto channel = OpenChannel(sim);
-    ASSERT_TRUE(channel->Send(ReadVersionRequest()));
+    ASSERT_TRUE(Send(*channel, kReadVersionData));
     ASSERT_EQ(channel->Receive(-1), NoError);
     EXPECT_EQ(channel->LastError(), cceNONE);
-    ExpectVersionReply(channel->GetRxBuffer());
+    EXPECT_EQ(ReplyData(*channel).toHex(' '), kVersionReplyData.toHex(' '));
     EXPECT_TRUE(channel->GetRxBuffer().isEmpty());
     EXPECT_TRUE(channel->Close());
 }
 
 TEST_P(ChannelOverLink, ReplySplitIntoDelayedChunksArrivesWhole)
 {
-    PanelSimFixture sim({QStringLiteral("--mode"), QStringLiteral("SplitReply:250")});
+    PanelSimFixture sim(SimArgs({QStringLiteral("--mode"), QStringLiteral("SplitReply:250")}));
     ASSERT_TRUE(sim.Started());
     auto channel = OpenChannel(sim);
-    ASSERT_TRUE(channel->Send(ReadVersionRequest()));
+    ASSERT_TRUE(Send(*channel, kReadVersionData));
     ASSERT_EQ(channel->Receive(-1), NoError);
-    ExpectVersionReply(channel->GetRxBuffer());
+    EXPECT_EQ(ReplyData(*channel).toHex(' '), kVersionReplyData.toHex(' '));
+    EXPECT_EQ(sim.CountLog(QStringLiteral(" TX ")), 3); // it did come in three pieces
 }
 
 TEST_P(ChannelOverLink, SendDiscardsALateReplyToTheRequestBefore)
 {
-    PanelSimFixture sim;
+    PanelSimFixture sim(SimArgs());
     ASSERT_TRUE(sim.Started());
     auto channel = OpenChannel(sim);
-    ASSERT_TRUE(channel->Send(ReadVersionRequest()));
+    ASSERT_TRUE(Send(*channel, kReadVersionData));
     ASSERT_TRUE(sim.WaitForLog(QStringLiteral(" TX "), 1));
     std::this_thread::sleep_for(std::chrono::milliseconds(50)); // let the unread reply land
-    ASSERT_TRUE(channel->Send(ReadVersionRequest()));
+    ASSERT_TRUE(Send(*channel, QByteArray::fromHex("BE02020001"))); // read zone 1
     ASSERT_EQ(channel->Receive(-1), NoError);
-    ExpectVersionReply(channel->GetRxBuffer());
+    EXPECT_EQ(ReplyData(*channel), QByteArray::fromHex("BE02") + QByteArray(64, '\0'));
 }
 
 TEST_P(ChannelOverLink, SilenceGivesTimedOut)
 {
-    PanelSimFixture sim({QStringLiteral("--mode"), QStringLiteral("NoReply")});
+    PanelSimFixture sim(SimArgs({QStringLiteral("--mode"), QStringLiteral("NoReply")}));
     ASSERT_TRUE(sim.Started());
     auto channel = OpenChannel(sim);
-    ASSERT_TRUE(channel->Send(ReadVersionRequest()));
+    ASSERT_TRUE(Send(*channel, kReadVersionData));
     EXPECT_EQ(channel->Receive(200), TimedOut);
     EXPECT_EQ(channel->GetErrorSring(), KindName() + QStringLiteral(" - TIMED OUT"));
     EXPECT_TRUE(channel->GetRxBuffer().isEmpty());
@@ -104,7 +151,7 @@ TEST_P(ChannelOverLink, SilenceGivesTimedOut)
 
 TEST_P(ChannelOverLink, BusyPortIsRefusedUntilItsHolderCloses)
 {
-    PanelSimFixture sim;
+    PanelSimFixture sim(SimArgs());
     ASSERT_TRUE(sim.Started());
     auto first = OpenChannel(sim);
     auto second = MakeChannel(GetParam(), sim);
@@ -118,7 +165,7 @@ TEST_P(ChannelOverLink, BusyPortIsRefusedUntilItsHolderCloses)
 
 TEST_P(ChannelOverLink, InitOnAnOpenChannelGivesItsPortBack)
 {
-    PanelSimFixture sim;
+    PanelSimFixture sim(SimArgs());
     ASSERT_TRUE(sim.Started());
     auto first = OpenChannel(sim);
     ASSERT_TRUE(first->Init());
@@ -129,14 +176,34 @@ TEST_P(ChannelOverLink, InitOnAnOpenChannelGivesItsPortBack)
 
 TEST_P(ChannelOverLink, DestroyingAnOpenChannelGivesItsPortBack)
 {
-    PanelSimFixture sim;
+    PanelSimFixture sim(SimArgs());
     ASSERT_TRUE(sim.Started());
     OpenChannel(sim).reset();
     EXPECT_TRUE(OpenChannel(sim)->isOpen());
 }
 
-INSTANTIATE_TEST_SUITE_P(Links, ChannelOverLink, testing::Values(Kind::Tcp, Kind::Serial),
-                         [](const testing::TestParamInfo<Kind>& link) { return link.param == Kind::Tcp ? "Tcp" : "Serial"; });
+TEST_P(ChannelOverLink, PageWithLineControlBytesRoundTripsUnchanged)
+{
+    // XON, XOFF, CR, LF and the three bytes that stuffing escapes, in a zone page whose
+    // 8-bit sum is 0: a line that translated or swallowed any of them would break the page.
+    QByteArray page = QByteArray::fromHex("1113 0D0A 7D7E7F 00 FF").leftJustified(63, '\x20');
+    page.append(static_cast<char>(-static_cast<int>(std::accumulate(page.begin(), page.end(), 0u,
+        [](unsigned sum, char c) { return sum + static_cast<unsigned char>(c); }))));
+    PanelSimFixture sim(SimArgs());
+    ASSERT_TRUE(sim.Started());
+    auto channel = OpenChannel(sim);
+    ASSERT_TRUE(Send(*channel, QByteArray::fromHex("BE03020001") + page));
+    ASSERT_EQ(channel->Receive(-1), NoError);
+    EXPECT_EQ(ReplyData(*channel), QByteArray::fromHex("BE03020001"));
+    ASSERT_TRUE(Send(*channel, QByteArray::fromHex("BE02020001")));
+    ASSERT_EQ(channel->Receive(-1), NoError);
+    EXPECT_EQ(ReplyData(*channel).toHex(' '), (QByteArray::fromHex("BE02") + page).toHex(' '));
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, ChannelOverLink, testing::Values(Kind::Tcp, Kind::TcpEnciphered, Kind::Serial),
+                         [](const testing::TestParamInfo<Kind>& link) {
+                             return link.param == Kind::Tcp ? "Tcp" : link.param == Kind::Serial ? "Serial" : "TcpEnciphered";
+                         });
 
 TEST(Channel, SameHostOnAnotherPortIsNotExcluded)
 {

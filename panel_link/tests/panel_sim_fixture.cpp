@@ -1,5 +1,7 @@
 #include "panel_link/tests/panel_sim_fixture.h"
 
+#include "panel_link/plexa_message.h"
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -48,7 +50,7 @@ bool WaitForExit(pid_t pid, int timeoutMs)
 
 QByteArray ReadVersionRequest()
 {
-    return QByteArray::fromHex("7E00070007BE013E010B7F");
+    return PlexaMessage(EplexaProtocolCmd_Type::PC_TO_PANEL, QByteArray::fromHex("BE013E")).getRaw(false);
 }
 
 PanelSimFixture::PanelSimFixture(const QStringList& arguments)

@@ -36,5 +36,5 @@ private:
     int tcpPort_ = 0;
 };
 
-// The READ_VERSION request to the master panel ('>') as it goes on every link.
+// The READ_VERSION request to the master panel ('>'), unstuffed and in clear.
 QByteArray ReadVersionRequest();
