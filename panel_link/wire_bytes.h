@@ -3,8 +3,19 @@
 // reads as zeros and never out of bounds; a write past the end grows the bytes with zeros.
 #include <QByteArray>
 #include <cstdint>
+#include <initializer_list>
 
 namespace WireBytes {
+
+inline QByteArray BytesOf(std::initializer_list<std::uint8_t> bytes)
+{
+    QByteArray result;
+    result.reserve(static_cast<qsizetype>(bytes.size()));
+    for (const std::uint8_t byte : bytes) {
+        result.append(static_cast<char>(byte));
+    }
+    return result;
+}
 
 inline std::uint8_t ByteAt(const QByteArray& bytes, qsizetype offset)
 {

@@ -1,5 +1,7 @@
 #include "panel_link/tests/link_vectors_fixture.h"
 
+#include "panel_link/plexa_message.h"
+
 #include <cstring>
 #include <stdexcept>
 #include <vector>
@@ -40,4 +42,9 @@ const LinkVector& KnownLinkVector(const char* name)
         }
     }
     throw std::out_of_range(name);
+}
+
+QByteArray FrameOf(EplexaProtocolCmd_Type command, const QByteArray& data)
+{
+    return PlexaMessage(command, data).getRaw(true);
 }

@@ -18,4 +18,7 @@ struct LinkVector {
 };
 
 std::span<const LinkVector> KnownLinkVectors();
+// The stuffed frame of the given command and data, built by the frame class that the
+// vectors above check.
+QByteArray FrameOf(EplexaProtocolCmd_Type command, const QByteArray& data);
 const LinkVector& KnownLinkVector(const char* name);
