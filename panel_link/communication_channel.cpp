@@ -1,12 +1,17 @@
 #include "panel_link/communication_channel.h"
 
 #include "common/aes_cipher.h"
+#include "common/application_configuration.h"
+#include "common/core_services.h"
+#include "common/xml_attr.h"
 #include "panel_link/enciphered_reply_end.h"
 #include "panel_link/ports_in_use.h"
 #include "panel_link/serial_port_communicator.h"
 #include "panel_link/serial_port_names.h"
+#include "panel_link/serial_port_search.h"
 #include "panel_link/tcp_client_communicator.h"
 
+#include <algorithm>
 #include <utility>
 
 TCommunicationChannel::TCommunicationChannel() = default;
@@ -243,4 +248,101 @@ bool TCommunicationChannel::Close()
     if (!ok)
         lastError_ = ccCLOSE_FAIL;
     return ok;
+}
+
+namespace {
+bool UseSystemPortList()
+{
+    return CoreServices().AppData().ComSearchModeNumber() == 0;
+}
+} // namespace
+
+void TCommunicationChannel::GetPorteSerialiDisponibili(bool /*usaQuery*/)
+{
+    porteSerialiDisponibili_ = SerialPortSearch::FindSerialPorts(UseSystemPortList());
+}
+
+void TCommunicationChannel::DiscoverDriverUsbPorts(const QString& driverName)
+{
+    const QString name = driverName.isEmpty() ? usbDriverName_ : driverName;
+    if (name.isEmpty())
+        return;
+    porteSerialiUsb_.clear();
+    if (UseSystemPortList())
+        porteSerialiUsb_ = SerialPortSearch::FindUsbPorts(name);
+}
+
+void TCommunicationChannel::UpdatePorteSerialiDisponibili()
+{
+    QList<int> updated;
+    for (const int entry : std::as_const(porteSerialiDisponibili_)) {
+        if (const int probed = SerialPortSearch::ProbeEntry(SerialPortSearch::PortOfEntry(entry)); probed != 0)
+            updated.append(probed);
+    }
+    porteSerialiDisponibili_ = updated;
+}
+
+void TCommunicationChannel::ToXmlNode(pugi::xml_node node) const
+{
+    WriteClassName(node);
+    WriteXmlAttrEnum(node, "selCh", channelType_.load());
+    pugi::xml_node com = node.append_child("com");
+    WriteXmlAttrInt(com, "port", InitCanaleSeriale.portNumber);
+    if (!InitCanaleSeriale.devicePath.isEmpty())
+        WriteXmlAttrStr(com, "path", InitCanaleSeriale.devicePath);
+    pugi::xml_node tcp = node.append_child("tcp");
+    WriteXmlAttrStr(tcp, "host", InitCanaleTcp.Host);
+    WriteXmlAttrInt(tcp, "port", InitCanaleTcp.Port);
+    WriteXmlAttrInt(tcp, "bc", InitCanaleTcp.BoardCode);
+    WriteXmlAttrInt(tcp, "bp", InitCanaleTcp.BoardPort);
+    WriteXmlAttrStr(tcp, "enc", QString::fromLatin1(InitCanaleTcp.EncryptionKey));
+}
+
+void TCommunicationChannel::FromXmlNode(const pugi::xml_node& node)
+{
+    EcommChanType type = channelType_;
+    if (ReadXmlAttrEnum(node, "selCh", type))
+        channelType_ = type;
+    if (const pugi::xml_node com = node.child("com")) {
+        ReadXmlAttrInt(com, "port", InitCanaleSeriale.portNumber);
+        ReadXmlAttrStr(com, "path", InitCanaleSeriale.devicePath);
+    }
+    if (const pugi::xml_node tcp = node.child("tcp")) {
+        ReadXmlAttrStr(tcp, "host", InitCanaleTcp.Host);
+        ReadXmlAttrInt(tcp, "port", InitCanaleTcp.Port);
+        ReadXmlAttrInt(tcp, "bc", InitCanaleTcp.BoardCode);
+        ReadXmlAttrInt(tcp, "bp", InitCanaleTcp.BoardPort);
+        QString key;
+        if (ReadXmlAttrStr(tcp, "enc", key)) {
+            // One byte per character; a shorter text keeps '0' for the missing characters.
+            QByteArray bytes(STcpClientInit::kKeyLength, '0');
+            for (qsizetype i = 0; i < std::min<qsizetype>(key.size(), STcpClientInit::kKeyLength); ++i)
+                bytes[i] = static_cast<char>(key[i].unicode() & 0xFF);
+            InitCanaleTcp.EncryptionKey = bytes;
+        }
+    }
+    FitToPortsFound();
+}
+
+void TCommunicationChannel::FitToPortsFound()
+{
+    const QList<int>* found = channelType_ == cctSERIAL ? &porteSerialiDisponibili_
+                              : channelType_ == cctUSB  ? &porteSerialiUsb_
+                                                        : nullptr;
+    if (found == nullptr)
+        return;
+    if (found->isEmpty()) {
+        channelType_ = cctNONE;
+        return;
+    }
+    const int stored = SerialPortNumber();
+    const bool present = std::any_of(found->begin(), found->end(),
+                                     [stored](int entry) { return SerialPortSearch::PortOfEntry(entry) == stored; });
+    if (present) {
+        InitCanaleSeriale.portNumber = stored;
+        return;
+    }
+    // A port this computer does not have: the first one found stands in, by number and path.
+    InitCanaleSeriale.portNumber = SerialPortSearch::PortOfEntry(found->first());
+    InitCanaleSeriale.devicePath = SerialPortNames::PathForNumber(InitCanaleSeriale.portNumber);
 }

@@ -4,6 +4,7 @@
 // It keeps the settings of all three kinds, builds the transport of the selected kind on
 // Init, and refuses a port or endpoint that another channel of the program holds.
 // Operations return false (or a receive result) and leave the reason in LastError.
+#include "common/xml_taggable.h"
 #include "panel_link/comm_types.h"
 
 #include <QByteArray>
@@ -15,11 +16,11 @@
 class SerialPortCommunicator;
 class TcpClientCommunicator;
 
-class TCommunicationChannel
+class TCommunicationChannel : public IXmlTaggable
 {
 public:
     TCommunicationChannel();
-    ~TCommunicationChannel();
+    ~TCommunicationChannel() override;
     TCommunicationChannel(const TCommunicationChannel&) = delete;
     TCommunicationChannel& operator=(const TCommunicationChannel&) = delete;
 
@@ -45,12 +46,33 @@ public:
     // The port number that the in-use list and the file know this serial line by.
     int SerialPortNumber() const;
 
+    // Port lists: entry n is free port n, n + 255 is port n held by another program. The
+    // settings' ComSearch chooses the system's port list (0) or probing every number (other).
+    const QList<int>& PorteSerialiDisponibili() const { return porteSerialiDisponibili_; }
+    const QList<int>& PorteSerialiUsb() const { return porteSerialiUsb_; }
+    QString UsbDriverName() const { return usbDriverName_; }
+    void SetUsbDriverName(const QString& name) { usbDriverName_ = name; }
+    // usaQuery does not change the method; callers pass true.
+    void GetPorteSerialiDisponibili(bool usaQuery);
+    // The USB ports whose description begins with the driver name (the argument, else
+    // UsbDriverName; both empty: the list stays as it is). Only the system's list finds them.
+    void DiscoverDriverUsbPorts(const QString& driverName);
+    // Probes the listed ports again: free, held, or gone from the list.
+    void UpdatePorteSerialiDisponibili();
+
+    // "selCh", child "com" ("port", and "path" for the device), child "tcp" ("host", "port",
+    // "bc", "bp", "enc"). Reading then fits a serial or USB choice to the ports found here,
+    // so the port lists must be filled first.
+    void FromXmlNode(const pugi::xml_node& node) override;
+    void ToXmlNode(pugi::xml_node node) const override;
+
 private:
     bool InitSerial(std::unique_ptr<SerialPortCommunicator>& transport);
     bool InitTcp();
     SerialPortCommunicator* SerialTransport() const;
     bool OpenSerial(SerialPortCommunicator& transport);
     bool OpenTcp();
+    void FitToPortsFound();
 
     std::unique_ptr<SerialPortCommunicator> serial_;
     std::unique_ptr<TcpClientCommunicator> tcp_;
@@ -64,4 +86,7 @@ private:
     // What Open took in the in-use lists, released by Close even if the settings changed since.
     int heldSerialPort_ = 0;
     QString heldEndpoint_;
+    QList<int> porteSerialiDisponibili_;
+    QList<int> porteSerialiUsb_;
+    QString usbDriverName_;
 };
