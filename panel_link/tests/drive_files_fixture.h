@@ -1,0 +1,29 @@
+#pragma once
+// Helpers of the thumb-drive, package and boot-loader file tests: a scratch folder, random
+// bytes, whole files on disk, and Python or a command-line tool run as the outside reference.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// The key the file tests encipher with; never the product's key.
+inline const QString kTestFileKey = QStringLiteral("00112233445566778899AABBCCDDEEFF");
+
+QByteArray RandomBytes(qsizetype size, unsigned seed);
+QByteArray ReadFileBytes(const QString& path);
+void WriteFileBytes(const QString& path, const QByteArray& bytes);
+
+// Runs a program to its end; fails the test when it cannot start or exits with an error.
+// Returns its standard output.
+QByteArray RunTool(const QString& program, const QStringList& arguments);
+// python3 -c script arguments...
+QByteArray RunPython(const QString& script, const QStringList& arguments = {});
+
+class ScratchFolder
+{
+public:
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+
+private:
+    QTemporaryDir dir_;
+};
