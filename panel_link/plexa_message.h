@@ -2,6 +2,7 @@
 // One panel-link frame: 0x7E, length (data + 4), link command, data, 16-bit additive checksum
 // of length, command and data, 0x7F; every multi-byte field big-endian. Whether the body is
 // byte-stuffed is the caller's choice per channel; this class only builds and parses.
+// The length field limits the data to 65531 bytes; no message of the panel comes near it.
 #include "panel_link/plexa_protocol_cmd.h"
 
 #include <QByteArray>
@@ -11,8 +12,6 @@
 class PlexaMessage
 {
 public:
-    // The length field holds data + 4 in 16 bits.
-    static constexpr int kMaxDataSize = 65531;
     // Start, length, command, checksum and end of a frame without data.
     static constexpr int kMinFrameSize = 8;
 

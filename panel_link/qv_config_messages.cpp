@@ -23,6 +23,12 @@ QByteArray ClosedPage(QByteArray page)
     }
     return page;
 }
+
+QByteArray PageWrite(EqvProgrammingPage_Type pageToWrite, std::uint8_t param1, std::uint8_t param2, const QByteArray& page,
+                     bool addCksum8AsLastByte)
+{
+    return PageHeader(pageToWrite, param1, param2) + (addCksum8AsLastByte ? ClosedPage(page) : page);
+}
 } // namespace
 
 PcToQvMsgReadVer::PcToQvMsgReadVer(std::uint8_t panelIndex) : QvRequest(1, 1)
@@ -51,7 +57,7 @@ PcToQvMsgReadParameter::PcToQvMsgReadParameter(EqvProgrammingPage_Type pageToRea
 PcToQvMsgWriteSinglePage::PcToQvMsgWriteSinglePage(EqvProgrammingPage_Type pageToWrite, std::uint8_t param1,
                                                    std::uint8_t param2, const QByteArray& page,
                                                    bool addCksum8AsLastByte)
-    : QvRequest(PageHeader(pageToWrite, param1, param2) + (addCksum8AsLastByte ? ClosedPage(page) : page))
+    : QvRequest(PageWrite(pageToWrite, param1, param2, page, addCksum8AsLastByte))
 {
     expect(static_cast<std::uint16_t>(kCommand), kPageHeaderSize);
 }
@@ -59,7 +65,7 @@ PcToQvMsgWriteSinglePage::PcToQvMsgWriteSinglePage(EqvProgrammingPage_Type pageT
 PcToQvMsgWriteBlockPage::PcToQvMsgWriteBlockPage(EqvProgrammingPage_Type pageToWrite, std::uint8_t param1,
                                                  std::uint8_t param2, const QByteArray& page,
                                                  bool addCksum8AsLastByte)
-    : QvRequest(PageHeader(pageToWrite, param1, param2) + (addCksum8AsLastByte ? ClosedPage(page) : page))
+    : QvRequest(PageWrite(pageToWrite, param1, param2, page, addCksum8AsLastByte))
 {
     expect(static_cast<std::uint16_t>(kCommand), kPageHeaderSize);
 }
