@@ -89,6 +89,7 @@ PanelSimFixture::PanelSimFixture(const QStringList& arguments)
     ::close(fromChild[0]);
     ptyPath_ = ready.value(QStringLiteral("pty")).toString();
     tcpPort_ = ready.value(QStringLiteral("tcp_port")).toInt();
+    boardPort_ = ready.value(QStringLiteral("board_port")).toInt();
 }
 
 PanelSimFixture::~PanelSimFixture()
@@ -123,6 +124,24 @@ int PanelSimFixture::CountLog(const QString& text) const
 {
     const QStringList lines = LogLines();
     return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(text); }));
+}
+
+QStringList PanelSimFixture::Requests(const QString& commandName) const
+{
+    QStringList frames;
+    const QString marker = QStringLiteral(" RX ");
+    const QString suffix = QStringLiteral("  ") + commandName;
+    for (const QString& line : LogLines()) {
+        const qsizetype at = line.indexOf(marker);
+        if (at >= 0 && line.endsWith(suffix))
+            frames.append(line.mid(at + marker.size(), line.size() - at - marker.size() - suffix.size()));
+    }
+    return frames;
+}
+
+int PanelSimFixture::CountRequests(const QString& commandName) const
+{
+    return static_cast<int>(Requests(commandName).size());
 }
 
 bool PanelSimFixture::WaitForLog(const QString& text, int count, int timeoutMs) const

@@ -19,6 +19,8 @@ public:
     bool Started() const { return tcpPort_ > 0 || !ptyPath_.isEmpty(); }
     QString PtyPath() const { return ptyPath_; }
     int TcpPort() const { return tcpPort_; }
+    // The IP board's own port.
+    int BoardPort() const { return boardPort_; }
 
     // Sends one control line ("mode NoReply", "clear").
     void Control(const QString& line);
@@ -27,6 +29,10 @@ public:
     // Waits up to timeoutMs until at least count log lines contain text.
     bool WaitForLog(const QString& text, int count, int timeoutMs = 3000) const;
     int CountLog(const QString& text) const;
+    // Requests received with this command name ("READ_VERSION", "PROG_DATA_RQST").
+    int CountRequests(const QString& commandName) const;
+    // The received frames of that command, in hexadecimal as logged.
+    QStringList Requests(const QString& commandName) const;
 
 private:
     QTemporaryDir dir_;
@@ -34,6 +40,7 @@ private:
     int controlFd_ = -1;
     QString ptyPath_;
     int tcpPort_ = 0;
+    int boardPort_ = 0;
 };
 
 // The READ_VERSION request to the master panel ('>'), unstuffed and in clear.

@@ -11,6 +11,7 @@ ERROR_REPLY = 0xBE5A
 WRONG_LENGTH = 0x02
 NOT_A_BE_CMD = 0x03
 WRONG_PAGE_CKSUM = 0x05
+WRONG_LANGUAGE_IDX = 0x0F
 WRONG_PANEL_IDX = 0x14
 WRONG_COMMAND = 0x19
 
@@ -24,9 +25,10 @@ class PanelError(Exception):
 def read_version(panel, data):
     if len(data) < 1:
         raise PanelError(WRONG_LENGTH)
-    if data[0] != panel.address:
+    page = panel.version_page(data[0])
+    if page is None:
         raise PanelError(WRONG_PANEL_IDX)
-    return panel.version_page()
+    return page
 
 
 def _page_header(panel, data):
@@ -49,7 +51,10 @@ def _page_body(panel, data):
 
 
 def read_parameters(panel, data):
-    return panel.read_page(*_page_header(panel, data))
+    page_id, p1, p2 = _page_header(panel, data)
+    if not panel.has_page(page_id, p1, p2):
+        raise PanelError(WRONG_LANGUAGE_IDX)
+    return panel.read_page(page_id, p1, p2)
 
 
 def write_single_page(panel, data):

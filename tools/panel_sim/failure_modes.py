@@ -1,7 +1,9 @@
 """Named failure modes: how the simulated panel misbehaves on purpose.
 
 A mode is written Name, Name:argument, and either may end in @command (a number such as 0xBE01)
-to touch only that application command. Each mode may act at four points of an answer:
+to touch only that application command; on the IP board's port the command is the link command
+(8 section address, 10 EEPROM read, 12 EEPROM write). ErrorReply and WrongCommand change only
+the panel's answers. Each mode may act at four points of an answer:
 - request(raw, command): False drops the request unanswered, "close" drops the connection;
 - reply(command, data): changes the reply's application command and data;
 - frame(frame): changes the whole unstuffed reply frame before it is stuffed or enciphered;
@@ -65,6 +67,13 @@ class ErrorReply(Mode):
         return 0xBE5A, bytes((int(self.argument or "25", 0) & 0xFF,))
 
 
+class WrongCommand(Mode):
+    """The reply carries another application command (default 0xBE30, which names no message)."""
+
+    def reply(self, command, data):
+        return int(self.argument or "0xBE30", 0) & 0xFFFF, data
+
+
 class SplitReply(Mode):
     """The reply goes out in three pieces, the given number of ms apart (default 150)."""
 
@@ -91,7 +100,7 @@ class JunkBeforeReply(Mode):
 
 
 MODES = {cls.__name__: cls for cls in (NoReply, ReplyOnSecondAttempt, BadChecksum, ErrorReply,
-                                       SplitReply, DropConnection, JunkBeforeReply)}
+                                       WrongCommand, SplitReply, DropConnection, JunkBeforeReply)}
 
 
 class ModeSet:
@@ -147,3 +156,9 @@ def build_reply(modes, request_command, stuffed, reply_command, reply_data):
     frame = link_frame.build(link_frame.PANEL_TO_PC, reply_command.to_bytes(2, "big") + reply_data, False)
     frame = modes.frame(request_command, frame)
     return link_frame.stuff_frame(frame) if stuffed else frame
+
+
+def build_board_reply(modes, request_command, link_command, data):
+    """A reply frame of the IP board after the modes, stuffed as its port carries it."""
+    frame = modes.frame(request_command, link_frame.build(link_command, data, False))
+    return link_frame.stuff_frame(frame)

@@ -14,6 +14,7 @@ import tty
 import cipher
 import commands
 import failure_modes
+import ip_board
 import link_frame
 import link_stream
 from panel_memory import PanelMemory
@@ -25,17 +26,38 @@ Start it by hand and point the console at it:
 It prints one JSON line, e.g. {"pty": "/dev/pts/4", "tcp_port": 3062}, then serves:
   - the pty: a serial line with stuffed frames; enter the printed device path as the panel's
     serial port (it behaves like a USB virtual port as well);
-  - loopback TCP on 127.0.0.1: unstuffed frames, enciphered with --key when given; set the
-    panel's TCP channel to host 127.0.0.1 and the printed port, and the same key.
-Every frame received and sent is logged in hexadecimal (stderr, or --log FILE).
+  - loopback TCP on 127.0.0.1: unstuffed frames (stuffed with --tcp-stuffed), enciphered with
+    --key when given; set the panel's TCP channel to host 127.0.0.1 and the printed port, and
+    the same key;
+  - the IP board's own port on 127.0.0.1 ("board_port", --board-port): stuffed frames behind
+    the 5-byte header 00, length, 01 and the board code (--board-code) in BCD; with a key all
+    but the first two bytes are enciphered. Set the channel's board port and code to match.
+Every frame received and sent is logged in hexadecimal (stderr, or --log FILE); frames that
+arrive enciphered are logged deciphered, frames sent as they go on the wire.
+A restart of the IP board (section 700) closes every TCP connection and takes the board code
+and the key from the board's sections 6, 4 and 5; the listening ports stay.
 
 Failure modes (--mode, repeatable; NAME, NAME:ARG, optionally @0xBE01 for one command only):
 %s
-With --control-stdin it reads lines "mode SPEC", "clear" and "quit" from its standard input, and
-ends when that input closes.
+With --control-stdin it reads lines "mode SPEC", "clear", "busy on", "busy off" (the IP board
+answers nothing while busy) and "quit" from its standard input, and ends when that input closes.
 Programming pages are kept by (page id, first, second parameter); a page never written reads
 as zeros.""" % "\n".join("  %-22s %s" % (name, cls.__doc__.splitlines()[0])
                           for name, cls in failure_modes.MODES.items())
+
+
+def address_character(text):
+    if text not in (">", "1", "2", "3", "4", "5", "6", "7"):
+        raise argparse.ArgumentTypeError("the panel's address is > (master) or 1 to 7 (slaves)")
+    return ord(text)
+
+
+def board_section(text):
+    number, _, value = text.partition("=")
+    try:
+        return int(number, 0), bytes.fromhex(value)
+    except ValueError:
+        raise argparse.ArgumentTypeError("a section is NUMBER=HEX, e.g. 712=00")
 
 
 def version_triple(text):
@@ -61,11 +83,12 @@ class Log:
 class Link:
     """One served line: the pty or one TCP connection."""
 
-    def __init__(self, name, fd, stream, sock=None):
+    def __init__(self, name, fd, stream, sock=None, board=False):
         self.name = name
         self.fd = fd
         self.stream = stream
         self.sock = sock
+        self.board = board
         self.closed = False
 
     def write(self, data):
@@ -84,7 +107,15 @@ class PanelSim:
         self.args = args
         self.log = Log(args.log)
         self.panel = PanelMemory(family=args.family, type_code=args.type_code, brand=args.brand,
-                                 versions={"main": args.main_version})
+                                 address=args.address, versions={"main": args.main_version},
+                                 repeaters=[args.repeater_version] * args.repeaters,
+                                 mfis=[args.mfi_version] * args.mfis,
+                                 languages=args.languages.split(","), active_language=args.active_language,
+                                 installer=args.installer, second_installer=args.second_installer,
+                                 panel_id=args.panel_id)
+        self.board = ip_board.IpBoard(code=args.board_code, key_text=args.key, presets=dict(args.board_section))
+        self.board.busy = args.board_busy
+        self.links = []
         self.modes = failure_modes.ModeSet()
         for spec in args.mode:
             self.modes.add(spec)
@@ -106,19 +137,23 @@ class PanelSim:
             self.selector.register(master, selectors.EVENT_READ, ("link", link))
             ready["pty"] = os.ttyname(slave)
         if not self.args.no_tcp:
-            listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
-            listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-            listener.bind(("127.0.0.1", self.args.tcp_port))
-            listener.listen(8)
-            listener.setblocking(False)
-            self.selector.register(listener, selectors.EVENT_READ, ("listen", None))
-            ready["tcp_port"] = listener.getsockname()[1]
+            ready["tcp_port"] = self.listen(self.args.tcp_port, False)
+            ready["board_port"] = self.listen(self.args.board_port, True)
         if self.args.control_stdin:
             self.selector.register(sys.stdin.fileno(), selectors.EVENT_READ, ("control", None))
         ready["pid"] = os.getpid()
         print(json.dumps(ready), flush=True)
         self.log.line("sim", "ready %s modes=%s key=%s" % (json.dumps(ready), self.args.mode,
                                                              "clear" if cipher.is_clear(self.args.key) else "set"))
+
+    def listen(self, port, board):
+        listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+        listener.bind(("127.0.0.1", port))
+        listener.listen(8)
+        listener.setblocking(False)
+        self.selector.register(listener, selectors.EVENT_READ, ("listen", board))
+        return listener.getsockname()[1]
 
     def run(self):
         while self.running:
@@ -128,20 +163,25 @@ class PanelSim:
             for key, _ in self.selector.select(timeout):
                 kind, link = key.data
                 if kind == "listen":
-                    self.accept(key.fileobj)
+                    self.accept(key.fileobj, link)
                 elif kind == "control":
                     self.control()
                 else:
                     self.receive(link)
             self.fire_timers()
 
-    def accept(self, listener):
+    def accept(self, listener, board):
         sock, peer = listener.accept()
         sock.setblocking(True)
         sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
         self.connections += 1
-        link = Link("tcp#%d" % self.connections, sock.fileno(),
-                    link_stream.PlainStream(self.args.key), sock)
+        key = self.board.key_text
+        if board:
+            link = Link("board#%d" % self.connections, sock.fileno(), link_stream.BoardStream(key), sock, True)
+        else:
+            link = Link("tcp#%d" % self.connections, sock.fileno(),
+                        link_stream.TcpStream(key, self.args.tcp_stuffed), sock)
+        self.links.append(link)
         self.selector.register(sock, selectors.EVENT_READ, ("link", link))
         self.log.line(link.name, "connect from %s:%d" % peer)
 
@@ -149,6 +189,7 @@ class PanelSim:
         if link.closed:
             return
         link.closed = True
+        self.links.remove(link)
         self.selector.unregister(link.sock)
         link.sock.close()
         self.log.line(link.name, "disconnect")
@@ -167,6 +208,8 @@ class PanelSim:
         for kind, raw in link.stream.feed(data):
             if kind == "junk":
                 self.log.bytes(link.name, "JUNK", raw)
+            elif link.board:
+                self.board_request(link, raw)
             else:
                 self.request(link, raw)
 
@@ -185,6 +228,49 @@ class PanelSim:
         reply_command, reply_data = commands.answer(self.panel, data)
         self.send_reply(link, raw, command, reply_command, reply_data)
 
+    def board_request(self, link, raw):
+        header, frame = raw[:link_stream.BOARD_HEADER], raw[link_stream.BOARD_HEADER:]
+        try:
+            link_command, data = link_frame.parse(frame, True)
+            self.log.bytes(link.name, "RX", raw, "  " + ip_board.LINK_COMMANDS.get(link_command, str(link_command)))
+        except link_frame.FrameError as error:
+            self.log.bytes(link.name, "RX", raw, "  refused: %s" % error)
+            return
+        refusal = self.board_refusal(header, frame)
+        if refusal:
+            self.log.line(link.name, "no reply: %s" % refusal)
+            return
+        verdict = self.modes.request(raw, link_command)
+        if verdict == "close":
+            self.log.line(link.name, "DropConnection")
+            self.drop(link)
+            return
+        if verdict is not True:
+            self.log.line(link.name, "no reply (failure mode)")
+            return
+        (reply_command, reply_data), event = self.board.answer(link_command, data)
+        reply = failure_modes.build_board_reply(self.modes, link_command, reply_command, reply_data)
+        reply_header = bytes((0, (len(reply) + link_stream.BOARD_HEADER) & 0xFF, 1)) + self.board.code_bcd
+        self.queue(link, link_command, link.stream.wrap(reply_header, reply),
+                   ip_board.LINK_COMMANDS.get(reply_command, str(reply_command)))
+        if event:
+            self.log.line("board", event)
+            self.fire_timers()
+            self.board.restart()
+            self.log.line("board", "restarted: code %s key %s" % (self.board.code_bcd.hex(), self.board.key_text))
+            for other in list(self.links):
+                self.drop(other)
+
+    def board_refusal(self, header, frame):
+        """Why the board keeps silent about a well-formed frame, or None."""
+        if self.board.busy:
+            return "busy"
+        if header[2] != 1 or header[1] != (len(frame) + link_stream.BOARD_HEADER) & 0xFF:
+            return "bad header %s" % header.hex(" ").upper()
+        if header[3:5] != self.board.code_bcd:
+            return "board code %s is not %s" % (header[3:5].hex(), self.board.code_bcd.hex())
+        return None
+
     def send_reply(self, link, raw, command, reply_command, reply_data):
         verdict = self.modes.request(raw, command)
         if verdict == "close" and link.sock is not None:
@@ -196,12 +282,14 @@ class PanelSim:
             return
         reply_command, reply_data = self.modes.reply(command, reply_command, reply_data)
         frame = failure_modes.build_reply(self.modes, command, link.stream.stuffed, reply_command, reply_data)
-        wire = link.stream.wrap(frame)
+        self.queue(link, command, link.stream.wrap(frame), commands.command_name(reply_command))
+
+    def queue(self, link, command, wire, name):
         now = time.monotonic()
         for delay, piece in self.modes.wire(command, wire):
             now += delay
             self.sequence += 1
-            heapq.heappush(self.timers, (now, self.sequence, link, piece, commands.command_name(reply_command)))
+            heapq.heappush(self.timers, (now, self.sequence, link, piece, name))
         self.fire_timers()
 
     def fire_timers(self):
@@ -228,6 +316,8 @@ class PanelSim:
                 self.modes.add(rest.strip())
             elif verb == "clear":
                 self.modes.clear()
+            elif verb == "busy" and rest.strip() in ("on", "off"):
+                self.board.busy = rest.strip() == "on"
             elif verb == "quit":
                 self.running = False
             else:
@@ -254,12 +344,36 @@ def main(argv=None):
     parser.add_argument("--brand", type=int, default=0, help="brand code in the version page")
     parser.add_argument("--main-version", type=version_triple, default=(1, 0, 40),
                         help="main controller firmware, e.g. 1.0.31")
+    parser.add_argument("--tcp-stuffed", action="store_true",
+                        help="the panel's TCP port carries stuffed frames (as the board port would)")
+    parser.add_argument("--address", type=address_character, default=ord(">"),
+                        help="the panel's network address: > (master, default) or 1 to 7")
+    parser.add_argument("--repeaters", type=int, choices=range(0, 9), default=0,
+                        help="repeaters on the panel's bus, answering at 0x11 on")
+    parser.add_argument("--repeater-version", type=version_triple, default=(2, 1, 0))
+    parser.add_argument("--mfis", type=int, choices=range(0, 5), default=0,
+                        help="MFI boards on the panel's bus, answering at 'a' on")
+    parser.add_argument("--mfi-version", type=version_triple, default=(1, 3, 0))
+    parser.add_argument("--languages", default="ENGLISH",
+                        help="comma-separated names of the panel's display languages")
+    parser.add_argument("--active-language", type=int, default=0)
+    parser.add_argument("--installer", default="39472", help="installer code (5 characters)")
+    parser.add_argument("--second-installer", help="code of a second installer, present and enabled")
+    parser.add_argument("--panel-id", default="0000", help="panel ID (second family)")
+    parser.add_argument("--board-port", type=int, default=0,
+                        help="loopback port of the IP board itself (default: any free port)")
+    parser.add_argument("--board-code", type=int, default=2571, help="the IP board's code, 0 to 9999")
+    parser.add_argument("--board-section", type=board_section, action="append", default=[],
+                        metavar="N=HEX", help="start value of a board section, e.g. 712=00 (repeatable)")
+    parser.add_argument("--board-busy", action="store_true", help="the IP board answers nothing")
     parser.add_argument("--log", help="append the frame log to this file instead of stderr")
     parser.add_argument("--control-stdin", action="store_true",
                         help="take control lines on stdin and end when it closes")
     args = parser.parse_args(argv)
     if len(args.key) < 32:
         parser.error("--key needs 32 characters")
+    if not 0 <= args.board_code <= 9999:
+        parser.error("--board-code takes 0 to 9999")
     try:
         sim = PanelSim(args)
     except ValueError as error:

@@ -1,0 +1,121 @@
+#pragma once
+// The panel's message manager: every operation the console performs on a panel, or on the
+// panel's IP interface board, goes through it. An operation builds its request, sends it on the
+// panel's channel, waits for the reply on the calling thread, repeats on the retryable errors
+// and returns. It never shows anything and never throws: it returns true when done, and on
+// false leaves the reason in errorCode and the detail in LastAdditionalErrorInfo, which the
+// GUI presents (MmErrorMessage). A failed operation leaves the channel closed; CloseOnTermination
+// closes it after a success too.
+//
+// The manager links the channel and never owns it. It takes no lock: two requests of one
+// manager must never overlap (the GUI pauses the panel's polling thread around its operations).
+//
+// XML on the manager's element: "name", "dt", "instPwdForComms", "nAttempts"; the pause
+// between attempts is not stored.
+#include "common/named_owned.h"
+#include "panel_link/mm_error_code.h"
+#include "panel_link/mm_retry.h"
+#include "panel_link/qv_link_enumerations.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class IMessageManagerPanel;
+class IMessageManagerTiming;
+class PlexaMessage;
+class QuorVantaMessage;
+class TCommunicationChannel;
+class TRaisedReplyTimeout;
+
+class TQVMessageManager : public TNamedOwned
+{
+public:
+    static constexpr std::uint8_t kDefaultNumAttempts = 3;
+    static constexpr std::int32_t kDefaultPauseMs = 20;
+
+    TQVMessageManager(const QString& name, TNamed* owner, TCommunicationChannel* channelLinked,
+                      IMessageManagerPanel* panel = nullptr);
+    ~TQVMessageManager() override;
+
+    TCommunicationChannel* CommChannel() const { return FCommChnl; }
+    void SetPanel(IMessageManagerPanel* panel) { panel_ = panel; }
+    // Null puts back real time.
+    void SetTiming(IMessageManagerTiming* timing);
+
+    // The installer password the panel's must equal, 5 characters.
+    const QString& InstPwdForComms() const { return FInstPwdForComms; }
+    void SetInstPwdForComms(const QString& password) { FInstPwdForComms = password; }
+    std::uint8_t NumAttempts() const { return FNumAttempts; }
+    void SetNumAttempts(std::uint8_t attempts) { FNumAttempts = attempts; }
+    std::int32_t PauseTimeBetweenAttempts_ms() const { return FPauseTimeBetweenAttempts_ms; }
+    void SetPauseTimeBetweenAttempts_ms(std::int32_t ms) { FPauseTimeBetweenAttempts_ms = ms; }
+    // The code of the panel's last error reply; kept until the next one.
+    EQvErrorMessageCode_Type LastErrorCode() const { return FLastErrorCode; }
+    // The detail of the last failure; emptied when a request starts.
+    const QString& LastAdditionalErrorInfo() const { return AdditionalErrorInfo; }
+
+    void FromXmlNode(const pugi::xml_node& node) override;
+    void ToXmlNode(pugi::xml_node node) const override;
+
+protected:
+    // Interprets a reply; on failure sets errorCode (and the detail). May throw: the manager
+    // turns an exception into code 6 with its text as the detail.
+    using PanelReplyCheck = std::function<void(QuorVantaMessage& reply, EmmErrorCode& errorCode)>;
+    using BoardReplyCheck = std::function<void(PlexaMessage& reply, EmmErrorCode& errorCode)>;
+
+    // One request to the panel with the channel's handling: initialise and open it when
+    // needed, exchange, close it on failure or when asked. The reply is set whenever one was
+    // parsed, the panel's error reply included.
+    bool SendPanelMessage(const QuorVantaMessage& request, std::unique_ptr<QuorVantaMessage>& reply,
+                          bool closeOnTermination, EmmErrorCode& errorCode);
+    // The same for the IP board's own protocol (plain link frames).
+    bool SendIpBoardMessage(const PlexaMessage& request, std::unique_ptr<PlexaMessage>& reply,
+                            bool closeOnTermination, EmmErrorCode& errorCode);
+
+    bool CanRetry(int attempt, EmmErrorCode errorCode, const SmmRetrySets& sets) const;
+
+    // The attempt loop around one request: sends, lets `check` interpret the reply, and sends
+    // again, PauseTimeBetweenAttempts_ms later, while CanRetry allows. True when an attempt
+    // ended with code 0. A null check accepts every reply.
+    bool PanelRequest(const QuorVantaMessage& request, EmmErrorCode& errorCode, const SmmRetrySets& sets,
+                      const PanelReplyCheck& check, bool closeOnTermination = false);
+    bool IpBoardRequest(const PlexaMessage& request, EmmErrorCode& errorCode, const SmmRetrySets& sets,
+                        const BoardReplyCheck& check, bool closeOnTermination = false);
+
+    // The end of every operation: the channel is closed when asked or when the result is false.
+    bool EndOperation(bool result, bool closeOnTermination);
+
+    // A longer reply time-out for the requests of one operation, until the result is freed.
+    std::unique_ptr<TRaisedReplyTimeout> RaiseReplyTimeout(int timeoutMs);
+
+    IMessageManagerPanel* Panel() const { return panel_; }
+    IMessageManagerTiming& Timing() const { return *timing_; }
+    void SetDetail(const QString& detail) { AdditionalErrorInfo = detail; }
+    void AppendDetail(const QString& text) { AdditionalErrorInfo += text; }
+
+private:
+    using Attempt = std::function<void(EmmErrorCode& errorCode)>;
+
+    template <class Reply, class Exchange>
+    bool SendWithChannel(std::unique_ptr<Reply>& reply, bool closeOnTermination, EmmErrorCode& errorCode,
+                         Exchange exchange);
+    bool ExchangePanelMessage(const QuorVantaMessage& request, std::unique_ptr<QuorVantaMessage>& reply,
+                              EmmErrorCode& errorCode);
+    bool ExchangeIpBoardMessage(const PlexaMessage& request, std::unique_ptr<PlexaMessage>& reply,
+                                EmmErrorCode& errorCode);
+    // Sends the frame and waits for the reply with the channel's reply time-out.
+    bool Transfer(const QByteArray& frame, EmmErrorCode& errorCode);
+    bool Attempts(EmmErrorCode& errorCode, const SmmRetrySets& sets, const Attempt& attempt);
+    void FailOnException(const std::exception& error, EmmErrorCode& errorCode);
+
+    TCommunicationChannel* FCommChnl;
+    QString AdditionalErrorInfo;
+    QString FInstPwdForComms;
+    std::uint8_t FNumAttempts = kDefaultNumAttempts;
+    std::int32_t FPauseTimeBetweenAttempts_ms = kDefaultPauseMs;
+    EQvErrorMessageCode_Type FLastErrorCode = EQvErrorMessageCode_Type::emcWRONG_FRAME_START;
+    IMessageManagerPanel* panel_;
+    IMessageManagerTiming* timing_;
+};

@@ -1,0 +1,14 @@
+#pragma once
+// What the message manager reads and writes of the panel that owns it. The manager works
+// through this view only, so it can be tested without a whole panel; the fire panel answers
+// it from its own model.
+#include <optional>
+
+class IMessageManagerPanel
+{
+public:
+    virtual ~IMessageManagerPanel() = default;
+
+    // The board port of the panel's IP communicator; nothing when the panel has none.
+    virtual std::optional<int> IpCommunicatorBoardPort() const = 0;
+};
