@@ -1,5 +1,6 @@
 #include "common/application_configuration.h"
 
+#include "common/aes_cipher.h"
 #include "common/decimal_text.h"
 #include "common/path_no_case.h"
 #include "common/program_identity.h"
@@ -18,6 +19,7 @@ const QString kStyleKey = QStringLiteral("Appearence/Style");
 const QString kTooltipsKey = QStringLiteral("Appearence/Tooltips");
 const QString kModeKey = QStringLiteral("SwMode/Mode");
 const QString kComSearchKey = QStringLiteral("SwMode/ComSearch");
+const QString kDriveFilesKey = QStringLiteral("Files/AesKey");
 
 const QString kDefaultLanguage = QStringLiteral("ENGLISH");
 const QString kDefaultStyle = QStringLiteral("Windows");
@@ -103,6 +105,7 @@ bool TApplicationConfiguration::loadFromIni()
     config.TooltipDuration_ms = ReadText(ini, kTooltipsKey, kDefaultTooltips);
     config.SoftwareMode = ReadText(ini, kModeKey, kDefaultMode);
     config.ComSearchMode = ReadText(ini, kComSearchKey, kDefaultMode);
+    config.DriveFilesKey = ReadText(ini, kDriveFilesKey, {}).trimmed();
     return true;
 }
 
@@ -142,4 +145,13 @@ std::int32_t TApplicationConfiguration::ComSearchModeNumber() const
 std::int32_t TApplicationConfiguration::TooltipDurationNumber() const
 {
     return NumberOr(config.TooltipDuration_ms, kDefaultTooltips.toInt());
+}
+
+QString TApplicationConfiguration::DriveFilesKeyText() const
+{
+    if (!IsAesKeyText(config.DriveFilesKey)) {
+        throw QvException(QStringLiteral("No key for thumb-drive files and firmware packages: set AesKey in section [Files] of ")
+                          + QDir::toNativeSeparators(SettingsFilePath()));
+    }
+    return config.DriveFilesKey;
 }
