@@ -1,7 +1,8 @@
 // Feeds outside bytes to the thumb-drive container reader, plain and enciphered. Whatever it
-// accepts, no section it hands out may reach past the data area, and a section placed at an
-// offset that would wrap in 32 bits is refused.
-#include "panel_link/qv_prog_file.h"
+// accepts, no section it hands out may reach past the data area, a section placed at an offset
+// that would wrap in 32 bits is refused, and the event-log walk yields at most 4000 whole
+// records.
+#include "panel_link/qv736_log_file.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 {
     const QByteArray raw(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
     for (const QString& key : {QString(), kKey}) {
-        TQVProgFile file;
+        TQV736LogFile file;
         if (!file.LoadFromBytes(raw, key)) {
             if (file.ErrorInfo().isEmpty())
                 std::abort();
@@ -28,6 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         }
         if (!file.GetEntryData(static_cast<std::uint8_t>(count)).isEmpty())
             std::abort();
+        QList<QByteArray> records;
+        if (file.ReadLogRecords(records) != file.ErrorInfo().isEmpty() || records.size() > TQV736LogFile::kMaxEntries)
+            std::abort();
+        for (const QByteArray& record : records) {
+            if (record.size() != TQV736LogFile::kRecordSize)
+                std::abort();
+        }
         if (file.AddEntry(1, 0xFFFFFFF0u, QByteArray(0x20, 'x')))
             std::abort();
     }
