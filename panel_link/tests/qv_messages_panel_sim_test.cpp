@@ -89,6 +89,15 @@ TEST(QvMessagesWithPanelSim, ReadsVersionAndWritesAndReadsBackPages)
     auto read = link.Exchange(PcToQvMsgReadParameter(ppZONE, 0, 2));
     ASSERT_TRUE(read->getPageData(page, 64, true, true)) << read->lastError().toStdString();
     EXPECT_EQ(page.left(63), zone.left(63));
+
+    // A 256-byte page is written in one frame whose length needs both bytes too.
+    const QByteArray options256 = CountingPage(kOptionsPageSize);
+    const auto writtenOptions = link.Exchange(PcToQvMsgWriteSinglePage(ppPANEL_OPTIONS, 0, 0, options256, true));
+    EXPECT_NE(dynamic_cast<const QvToPcMsgWriteSinglePage*>(writtenOptions.get()), nullptr)
+        << writtenOptions->toHexString().toStdString();
+    read = link.Exchange(PcToQvMsgReadParameter(ppPANEL_OPTIONS, 0, 0));
+    ASSERT_TRUE(read->getPageData(page, kOptionsPageSize, true, true)) << read->lastError().toStdString();
+    EXPECT_EQ(page.left(kOptionsPageSize - 1), options256.left(kOptionsPageSize - 1));
 }
 
 TEST(QvMessagesWithPanelSim, BlockPagesTakeEffectAtTheWritingEnd)

@@ -63,7 +63,9 @@ def parse(frame, stuffed):
         raise FrameError("too short", 2)
     if sum16(body[:-2]) != int.from_bytes(body[-2:], "big"):
         raise FrameError("checksum", 4)
-    if body[0] != 0:
+    # The panel's receive buffer holds one 256-byte page with its headers: a length up to
+    # 0x1FF fits, a larger first length byte is refused with the panel's error 0x01.
+    if body[0] > 1:
         raise FrameError("first length byte", 1)
     if int.from_bytes(body[0:2], "big") != len(body) - 2:
         raise FrameError("length", 2)
