@@ -11,6 +11,7 @@ import sys
 import time
 import tty
 
+import bridge
 import cipher
 import commands
 import failure_modes
@@ -42,7 +43,11 @@ Failure modes (--mode, repeatable; NAME, NAME:ARG, optionally @0xBE01 for one co
 With --control-stdin it reads lines "mode SPEC", "clear", "busy on", "busy off" (the IP board
 answers nothing while busy) and "quit" from its standard input, and ends when that input closes.
 Programming pages are kept by (page id, first, second parameter); a page never written reads
-as zeros.""" % "\n".join("  %-22s %s" % (name, cls.__doc__.splitlines()[0])
+as zeros.
+Peripheral firmware upgrades reach a simulated LPC2103 boot loader per peripheral through the
+panel's bridge (--bootloader-status, --bootloader-refuse); with --peripheral-flash DIR each
+peripheral's flash is kept up to date in DIR/peripheral_<n>.bin, and an image sent in bridge
+mode is written to DIR/bridge_<n>.bin.""" % "\n".join("  %-22s %s" % (name, cls.__doc__.splitlines()[0])
                           for name, cls in failure_modes.MODES.items())
 
 
@@ -58,6 +63,14 @@ def board_section(text):
         return int(number, 0), bytes.fromhex(value)
     except ValueError:
         raise argparse.ArgumentTypeError("a section is NUMBER=HEX, e.g. 712=00")
+
+
+def block_and_segment(text):
+    block, _, segment = text.partition(":")
+    try:
+        return int(block, 0), int(segment, 0)
+    except ValueError:
+        raise argparse.ArgumentTypeError("a segment is BLOCK:SEGMENT, e.g. 5:3")
 
 
 def version_triple(text):
@@ -115,6 +128,9 @@ class PanelSim:
                                  panel_id=args.panel_id)
         self.board = ip_board.IpBoard(code=args.board_code, key_text=args.key, presets=dict(args.board_section))
         self.board.busy = args.board_busy
+        self.bridge = bridge.Bridge(lambda text: self.log.line("bridge", text), args.peripheral_flash,
+                                    args.bootloader_status, args.bootloader_refuse)
+        commands.COMMANDS.update(self.bridge.command_table())
         self.links = []
         self.modes = failure_modes.ModeSet()
         for spec in args.mode:
@@ -366,6 +382,12 @@ def main(argv=None):
     parser.add_argument("--board-section", type=board_section, action="append", default=[],
                         metavar="N=HEX", help="start value of a board section, e.g. 712=00 (repeatable)")
     parser.add_argument("--board-busy", action="store_true", help="the IP board answers nothing")
+    parser.add_argument("--peripheral-flash", metavar="DIR",
+                        help="keep each peripheral's boot-loader flash and bridge-mode image in DIR")
+    parser.add_argument("--bootloader-status", type=lambda text: int(text, 0), default=1,
+                        help="status the peripherals' boot loaders report (1: ready, e.g. 0x5A: busy)")
+    parser.add_argument("--bootloader-refuse", type=block_and_segment, metavar="BLOCK:SEGMENT",
+                        help="the boot loaders refuse this data segment")
     parser.add_argument("--log", help="append the frame log to this file instead of stderr")
     parser.add_argument("--control-stdin", action="store_true",
                         help="take control lines on stdin and end when it closes")
