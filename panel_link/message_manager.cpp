@@ -189,12 +189,18 @@ bool TQVMessageManager::Attempts(EmmErrorCode& errorCode, const SmmRetrySets& se
 }
 
 bool TQVMessageManager::PanelRequest(const QuorVantaMessage& request, EmmErrorCode& errorCode,
-                                     const SmmRetrySets& sets, const PanelReplyCheck& check, bool closeOnTermination)
+                                     const SmmRetrySets& sets, const PanelReplyCheck& check, bool closeOnTermination,
+                                     const QString& exchangeFailureText)
 {
     return Attempts(errorCode, sets, [&](EmmErrorCode& code) {
         std::unique_ptr<QuorVantaMessage> reply;
-        if (SendPanelMessage(request, reply, closeOnTermination, code) && check)
+        if (!SendPanelMessage(request, reply, closeOnTermination, code)) {
+            // The exchange's own detail (the channel's, the frame's or the panel's error) stays in front.
+            if (!exchangeFailureText.isEmpty())
+                AdditionalErrorInfo += (AdditionalErrorInfo.isEmpty() ? QString() : QStringLiteral(" ")) + exchangeFailureText;
+        } else if (check) {
             check(*reply, code);
+        }
     });
 }
 

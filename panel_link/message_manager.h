@@ -15,6 +15,7 @@
 #include "common/named_owned.h"
 #include "panel_link/mm_error_code.h"
 #include "panel_link/mm_retry.h"
+#include "panel_link/progress_event.h"
 #include "panel_link/qv_link_enumerations.h"
 
 #include <QString>
@@ -59,6 +60,33 @@ public:
     void FromXmlNode(const pugi::xml_node& node) override;
     void ToXmlNode(pugi::xml_node node) const override;
 
+    // --- Peripheral firmware through the panel's bridges (message_manager_bridge.cpp) --------
+    // The name the upgrade texts give a peripheral: by its kind, repeaters and MFIs by the
+    // panel address they answer at (0x11-0x18, 0x61-0x64); empty for any other.
+    static QString PeripheralName(std::uint8_t Panel, EqvPeripheral_Type peripheral);
+    // Closes the bridge to the peripheral's boot loader (the panel answers "wrong command" when
+    // none is open).
+    bool SendStopBridgeToPeripheral(std::uint8_t peripheral, EmmErrorCode& errorCode, bool CloseOnTermination);
+    bool SendStartBridgeToPeripheralPh2(std::uint8_t Panel, EqvPeripheral_Type peripheral, EmmErrorCode& errorCode,
+                                        bool CloseOnTermination);
+    // Passes bytes to the peripheral behind the open bridge; RxData is its answer.
+    bool SendBridgeDataToPeripheral(const QByteArray& TxData, EmmErrorCode& errorCode, QByteArray& RxData,
+                                    bool CloseOnTermination);
+    // Programs a peripheral's LPC2103 through its boot loader: the 32768-byte image, with the
+    // boot area (blocks 0-3) when boot is set. An image of another size is refused before
+    // anything is sent. Whatever the outcome, the boot loader and the bridge are left, the
+    // attempt count is put back and the channel is closed; a refusal of the boot loader itself
+    // gives code 18 with its reason in the detail.
+    bool SendFirmwareToLPC2103(std::uint8_t Panel, EqvPeripheral_Type peripheral, EmmErrorCode& errorCode,
+                               const QByteArray& FirmwareData, bool boot, const TProgressEvent& OnProgress);
+    // Block bridge mode: an image in 256-byte blocks, k = bytes k x 256 on (a shorter last
+    // block goes zero-filled); start and stop wait up to 30 s and 15 s for the panel.
+    bool SendStartBridgeMode(std::uint8_t Panel, std::uint8_t peripheral, std::uint8_t option, std::uint32_t imageLength,
+                             EmmErrorCode& errorCode, bool CloseOnTermination);
+    bool SendBridgeModeData(std::uint8_t Panel, std::uint8_t peripheral, std::uint16_t blockIdx, const QByteArray& block,
+                            EmmErrorCode& errorCode, bool CloseOnTermination);
+    bool SendStopBridgeMode(std::uint8_t Panel, std::uint8_t peripheral, EmmErrorCode& errorCode, bool CloseOnTermination);
+
 protected:
     // Interprets a reply; on failure sets errorCode (and the detail). May throw: the manager
     // turns an exception into code 6 with its text as the detail.
@@ -79,8 +107,10 @@ protected:
     // The attempt loop around one request: sends, lets `check` interpret the reply, and sends
     // again, PauseTimeBetweenAttempts_ms later, while CanRetry allows. True when an attempt
     // ended with code 0. A null check accepts every reply.
+    // exchangeFailureText is added to the detail when an exchange fails.
     bool PanelRequest(const QuorVantaMessage& request, EmmErrorCode& errorCode, const SmmRetrySets& sets,
-                      const PanelReplyCheck& check, bool closeOnTermination = false);
+                      const PanelReplyCheck& check, bool closeOnTermination = false,
+                      const QString& exchangeFailureText = QString());
     bool IpBoardRequest(const PlexaMessage& request, EmmErrorCode& errorCode, const SmmRetrySets& sets,
                         const BoardReplyCheck& check, bool closeOnTermination = false);
 
@@ -109,6 +139,11 @@ private:
     bool Transfer(const QByteArray& frame, EmmErrorCode& errorCode);
     bool Attempts(EmmErrorCode& errorCode, const SmmRetrySets& sets, const Attempt& attempt);
     void FailOnException(const std::exception& error, EmmErrorCode& errorCode);
+    // One boot-loader frame through the open bridge, its reply checked; reply may be null.
+    bool BootLoaderExchange(const QByteArray& frame, EmmErrorCode& errorCode, QByteArray* reply);
+    // After a failure: Stop frame (EraseAll first when asked) and bridge closed, their own
+    // results dropped so that the failure's code and detail stay.
+    void LeaveBootLoader(std::uint8_t peripheral, bool eraseFirst);
 
     TCommunicationChannel* FCommChnl;
     QString AdditionalErrorInfo;

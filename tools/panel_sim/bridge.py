@@ -8,7 +8,7 @@ answers with its reply, STOP_UPGRADE_FW_PERIPHERAL (peripheral) closes the bridg
 Block bridge mode: START_BRIDGE_MODE (panel index, peripheral, option, image length) takes an
 image in 256-byte blocks (BRIDGE_MODE_DATA: peripheral, block index, block) until
 STOP_BRIDGE_MODE (panel index, peripheral), whose final outcome is 0 when every block of the
-announced length arrived.
+announced length arrived; a repeated stop gets the same outcome.
 
 With a flash folder, every peripheral's flash is written to peripheral_<n>.bin after each
 change, and a block-mode image to bridge_<n>.bin when bridge mode stops, so that tests can
@@ -32,6 +32,7 @@ class Bridge:
         self.loaders = {}
         self.open_peripheral = None
         self.block_mode = None  # (peripheral, length, bytearray, set of block indexes)
+        self.last_outcome = {}  # peripheral: final outcome of its last bridge mode
 
     def command_table(self):
         return {
@@ -97,13 +98,15 @@ class Bridge:
     def stop_block_mode(self, panel, data):
         if len(data) < 2:
             raise commands.PanelError(commands.WRONG_LENGTH)
-        if self.block_mode is None:
+        if self.block_mode is not None and self.block_mode[0] == data[1]:
+            peripheral, length, image, received = self.block_mode
+            self.block_mode = None
+            complete = len(received) == (length + BRIDGE_BLOCK - 1) // BRIDGE_BLOCK
+            self.last_outcome[peripheral] = 0 if complete else 1
+            self.save("bridge_%d.bin" % peripheral, image)
+        if data[1] not in self.last_outcome:
             raise commands.PanelError(commands.WRONG_COMMAND)
-        peripheral, length, image, received = self.block_mode
-        self.block_mode = None
-        complete = len(received) == (length + BRIDGE_BLOCK - 1) // BRIDGE_BLOCK
-        self.save("bridge_%d.bin" % peripheral, image)
-        return bytes((data[0], data[1], 0 if complete else 1))
+        return bytes((data[0], data[1], self.last_outcome[data[1]]))
 
     def save(self, name, data):
         if not self.flash_dir:

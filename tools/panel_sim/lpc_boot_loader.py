@@ -5,7 +5,8 @@ A WriteRam frame is followed by one data segment: 128 bytes and their CRC-16. Re
 bytes: the command, a result byte (0 = done), three more bytes and the CRC-16; the commands that
 carry a key (StartBoot, Start, EraseAll) are answered with their key repeated.
 
-The flash is 32 blocks of 1024 bytes. Segments go into a one-block RAM buffer, and CopyFlash
+The flash is 32 blocks of 1024 bytes; it starts with a previous firmware of zero bytes, and
+EraseAll sets every byte to 0xFF. Segments go into a one-block RAM buffer, and CopyFlash
 copies that buffer into a flash block. Started with Start (application area) the boot loader
 refuses to copy into blocks 0-3, which hold the boot area; StartBoot allows every block.
 """
@@ -50,7 +51,7 @@ def with_crc(body):
 
 class BootLoader:
     def __init__(self, status=READY, refuse=None):
-        self.flash = bytearray(b"\xFF" * FLASH_SIZE)
+        self.flash = bytearray(FLASH_SIZE)
         self.ram = bytearray(b"\xFF" * BLOCK_SIZE)
         self.status = status
         self.refuse = refuse  # (block, segment) whose WriteRam is refused, or None
