@@ -194,24 +194,31 @@ bool TQVMessageManager::PanelRequest(const QuorVantaMessage& request, EmmErrorCo
 {
     return Attempts(errorCode, sets, [&](EmmErrorCode& code) {
         std::unique_ptr<QuorVantaMessage> reply;
-        if (!SendPanelMessage(request, reply, closeOnTermination, code)) {
-            // The exchange's own detail (the channel's, the frame's or the panel's error) stays in front.
-            if (!exchangeFailureText.isEmpty())
-                AdditionalErrorInfo += (AdditionalErrorInfo.isEmpty() ? QString() : QStringLiteral(" ")) + exchangeFailureText;
-        } else if (check) {
+        if (!SendPanelMessage(request, reply, closeOnTermination, code))
+            AppendExchangeFailureText(exchangeFailureText);
+        else if (check)
             check(*reply, code);
-        }
     });
 }
 
 bool TQVMessageManager::IpBoardRequest(const PlexaMessage& request, EmmErrorCode& errorCode, const SmmRetrySets& sets,
-                                       const BoardReplyCheck& check, bool closeOnTermination)
+                                       const BoardReplyCheck& check, bool closeOnTermination,
+                                       const QString& exchangeFailureText)
 {
     return Attempts(errorCode, sets, [&](EmmErrorCode& code) {
         std::unique_ptr<PlexaMessage> reply;
-        if (SendIpBoardMessage(request, reply, closeOnTermination, code) && check)
+        if (!SendIpBoardMessage(request, reply, closeOnTermination, code))
+            AppendExchangeFailureText(exchangeFailureText);
+        else if (check)
             check(*reply, code);
     });
+}
+
+void TQVMessageManager::AppendExchangeFailureText(const QString& text)
+{
+    // The exchange's own detail (the channel's, the frame's or the panel's error) stays in front.
+    if (!text.isEmpty())
+        AdditionalErrorInfo += (AdditionalErrorInfo.isEmpty() ? QString() : QStringLiteral(" ")) + text;
 }
 
 bool TQVMessageManager::EndOperation(bool result, bool closeOnTermination)

@@ -14,6 +14,7 @@
 // between attempts is not stored.
 #include "common/named_owned.h"
 #include "panel_link/mm_error_code.h"
+#include "panel_link/ip_board_settings.h"
 #include "panel_link/mm_retry.h"
 #include "panel_link/progress_event.h"
 #include "panel_link/qv_link_enumerations.h"
@@ -22,6 +23,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class IMessageManagerPanel;
 class IMessageManagerTiming;
@@ -87,6 +89,31 @@ public:
                             EmmErrorCode& errorCode, bool CloseOnTermination);
     bool SendStopBridgeMode(std::uint8_t Panel, std::uint8_t peripheral, EmmErrorCode& errorCode, bool CloseOnTermination);
 
+    // --- The IP interface board, over TCP only -----------------------------------------------
+    // The two section operations rely on the caller to have pointed the channel at the board
+    // port. The other six refuse any other channel with code 19 and send nothing; they point
+    // the channel at the board themselves and leave it closed and initialised on the IP
+    // communicator's pass-through port (and, after restart, factory settings, firmware and the
+    // whole write, with the communicator's board port).
+
+    // The bytes of one section; NumBytesToRead 0 reads the whole section.
+    bool ReadIPBoardSectionData(EmmErrorCode& errorCode, std::uint16_t SectionNumber, std::uint8_t NumBytesToRead,
+                                QByteArray& DataReceived);
+    // Writes one whole section: the data must be as long as the section.
+    bool WriteIPBoardSectionData(EmmErrorCode& errorCode, std::uint16_t SectionNumber, const QByteArray& DataToWrite);
+    // Reads the board's programming into the panel's IP board settings; on failure the settings
+    // keep the sections read before it.
+    bool ReadProgrammazioneSchedaIP(EmmErrorCode& errorCode, const TProgressEvent& OnProgress);
+    // Writes the settings to the board and restarts it; after success the channel takes the
+    // board code and key the board restarts with.
+    bool WriteProgrammazioneSchedaIP(EmmErrorCode& errorCode, const TProgressEvent& OnProgress);
+    // Whether the board answers on its port; sets its check section to 5.
+    bool VerificaProgrammabilitaSchedaIP(EmmErrorCode& errorCode);
+    bool SendResetToIpBoard(EmmErrorCode& errorCode);
+    bool SendFactoryResetToIpBoard(EmmErrorCode& errorCode);
+    // Uploads a board firmware image in blocks of the board's size, then restarts the board.
+    bool SendFirmwareToIpBoard(EmmErrorCode& errorCode, const QByteArray& FirmwareData, const TProgressEvent& OnProgress);
+
 protected:
     // Interprets a reply; on failure sets errorCode (and the detail). May throw: the manager
     // turns an exception into code 6 with its text as the detail.
@@ -112,7 +139,8 @@ protected:
                       const PanelReplyCheck& check, bool closeOnTermination = false,
                       const QString& exchangeFailureText = QString());
     bool IpBoardRequest(const PlexaMessage& request, EmmErrorCode& errorCode, const SmmRetrySets& sets,
-                        const BoardReplyCheck& check, bool closeOnTermination = false);
+                        const BoardReplyCheck& check, bool closeOnTermination = false,
+                        const QString& exchangeFailureText = QString());
 
     // The end of every operation: the channel is closed when asked or when the result is false.
     bool EndOperation(bool result, bool closeOnTermination);
@@ -127,6 +155,14 @@ protected:
 
 private:
     using Attempt = std::function<void(EmmErrorCode& errorCode)>;
+    // Where the board keeps a section.
+    struct SIpBoardSectionPlace {
+        std::uint16_t address = 0;
+        std::uint8_t length = 0;
+    };
+    // How a board operation leaves the channel: on the pass-through port, also with the board
+    // port of the communicator, or also with its code and key.
+    enum class BoardEnd { PassThroughPort, BoardPort, WholeBoard };
 
     template <class Reply, class Exchange>
     bool SendWithChannel(std::unique_ptr<Reply>& reply, bool closeOnTermination, EmmErrorCode& errorCode,
@@ -139,11 +175,23 @@ private:
     bool Transfer(const QByteArray& frame, EmmErrorCode& errorCode);
     bool Attempts(EmmErrorCode& errorCode, const SmmRetrySets& sets, const Attempt& attempt);
     void FailOnException(const std::exception& error, EmmErrorCode& errorCode);
+    void AppendExchangeFailureText(const QString& text);
     // One boot-loader frame through the open bridge, its reply checked; reply may be null.
     bool BootLoaderExchange(const QByteArray& frame, EmmErrorCode& errorCode, QByteArray* reply);
     // After a failure: Stop frame (EraseAll first when asked) and bridge closed, their own
     // results dropped so that the failure's code and detail stay.
     void LeaveBootLoader(std::uint8_t peripheral, bool eraseFirst);
+
+    void CheckSectionPlaceReply(const PlexaMessage& reply, std::uint16_t section, const QByteArray* dataToWrite,
+                                EmmErrorCode& errorCode, SIpBoardSectionPlace& place);
+    bool IpBoardSectionPlace(std::uint16_t section, const QByteArray* dataToWrite, EmmErrorCode& errorCode,
+                             SIpBoardSectionPlace& place);
+    bool ReadIpBoardSection(EmmErrorCode& errorCode, std::uint16_t number, QByteArray& bytes);
+    bool EnsureIpBoardCheckSection(EmmErrorCode& errorCode, const std::function<void()>& beforeWrite);
+    std::optional<SIpBoardSettings> IpBoardOperationSettings(EmmErrorCode& errorCode);
+    bool PointChannelAtIpBoard(EmmErrorCode& errorCode, bool closeFirst);
+    void ReturnChannelToPanel(const SIpBoardSettings& settings, BoardEnd end);
+    bool SendIpBoardCommand(EmmErrorCode& errorCode, const QByteArray& command, const QString& failureText);
 
     TCommunicationChannel* FCommChnl;
     QString AdditionalErrorInfo;

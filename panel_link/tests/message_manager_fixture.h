@@ -28,8 +28,14 @@ public:
 class FakePanel : public IMessageManagerPanel
 {
 public:
-    std::optional<int> IpCommunicatorBoardPort() const override { return boardPort; }
-    std::optional<int> boardPort;
+    std::optional<int> IpCommunicatorBoardPort() const override
+    {
+        return board ? std::optional<int>(board->IpBoardPort) : std::nullopt;
+    }
+    std::optional<SIpBoardSettings> IpBoardSettings() const override { return board; }
+    void SetIpBoardSettings(const SIpBoardSettings& settings) override { board = settings; }
+
+    std::optional<SIpBoardSettings> board;
 };
 
 // The settings in a temporary folder and the language manager over the shipped files.

@@ -183,7 +183,8 @@ TEST(MessageManager, TcpFramesAreStuffedOnlyOnTheIpBoardPort)
         SimRun run(arguments);
         ASSERT_TRUE(run.sim.Started());
         run.Manager(SimLink::Tcp).SetNumAttempts(1);
-        run.panel.boardPort = c.boardPortIsChannelPort ? run.sim.TcpPort() : run.sim.TcpPort() + 1;
+        run.panel.board = SIpBoardSettings();
+        run.panel.board->IpBoardPort = c.boardPortIsChannelPort ? run.sim.TcpPort() : run.sim.TcpPort() + 1;
         EmmErrorCode code = mmeNONE;
         QByteArray page;
         EXPECT_EQ(run.ReadVersion(code, &page), c.answered) << int(code);

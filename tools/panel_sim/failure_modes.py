@@ -2,8 +2,8 @@
 
 A mode is written Name, Name:argument, and either may end in @command (a number such as 0xBE01)
 to touch only that application command; on the IP board's port the command is the link command
-(8 section address, 10 EEPROM read, 12 EEPROM write). ErrorReply and WrongCommand change only
-the panel's answers. Each mode may act at four points of an answer:
+(8 section address, 10 EEPROM read, 12 EEPROM write). ErrorReply and WrongCommand are answers
+of the panel, Nack one of the board. Each mode may act at four points of an answer:
 - request(raw, command): False drops the request unanswered, "close" drops the connection;
 - reply(command, data): changes the reply's application command and data;
 - frame(frame): changes the whole unstuffed reply frame before it is stuffed or enciphered;
@@ -74,6 +74,13 @@ class WrongCommand(Mode):
         return int(self.argument or "0xBE30", 0) & 0xFFFF, data
 
 
+class Nack(Mode):
+    """The IP board refuses: NACK in place of its answer."""
+
+    def reply(self, command, data):
+        return 5, b""
+
+
 class SplitReply(Mode):
     """The reply goes out in three pieces, the given number of ms apart (default 150)."""
 
@@ -100,7 +107,7 @@ class JunkBeforeReply(Mode):
 
 
 MODES = {cls.__name__: cls for cls in (NoReply, ReplyOnSecondAttempt, BadChecksum, ErrorReply,
-                                       WrongCommand, SplitReply, DropConnection, JunkBeforeReply)}
+                                       WrongCommand, Nack, SplitReply, DropConnection, JunkBeforeReply)}
 
 
 class ModeSet:

@@ -54,8 +54,9 @@ def build(command, data, stuffed):
     return bytes((START,)) + (stuff(body) if stuffed else body) + bytes((END,))
 
 
-def parse(frame, stuffed):
-    """Returns (command, data) of a whole frame, start and end byte included."""
+def parse(frame, stuffed, panel_limit=True):
+    """Returns (command, data) of a whole frame, start and end byte included. Without
+    panel_limit any length passes, as on the IP board's own port (firmware blocks)."""
     if len(frame) < 8 or frame[0] != START or frame[-1] != END:
         raise FrameError("framing", 0)
     body = unstuff(frame[1:-1]) if stuffed else frame[1:-1]
@@ -65,7 +66,7 @@ def parse(frame, stuffed):
         raise FrameError("checksum", 4)
     # The panel's receive buffer holds one 256-byte page with its headers: a length up to
     # 0x1FF fits, a larger first length byte is refused with the panel's error 0x01.
-    if body[0] > 1:
+    if panel_limit and body[0] > 1:
         raise FrameError("first length byte", 1)
     if int.from_bytes(body[0:2], "big") != len(body) - 2:
         raise FrameError("length", 2)

@@ -247,7 +247,7 @@ class PanelSim:
     def board_request(self, link, raw):
         header, frame = raw[:link_stream.BOARD_HEADER], raw[link_stream.BOARD_HEADER:]
         try:
-            link_command, data = link_frame.parse(frame, True)
+            link_command, data = link_frame.parse(frame, True, panel_limit=False)
             self.log.bytes(link.name, "RX", raw, "  " + ip_board.LINK_COMMANDS.get(link_command, str(link_command)))
         except link_frame.FrameError as error:
             self.log.bytes(link.name, "RX", raw, "  refused: %s" % error)
@@ -265,6 +265,9 @@ class PanelSim:
             self.log.line(link.name, "no reply (failure mode)")
             return
         (reply_command, reply_data), event = self.board.answer(link_command, data)
+        reply_command, reply_data = self.modes.reply(link_command, reply_command, reply_data)
+        if reply_command not in (ip_board.ACK, ip_board.PROG_DATA_REPLY, ip_board.EEPROM_READ_REPLY):
+            event = None
         reply = failure_modes.build_board_reply(self.modes, link_command, reply_command, reply_data)
         reply_header = bytes((0, (len(reply) + link_stream.BOARD_HEADER) & 0xFF, 1)) + self.board.code_bcd
         self.queue(link, link_command, link.stream.wrap(reply_header, reply),
