@@ -6,7 +6,7 @@
 const char* const kSimKey = "000102030405060708090A0B0C0D0E0F";
 
 namespace {
-constexpr int kReplyTimeoutMs = 400;
+constexpr int kReplyTimeoutMs = 1000;
 
 QString LanguageRoot()
 {

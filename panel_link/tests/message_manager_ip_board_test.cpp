@@ -181,6 +181,7 @@ TEST(IpBoardOperations, BusyOrUnreachableBoardFailsTheCheck)
 {
     BoardRun run({QStringLiteral("--board-busy")});
     ASSERT_TRUE(run.sim.Started());
+    run.manager->SetNumAttempts(1);
     EmmErrorCode code = mmeNONE;
     EXPECT_FALSE(run.manager->VerificaProgrammabilitaSchedaIP(code));
     EXPECT_EQ(code, mmeTIMED_OUT);

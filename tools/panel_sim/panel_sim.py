@@ -143,6 +143,9 @@ class PanelSim:
 
     # --- serving -------------------------------------------------------------------------
     def start(self):
+        # The cipher library loads its backend on first use; doing it now keeps the first
+        # enciphered reply as quick as the others.
+        cipher.decrypt(cipher.encrypt(bytes(16), cipher.CLEAR_KEY), cipher.CLEAR_KEY)
         ready = {}
         if not self.args.no_pty:
             master, slave = os.openpty()
