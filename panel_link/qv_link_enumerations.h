@@ -1,6 +1,7 @@
 #pragma once
 // The enumerations carried by the panel's application messages; every ordinal is the byte
-// on the wire.
+// on the wire. The page ids have a header of their own.
+#include "panel_link/programming_page_type.h"
 #include "panel_model/enum_names.h"
 
 // State of a logic loop in the real-time loop reply.
@@ -26,17 +27,6 @@ QV_DECLARE_ENUM(EqvRtKeyboardCommand_Type, QV_EQVRTKEYBOARDCOMMAND_TYPE)
     X(ptMAIN_CTRLR) X(ptLOOP_CTRLR) X(ptUSER_INTERFACE) X(ptEXPANSION_1) X(ptEXPANSION_2)     \
     X(ptEXPANSION_3) X(ptPSTN) X(ptGSM) X(ptETHERNET) X(ptAUXILIARY) X(ptREPEATER) X(ptMFI)
 QV_DECLARE_ENUM(EqvPeripheral_Type, QV_EQVPERIPHERAL_TYPE)
-
-// Page ids of the programming pages read and written over the link.
-#define QV_EQVPROGRAMMINGPAGE_TYPE(X)                                                         \
-    X(ppNONE) X(ppLOOP_DEVICE) X(ppZONE) X(ppPANEL_OUTPUT) X(ppPANEL_OPTIONS) X(ppDATE_TIME)  \
-    X(ppSTRINGS_MAIN_CTRLR) X(ppLABELS) X(ppPERIPHERAL) X(ppSTRINGS_UI_REP)                   \
-    X(ppLABELS_ADDRESS_BOOK_PSTN) X(ppLABELS_MESSAGES_PSTN) X(ppEVENT_CODE_SIA)               \
-    X(ppEVENT_CODE_CID) X(ppPHONE_NUM_PANEL_EVENTS) X(ppMESSAGES_PANEL_EVENTS)                \
-    X(ppPROGRAMMING_EVENTS_NETWORK_PANELS) X(ppDAYLIGHT_SAVING_TIME_TABLE)                    \
-    X(ppDATE_TIME_PERIOD_OF_PERIODIC_TEST) X(ppIP_COMMUNICATOR_EVENTS)                        \
-    X(ppNXB_THRESHOLDS_SETS) X(ppSCREEN_SAVER) X(ppSTRINGS_QV736)
-QV_DECLARE_ENUM(EqvProgrammingPage_Type, QV_EQVPROGRAMMINGPAGE_TYPE)
 
 // Codes of the panel's error reply.
 #define QV_EQVERRORMESSAGECODE_TYPE(X)                                                        \
