@@ -1,6 +1,7 @@
 // The polling thread writes the live holders while the GUI thread reads them and walks their
 // histories; ThreadSanitizer checks that every access is under the holder's lock.
 #include "common/real_time_analog_channel.h"
+#include "common/real_time_log.h"
 #include "common/real_time_status.h"
 
 #include <gtest/gtest.h>
@@ -73,4 +74,33 @@ TEST(RealTimeThreads, AnalogChannelReadAndClearedWhileThePollingThreadWrites)
 
     EXPECT_GT(walked, 0u);
     EXPECT_LE(channel.ActiveHistory().size(), HistoryRing<bool>::kCapacity);
+}
+
+TEST(RealTimeThreads, LogCopiedWhileThePollingThreadInsertsPages)
+{
+    TRealTimelog log;
+    std::atomic<bool> done{false};
+    constexpr int kPages = 500;
+    constexpr int kRecordsPerPage = 8;
+
+    std::thread polling([&] {
+        for (int page = 0; page < kPages; ++page) {
+            for (int record = 0; record < kRecordsPerPage; ++record) {
+                log.Insert(0, std::make_unique<TLogEntry>(QString(), nullptr, 0, QByteArray(16, static_cast<char>(page))));
+            }
+        }
+        done = true;
+    });
+
+    while (!done) {
+        const auto copies = log.ExportLog();
+        for (std::size_t i = 0; i < copies.size(); ++i) {
+            ASSERT_EQ(copies[i]->RawData().size(), 16);
+        }
+        if (log.Count() > 0) {
+            (void)log.GetItem(0);
+        }
+    }
+    polling.join();
+    EXPECT_EQ(log.Count(), kPages * kRecordsPerPage);
 }
