@@ -1,6 +1,7 @@
 #include "common/panel_communicator.h"
 
 #include "common/qv_exception.h"
+#include "common/real_time_clock.h"
 #include "common/xml_collection.h"
 #include "common/xml_date_time.h"
 
@@ -24,7 +25,7 @@ void PutItem(std::vector<std::unique_ptr<Item>>& items, quint8 idx, std::unique_
 TPanelCommunicator::TPanelCommunicator(const QString& name, TNamed* owner, int index, EPanelCommunicator_Type commType,
                                        quint8 numAddressBookEntries, quint8 numInternalEvents, quint8 numFws)
     : TElectronicDevice(name, owner, index, numFws),
-      SupervisionStartTime(WallClockDateTime(QDate::currentDate(), QTime::currentTime())), Fcommunicator_type(commType),
+      SupervisionStartTime(RealTimeClock::System().WallNow()), Fcommunicator_type(commType),
       FAddressBook(numAddressBookEntries), FinternalEvents(numInternalEvents)
 {
     SetAlarmCurrent_mA(100);

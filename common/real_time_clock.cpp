@@ -1,8 +1,11 @@
 #include "common/real_time_clock.h"
 
+#include "common/xml_date_time.h"
+
 QDateTime RealTimeClock::WallNow() const
 {
-    return QDateTime::currentDateTime();
+    const QDateTime now = QDateTime::currentDateTime();
+    return WallClockDateTime(now.date(), now.time());
 }
 
 RealTimeClock::MonotonicTime RealTimeClock::MonotonicNow() const

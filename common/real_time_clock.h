@@ -1,6 +1,7 @@
 #pragma once
-// Where the real-time holders take their time from. Samples are stamped with the local wall
-// clock (what the scope and the maps show); the spacing of history samples is measured on a
+// Where the real-time holders (and new model objects that note when they were made) take the
+// time from. Samples are stamped with the local wall-clock time in the project's wall-clock
+// form (no time zone that could move it); the spacing of history samples is measured on a
 // monotonic clock, so turning the system clock back cannot freeze the histories.
 // Tests pass a clock of their own to step time without sleeping.
 #include <QDateTime>
@@ -12,6 +13,7 @@ public:
     using MonotonicTime = std::chrono::steady_clock::time_point;
 
     virtual ~RealTimeClock() = default;
+    // The local date and time, held as WallClockDateTime does.
     virtual QDateTime WallNow() const;
     virtual MonotonicTime MonotonicNow() const;
 

@@ -58,13 +58,14 @@ TEST(CommEvent, SiaCodeNeedsTwoCharacters)
 
 TEST(PanelCommunicator, NewCommunicatorIsNotPresentAndDrawsAHundredMilliamperes)
 {
-    const QDateTime before = QDateTime::currentDateTime();
+    const QDateTime local = QDateTime::currentDateTime();
+    const QDateTime before(local.date(), local.time(), Qt::UTC); // the wall-clock form of local time
     TFixtureCommunicator communicator(nullptr, 0, EPanelCommunicator_Type::pcIP);
     EXPECT_EQ(communicator.Presence, Epresence_Type::prtNOT_PRESENT);
     EXPECT_EQ(communicator.AlarmCurrent_mA(), 100);
     EXPECT_EQ(communicator.StbyCurrent_mA(), 100);
     EXPECT_FALSE(communicator.SupervisionEnabled);
-    EXPECT_LE(qAbs(communicator.SupervisionStartTime.time().msecsTo(before.time())), 2000);
+    EXPECT_LE(qAbs(before.msecsTo(communicator.SupervisionStartTime)), 2000);
     EXPECT_EQ(communicator.GetAddressBookEntry(0)->entryType(), EPanelCommunicator_Type::pcIP);
     EXPECT_EQ(communicator.GetAddressBookEntry(4), nullptr);
     EXPECT_EQ(communicator.GetRawEvent(3), nullptr);

@@ -17,6 +17,6 @@ public:
     void TurnWallClock(std::chrono::milliseconds step) { wall_ = wall_.addMSecs(step.count()); }
 
 private:
-    QDateTime wall_{QDate(2024, 3, 1), QTime(12, 0)};
+    QDateTime wall_{QDate(2024, 3, 1), QTime(12, 0), Qt::UTC}; // the wall-clock form
     MonotonicTime monotonic_{};
 };
