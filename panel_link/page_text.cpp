@@ -10,13 +10,6 @@ QByteArrayView UpToZero(QByteArrayView field)
     return end < 0 ? field : field.first(end);
 }
 
-QByteArray LowBytes(const QString& text, int width)
-{
-    QByteArray bytes(width, '\0');
-    for (int i = 0; i < width && i < text.size(); ++i)
-        bytes[i] = static_cast<char>(text[i].unicode() & 0xFF);
-    return bytes;
-}
 } // namespace
 
 QByteArray EncodePageText(PageTextCode code, const QString& text, int width)
@@ -27,8 +20,11 @@ QByteArray EncodePageText(PageTextCode code, const QString& text, int width)
         return LcdCodePage().ConvertUnicodeToCodePageArray(text, width);
     case PageTextCode::Ansi:
         return Latin1CodePage().ConvertUnicodeToCodePageArray(text, width);
-    case PageTextCode::LowByte:
-        return LowBytes(text, width);
+    case PageTextCode::AnsiZeroFilled: {
+        QByteArray bytes = Latin1CodePage().ConvertUnicodeToCodePage(text).left(width);
+        bytes.append(width - bytes.size(), '\0');
+        return bytes;
+    }
     }
     return QByteArray(width, '\0');
 }
@@ -41,7 +37,7 @@ QString DecodePageText(PageTextCode code, QByteArrayView field)
     case PageTextCode::LcdUpToZero:
         return LcdCodePage().ConvertCodePageToUnicode(UpToZero(field));
     case PageTextCode::Ansi:
-    case PageTextCode::LowByte:
+    case PageTextCode::AnsiZeroFilled:
         return Latin1CodePage().ConvertCodePageToUnicode(UpToZero(field));
     }
     return {};

@@ -16,9 +16,10 @@ enum class PageTextCode : quint8 {
     // System code page (Windows-1252), cut and blank-padded; read back up to the first 0 byte
     // (the PSTN address-book labels).
     Ansi,
-    // The low byte of each UTF-16 unit, 0 after the end; read back as the system code page up
-    // to the first 0 byte (voice-message labels, threshold-set names, SIA customer code).
-    LowByte,
+    // System code page, cut and filled with 0 bytes after the end; read back up to the first 0
+    // byte (voice-message labels, threshold-set names, SIA customer code). For every Latin-1
+    // character the byte is the character's low byte.
+    AnsiZeroFilled,
 };
 
 // Exactly `width` bytes.

@@ -34,6 +34,47 @@ constexpr std::array kSampleLayout{
 static_assert(FieldsFit(kSampleLayout, 32));
 static_assert(!FieldsFit(kSampleLayout, 30));
 
+struct SBlock {
+    quint32 first = 0;
+    bool flag = false;
+    friend bool operator==(const SBlock&, const SBlock&) = default;
+};
+constexpr std::array kBlockLayout{
+    NumberField<&SBlock::first>(0, FieldKind::BE16),
+    BitsField<&SBlock::flag>(2, 0),
+};
+
+struct SBlocksRecord {
+    quint32 head = 0;
+    std::array<SBlock, 2> blocks{};
+    friend bool operator==(const SBlocksRecord&, const SBlocksRecord&) = default;
+};
+constexpr std::array kBlocksLayout{
+    NumberField<&SBlocksRecord::head>(0, FieldKind::Byte),
+    GroupField<&SBlocksRecord::blocks, kBlockLayout>(2, 3, 4),
+};
+static_assert(FieldsFit(kBlocksLayout, 9));
+static_assert(!FieldsFit(kBlocksLayout, 8));
+
+struct SWordRecord {
+    quint32 zone = 0;
+    bool warning = false;
+    quint32 connection = 0;
+    std::array<bool, 3> disabled{};
+    quint32 high = 0;
+    quint32 low = 0;
+    friend bool operator==(const SWordRecord&, const SWordRecord&) = default;
+};
+constexpr std::array kWordLayout{
+    WordBitsField<&SWordRecord::zone>(0, FieldKind::BitsBE16, 0, 10),
+    WordBitsField<&SWordRecord::warning>(0, FieldKind::BitsBE16, 10),
+    WordBitsField<&SWordRecord::connection>(0, FieldKind::BitsBE16, 13, 3),
+    BitsField<&SWordRecord::disabled>(2, 1),
+    WordBitsField<&SWordRecord::high>(3, FieldKind::BitsBE24, 15, 9),
+    WordBitsField<&SWordRecord::low>(3, FieldKind::BitsBE24, 0, 9),
+};
+static_assert(FieldsFit(kWordLayout, 6));
+
 QByteArray Hex(const char* text)
 {
     return QByteArray::fromHex(text);
@@ -99,6 +140,29 @@ TEST(PageField, WritesFromAnOffset)
     EXPECT_EQ(read.zones, Sample().zones);
 }
 
+TEST(PageField, LaysOutRecordsInsideRecords)
+{
+    const SBlocksRecord record{7, {SBlock{0x0102, true}, SBlock{0x0304, false}}};
+    QByteArray page(9, '\xEE');
+    WritePageFields(kBlocksLayout, record, page);
+    EXPECT_EQ(page, Hex("07 EE 01 02 EF EE 03 04 EE"));
+    SBlocksRecord read;
+    ReadPageFields(kBlocksLayout, page, read);
+    EXPECT_EQ(read, record);
+}
+
+TEST(PageField, LaysOutBitFieldsOfWordsAndBitArrays)
+{
+    const SWordRecord record{0x3FF, true, 5, {true, false, true}, 0x101, 0x1FF};
+    QByteArray page(6, '\0');
+    WritePageFields(kWordLayout, record, page);
+    // 5 x 8192 + 0x400 + 0x3FF; disabled at bits 1 and 3; 0x101 x 32768 + 0x1FF.
+    EXPECT_EQ(page, Hex("A7 FF 0A 80 81 FF"));
+    SWordRecord read;
+    ReadPageFields(kWordLayout, page, read);
+    EXPECT_EQ(read, record);
+}
+
 TEST(PageText, CodesEachKindOfTextField)
 {
     struct Case {
@@ -112,8 +176,10 @@ TEST(PageText, CodesEachKindOfTextField)
         {PageTextCode::Lcd, QStringLiteral("Z1"), "Z1   ", QStringLiteral("Z1   ")},
         {PageTextCode::LcdUpToZero, QStringLiteral("Hall"), "Hall ", QStringLiteral("Hall ")},
         {PageTextCode::Ansi, QStringLiteral("Caf\u00e9"), "Caf\xe9 ", QStringLiteral("Caf\u00e9 ")},
-        {PageTextCode::LowByte, QStringLiteral("Set"), QByteArray("Set\0\0", 5), QStringLiteral("Set")},
-        {PageTextCode::LowByte, QStringLiteral("ABCDEFG"), "ABCDE", QStringLiteral("ABCDE")},
+        {PageTextCode::AnsiZeroFilled, QStringLiteral("Set"), QByteArray("Set\0\0", 5), QStringLiteral("Set")},
+        {PageTextCode::AnsiZeroFilled, QStringLiteral("ABCDEFG"), "ABCDE", QStringLiteral("ABCDE")},
+        // Read back as the system code page, so written in it: the euro sign is 0x80.
+        {PageTextCode::AnsiZeroFilled, QStringLiteral("\u20ac5"), QByteArray("\x80" "5\0\0\0", 5), QStringLiteral("\u20ac5")},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(EncodePageText(c.code, c.text, 5), c.field) << c.text.toStdString();

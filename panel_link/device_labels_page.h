@@ -1,0 +1,26 @@
+#pragma once
+// The label page of a loop device (ppLABELS, 256 bytes, both families): a page of 0xFF with
+// 20-byte labels in the display code page, the device's name at 0, input channel i's at
+// 20 + 20 i and output channel i's at 100 + 20 i (a detector's base output takes output 0's
+// place, a sounder base's base output output 1's), and the checksum in the last byte.
+#include "panel_link/page_field.h"
+
+inline constexpr int kDeviceLabelWidth = 20;
+inline constexpr int kLabelledInputs = 4;
+inline constexpr int kLabelledOutputs = 4;
+inline constexpr char kLabelsPageFill = '\xFF';
+
+struct SDeviceLabelsPage {
+    std::optional<QString> device;
+    std::array<std::optional<QString>, kLabelledInputs> inputs;
+    std::array<std::optional<QString>, kLabelledOutputs> outputs;
+
+    friend bool operator==(const SDeviceLabelsPage&, const SDeviceLabelsPage&) = default;
+};
+
+inline constexpr std::array kDeviceLabelsPageLayout{
+    TextField<&SDeviceLabelsPage::device>(0, kDeviceLabelWidth, PageTextCode::Lcd),
+    TextField<&SDeviceLabelsPage::inputs>(20, kDeviceLabelWidth, PageTextCode::Lcd, kDeviceLabelWidth),
+    TextField<&SDeviceLabelsPage::outputs>(100, kDeviceLabelWidth, PageTextCode::Lcd, kDeviceLabelWidth),
+};
+static_assert(FieldsFit(kDeviceLabelsPageLayout, 255));

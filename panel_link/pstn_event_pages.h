@@ -1,0 +1,90 @@
+#pragma once
+// The four pages of the 13 panel events that the PSTN communicator reports (64 bytes each):
+// their SIA codes, Contact-ID codes, address-book targets and voice messages. Slot k belongs to
+// the panel event whose EPanelEvent_Type value is k + 4 (pePANEL_ALARM to pePERIODIC_REPORT).
+#include "panel_link/page_field.h"
+#include "panel_model/panel_types.h"
+
+inline constexpr int kPanelEventSlots = 13;
+inline constexpr quint8 kFirstSlotPanelEvent = EnumOrdinal(EPanelEvent_Type::pePANEL_ALARM);
+
+// A Contact-ID code travels as three 4-bit values: bits 11-8, 7-4 and 3-0.
+struct SCidCodePage {
+    std::array<quint32, 3> digits{};
+
+    friend bool operator==(const SCidCodePage&, const SCidCodePage&) = default;
+};
+
+inline constexpr int kCidCodeSize = 3;
+
+inline constexpr std::array kCidCodeLayout{
+    NumberField<&SCidCodePage::digits>(0, FieldKind::Byte, 1),
+};
+static_assert(FieldsFit(kCidCodeLayout, kCidCodeSize));
+
+SCidCodePage CidCodeDigits(quint16 cidCode);
+quint16 CidCodeOfDigits(const SCidCodePage& digits);
+
+// The two SIA code bytes, first byte high.
+struct SPstnSiaCodesPage {
+    std::array<quint32, kPanelEventSlots> codes{};
+
+    friend bool operator==(const SPstnSiaCodesPage&, const SPstnSiaCodesPage&) = default;
+};
+
+inline constexpr std::array kPstnSiaCodesPageLayout{
+    NumberField<&SPstnSiaCodesPage::codes>(0, FieldKind::BE16, 2),
+};
+static_assert(FieldsFit(kPstnSiaCodesPageLayout, 63));
+
+struct SPstnCidCodesPage {
+    std::array<SCidCodePage, kPanelEventSlots> codes{};
+
+    friend bool operator==(const SPstnCidCodesPage&, const SPstnCidCodesPage&) = default;
+};
+
+inline constexpr std::array kPstnCidCodesPageLayout{
+    GroupField<&SPstnCidCodesPage::codes, kCidCodeLayout>(0, kCidCodeSize, kCidCodeSize),
+};
+static_assert(FieldsFit(kPstnCidCodesPageLayout, 63));
+
+// Bit i of a slot's mask is address-book entry i.
+struct SPstnEventTargetsPage {
+    std::array<quint32, kPanelEventSlots> targets{};
+
+    friend bool operator==(const SPstnEventTargetsPage&, const SPstnEventTargetsPage&) = default;
+};
+
+inline constexpr std::array kPstnEventTargetsPageLayout{
+    NumberField<&SPstnEventTargetsPage::targets>(0, FieldKind::LE32, 4),
+};
+static_assert(FieldsFit(kPstnEventTargetsPageLayout, 63));
+
+struct SPstnEventMessagesPage {
+    std::array<quint32, kPanelEventSlots> voiceMessages{};
+
+    friend bool operator==(const SPstnEventMessagesPage&, const SPstnEventMessagesPage&) = default;
+};
+
+inline constexpr std::array kPstnEventMessagesPageLayout{
+    NumberField<&SPstnEventMessagesPage::voiceMessages>(0, FieldKind::Byte, 1),
+};
+static_assert(FieldsFit(kPstnEventMessagesPageLayout, 63));
+
+// The panel events reported over IP (ppIP_COMMUNICATOR_EVENTS): an 8-bit mask over the IP
+// receivers per slot and the receivers' SIA customer code (the low byte of its first four
+// characters).
+struct SIpEventsPage {
+    std::array<quint32, kPanelEventSlots> targets{};
+    QString siaCustomerCode;
+
+    friend bool operator==(const SIpEventsPage&, const SIpEventsPage&) = default;
+};
+
+inline constexpr int kSiaCustomerCodeWidth = 4;
+
+inline constexpr std::array kIpEventsPageLayout{
+    NumberField<&SIpEventsPage::targets>(16, FieldKind::Byte, 1),
+    TextField<&SIpEventsPage::siaCustomerCode>(30, kSiaCustomerCodeWidth, PageTextCode::AnsiZeroFilled),
+};
+static_assert(FieldsFit(kIpEventsPageLayout, 63));

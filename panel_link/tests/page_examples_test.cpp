@@ -1,0 +1,179 @@
+// The byte examples of the programming pages, one row each: how a page or a part of it must
+// look for a given content.
+#include "panel_link/device_labels_page.h"
+#include "panel_link/dst_table_page.h"
+#include "panel_link/link_loop_number.h"
+#include "panel_link/loop_device_page_733.h"
+#include "panel_link/options_page_736.h"
+#include "panel_link/panel_name_page.h"
+#include "panel_link/placeholder_page.h"
+#include "panel_link/pstn_board_image.h"
+#include "panel_link/screen_saver_page.h"
+#include "panel_link/sealed_page.h"
+#include "panel_link/sounder_tone_code.h"
+#include "panel_link/string_pages.h"
+#include "panel_link/zone_page.h"
+
+#include <gtest/gtest.h>
+#include <functional>
+
+namespace {
+using enum ELoopDevice_Type;
+using enum ESonavireTone_Type;
+
+QByteArray Hex(const char* text)
+{
+    return QByteArray::fromHex(text);
+}
+
+QByteArray Byte(quint8 value)
+{
+    return QByteArray(1, static_cast<char>(value));
+}
+
+QByteArray Counting(int count)
+{
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i)
+        bytes.append(static_cast<char>(i + 1));
+    return bytes;
+}
+
+struct Example {
+    const char* name;
+    std::function<QByteArray()> page;
+    int offset; // where the expected bytes start in the page
+    QByteArray expected;
+};
+
+QByteArray EmptyFirstFamilySlot()
+{
+    SLoopDevicePage733 slot;
+    slot.emptySlot = true;
+    return SealedPage(kCallPointPageLayout733, slot, 64);
+}
+
+QByteArray DualDetectorByte(bool extPwr)
+{
+    SDualDetectorBytePage module;
+    module.thresholdsSetIdx = 2;
+    module.resetPeriodCode = 15 / 5 - 1;
+    module.gasSource = true;
+    module.extPwr = extPwr;
+    return Byte(ByteOfRecord(kDualDetectorByteLayout, module));
+}
+
+QByteArray SounderByte()
+{
+    SSoundBytePage sound;
+    sound.toneCode = ToneToPanelCode(dtVRNO5k, st2TONE);
+    sound.volume = 2;
+    return Byte(ByteOfRecord(kToneAndVolumeLayout, sound));
+}
+
+// Tone 2TONE, volume 1, blink intensity 2, fast blinking: the options' Sonavire alarm sound and
+// its beacon byte.
+QByteArray OptionsSonavireAlarm()
+{
+    SOptionsPage736 options;
+    options.sonavireSounds[0] = {ToneToPanelCode(dtVRNO3nn, st2TONE), 1, false, true, true};
+    options.sonavireBeaconSounds[0] = {ToneToPanelCode(dtQV112UOn, st2TONE), 1, true, true, true};
+    return SealedPage(kOptionsPageLayout736, options, 256);
+}
+
+// PSTN present but not enabled, IP present and enabled, both with alarm and fault events.
+QByteArray CommunicatorByte()
+{
+    SCommunicatorBytePage communicators{true, true, true, true, false, true, true, true};
+    return Byte(ByteOfRecord(kCommunicatorByteLayout, communicators));
+}
+
+// Walk test of call points only with sounders on, zone disabled.
+QByteArray ZoneWalkTest()
+{
+    SZonePage zone;
+    zone.soundersOn = true;
+    zone.walkTestCallPointsOnly = true;
+    zone.disabled = true;
+    return SealedPage(kZonePageLayout, zone, 64);
+}
+
+// Summer time 2013: from 31 March 02:00 to 27 October 03:00.
+QByteArray DstFirstEntry()
+{
+    SDstTablePage table;
+    table.entries[0] = {0xFFFF, 3, 27, 10, 2, 31, 3, 13};
+    return SealedPage(kDstTablePageLayout, table, 64);
+}
+
+QByteArray EmptyScreenSaverLine()
+{
+    SScreenSaverPage screen;
+    screen.lines[0].length = kScreenSaverEmptyLine;
+    return SealedPage(kScreenSaverPageLayout, screen, 256);
+}
+
+QByteArray TwoInputLabels()
+{
+    SDeviceLabelsPage labels;
+    labels.device = QStringLiteral("Device");
+    labels.inputs[0] = QStringLiteral("In 1");
+    labels.inputs[1] = QStringLiteral("In 2");
+    return SealedPage(kDeviceLabelsPageLayout, labels, 256, kLabelsPageFill);
+}
+
+QByteArray PanelNamed(const QString& name)
+{
+    const TNamed panel(name);
+    return ExportPanelNamePage(panel);
+}
+
+QByteArray Blanks(int count)
+{
+    return QByteArray(count, ' ');
+}
+
+const Example kExamples[] = {
+    {"an empty first-family loop slot", EmptyFirstFamilySlot, 0, QByteArray(60, '\0') + Hex("01 00 00 FF")},
+    {"dual detector: set 2, 15 s, gas source", [] { return DualDetectorByte(false); }, 0, Hex("2A")},
+    {"dual detector: with external supply", [] { return DualDetectorByte(true); }, 0, Hex("AA")},
+    {"sounder VRNO5k: 2TONE at volume 2", SounderByte, 0, Hex("23")},
+    {"options: Sonavire alarm sound", OptionsSonavireAlarm, 198, Hex("E3")},
+    {"options: Sonavire alarm beacon", OptionsSonavireAlarm, 206, Hex("F3")},
+    {"options: communicator byte", CommunicatorByte, 0, Hex("EF")},
+    {"zone: walk test of call points, sounders, disabled", ZoneWalkTest, 5, Hex("4A")},
+    {"first-family trigger on logic loop 1",
+     [] { return Byte(LinkLoopNumber(ELinkLoopNumbering::TriggerDevice, 1)); }, 0, Hex("02")},
+    {"first-family trigger on logic loop 0",
+     [] { return Byte(LinkLoopNumber(ELinkLoopNumbering::TriggerDevice, 0)); }, 0, Hex("00")},
+    {"daylight saving: first entry of 2013", DstFirstEntry, 0, Hex("FF FF 03 1B 0A 02 1F 03 0D 00")},
+    {"screen saver: an empty line", EmptyScreenSaverLine, 0, Hex("FF") + Blanks(60) + Hex("00 00 00")},
+    {"labels: a device with two inputs", TwoInputLabels, 0,
+     "Device" + Blanks(14) + "In 1" + Blanks(16) + "In 2" + Blanks(16) + QByteArray(195, '\xFF')},
+    {"PSTN image: number 0039,012 of entry 0",
+     [] { return PstnImageOf({{101, PstnNumberBytes(QStringLiteral("0039,012"))}}); }, 0,
+     Hex("00 65 14 00 00 03 09 0A 00 01 02") + QByteArray(12, '\xFF') + Hex("00")},
+    {"PSTN image: customer code 12ab", [] { return PstnCustomerCodeBytes(QStringLiteral("12ab")); }, 0,
+     Hex("01 02 0A 0B 00")},
+    {"main-controller strings: slice 0", [] { return SliceMainCtrlStringsPage(Counting(100), 0); }, 0,
+     Hex("00") + Counting(64)},
+    {"main-controller strings: slice 1", [] { return SliceMainCtrlStringsPage(Counting(100), 1); }, 0,
+     Hex("01") + Counting(100).sliced(64) + QByteArray(28, '\0')},
+    {"display strings: slice 1", [] { return SliceDisplayStringsPage(Counting(100), 1); }, 0,
+     Counting(100).sliced(64) + QByteArray(28, '\0')},
+    {"second-family strings: slice 256", [] { return SliceQv736StringsPage(Counting(100), 256); }, 0,
+     Hex("00") + QByteArray(256, '\0')},
+    {"panel name of 25 characters", [] { return PanelNamed(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY")); }, 0,
+     QByteArray("ABCDEFGHIJKLMNOPQRST") + QByteArray(235, '\0')},
+    {"placeholder page", ExportPlaceholderPage, 0, QByteArray(64, '\0')},
+};
+} // namespace
+
+TEST(PageExamples, EveryExampleGivesItsBytes)
+{
+    for (const Example& example : kExamples) {
+        const QByteArray page = example.page();
+        EXPECT_EQ(page.mid(example.offset, example.expected.size()).toHex(' '), example.expected.toHex(' '))
+            << example.name;
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The page of the dual detector modules' threshold sets (ppNXB_THRESHOLDS_SETS, 64 bytes): four
+// sets of 14 bytes, a 10-byte name (the low byte of each character) and four thresholds.
+#include "panel_link/page_field.h"
+
+inline constexpr int kThresholdSetNameWidth = 10;
+inline constexpr int kThresholdsPerSet = 4;
+inline constexpr int kThresholdSetSize = kThresholdSetNameWidth + kThresholdsPerSet;
+inline constexpr int kThresholdSetsPerPage = 4;
+
+struct SThresholdSetPage {
+    QString name;
+    std::array<quint32, kThresholdsPerSet> thresholds{};
+
+    friend bool operator==(const SThresholdSetPage&, const SThresholdSetPage&) = default;
+};
+
+inline constexpr std::array kThresholdSetLayout{
+    TextField<&SThresholdSetPage::name>(0, kThresholdSetNameWidth, PageTextCode::AnsiZeroFilled),
+    NumberField<&SThresholdSetPage::thresholds>(kThresholdSetNameWidth, FieldKind::Byte, 1),
+};
+static_assert(FieldsFit(kThresholdSetLayout, kThresholdSetSize));
+
+struct SThresholdSetsPage {
+    std::array<SThresholdSetPage, kThresholdSetsPerPage> sets{};
+
+    friend bool operator==(const SThresholdSetsPage&, const SThresholdSetsPage&) = default;
+};
+
+inline constexpr std::array kThresholdSetsPageLayout{
+    GroupField<&SThresholdSetsPage::sets, kThresholdSetLayout>(0, kThresholdSetSize, kThresholdSetSize),
+};
+static_assert(FieldsFit(kThresholdSetsPageLayout, 63));
