@@ -1,6 +1,15 @@
 #include "panel_link/qv736_log_file.h"
 
+#include "common/log_entry.h"
+#include "common/tavrin_panel.h"
+
 #include <algorithm>
+#include <memory>
+
+namespace {
+// A panel ID that matches any other.
+const QByteArray kAnyPanelId = QByteArrayLiteral("XXXX");
+} // namespace
 
 bool TQV736LogFile::ReadLogRecords(QList<QByteArray>& newestFirst)
 {
@@ -32,6 +41,35 @@ bool TQV736LogFile::ReadLogRecords(QList<QByteArray>& newestFirst)
             break;
         newestFirst.append(record);
         position = position >= kRecordSize ? position - kRecordSize : areaSize - kRecordSize;
+    }
+    return true;
+}
+
+bool TQV736LogFile::ImportToPanel(TTavrinPanel* ThePanel, std::uint16_t productCode, bool forceIfPanelIdDiffers)
+{
+    const auto refuse = [this](const char* reason) {
+        SetErrorInfo(QStringLiteral("Unable to import log. ") + QLatin1String(reason));
+        return false;
+    };
+    if (ThePanel == nullptr)
+        return refuse("Passed panel is nil");
+    if (Identity(FatProgFileField::PanelType) != productCode)
+        return refuse("Log File is not relevant to the current panel type");
+    const QByteArray rawPanelId = RawPanelId();
+    if (TTavrinPanel::ExtractBrandFromRawPanelId(rawPanelId) != ThePanel->PanelBrand())
+        return refuse("Panel Id Brand Doesn't match");
+    // The file's ID carries the brand in bit 7 of its characters: compared as it stands it
+    // would never match a panel of a brand other than the first.
+    const QByteArray filePanelId = TTavrinPanel::ExtractCodeFromRawPanelId(rawPanelId);
+    const QByteArray panelId = ThePanel->PanelId();
+    if (!forceIfPanelIdDiffers && filePanelId != panelId && filePanelId != kAnyPanelId && panelId != kAnyPanelId)
+        return refuse("Panel Id Doesn't match");
+    QList<QByteArray> newestFirst;
+    if (!ReadLogRecords(newestFirst))
+        return false;
+    ThePanel->ClearPanelLog();
+    for (qsizetype i = 0; i < newestFirst.size(); ++i) {
+        ThePanel->InsertLogEntry(0, std::make_unique<TLogEntry>(QString(), ThePanel, static_cast<int>(i + 1), newestFirst[i]));
     }
     return true;
 }

@@ -14,6 +14,8 @@
 
 #include <QList>
 
+class TTavrinPanel;
+
 inline constexpr FileField kLogAreaEntryLayout[] = {
     {"AreaSize", 8, 4, ByteOrder::LittleEndian},
     {"Head", 12, 4, ByteOrder::LittleEndian},
@@ -32,4 +34,11 @@ public:
     // whole ends the walk too. Refused ("Unable to import log. File does not contain log data")
     // when the first section is not the log area or the head is not inside it.
     bool ReadLogRecords(QList<QByteArray>& newestFirst);
+
+    // Replaces the panel's log with the file's records, oldest first, the newest with index 1.
+    // Refused, leaving the log as it was, when the file is another panel's: no panel, another
+    // product code ("...not relevant to the current panel type"), another brand, or, unless
+    // forced, another panel ID where neither side is "XXXX" (the IDs compared without their
+    // brand bits); or when it holds no log area. The product code is the fire panel's.
+    bool ImportToPanel(TTavrinPanel* ThePanel, std::uint16_t productCode, bool forceIfPanelIdDiffers);
 };

@@ -1,6 +1,8 @@
 #include "panel_link/qv736_log_file.h"
 
 #include "common/crc32.h"
+#include "common/log_entry.h"
+#include "common/tavrin_panel.h"
 #include "panel_link/tests/drive_files_fixture.h"
 
 #include <QtEndian>
@@ -26,10 +28,11 @@ QByteArray Area(int records)
 // A log file as the panel writes it: entry 0 with Id and Offset big-endian, the area size and
 // the head little-endian, the data area holding the log area at offset 0.
 QString WriteLogFile(const ScratchFolder& folder, const QByteArray& data, quint32 areaSize, quint32 head,
-                     quint32 id = TQV736LogFile::kLogSectionId)
+                     quint32 id = TQV736LogFile::kLogSectionId, const QByteArray& rawPanelId = "0000")
 {
     QByteArray header(4096, '\xFF');
-    header.replace(0, 8, QByteArray::fromHex("b078ff0130303030"));
+    header.replace(0, 4, QByteArray::fromHex("b078ff01"));
+    header.replace(4, 4, rawPanelId);
     qToBigEndian(id, header.data() + 32);
     qToBigEndian(quint32{0}, header.data() + 36);
     qToLittleEndian(areaSize, header.data() + 40);
@@ -127,4 +130,82 @@ TEST(LogFile, FileWithoutLogAreaIsRefused)
         EXPECT_TRUE(records.isEmpty());
         EXPECT_EQ(file.ErrorInfo(), QStringLiteral("Unable to import log. File does not contain log data"));
     }
+}
+
+namespace {
+constexpr std::uint16_t kProductCode = 0x78B0;
+
+std::unique_ptr<TTavrinPanel> Panel(EBrand_Type brand, const QByteArray& code)
+{
+    auto panel = std::make_unique<TTavrinPanel>(QStringLiteral("Panel"), nullptr, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0);
+    panel->SetPanelBrand(brand);
+    panel->SetRawPanelId(brand, code);
+    panel->InsertLogEntry(0, std::make_unique<TLogEntry>(QString(), panel.get(), 1, QByteArray("old")));
+    return panel;
+}
+
+QList<QByteArray> LogOf(const TTavrinPanel& panel)
+{
+    QList<QByteArray> records;
+    for (const auto& entry : panel.PanelLog())
+        records.append(entry->RawData());
+    return records;
+}
+} // namespace
+
+TEST(LogFile, ImportReplacesThePanelLogOldestFirst)
+{
+    const ScratchFolder folder;
+    QByteArray area = Area(16);
+    area.replace(2 * 32, 32, QByteArray(32, '\xFF'));
+    TQV736LogFile file;
+    ASSERT_TRUE(file.LoadFile(WriteLogFile(folder, area, 16 * 32, 5 * 32), {}));
+    const auto panel = Panel(EBrand_Type::pbQUORVANTA, "0000");
+    ASSERT_TRUE(file.ImportToPanel(panel.get(), kProductCode, false)) << file.ErrorInfo().toStdString();
+    EXPECT_EQ(LogOf(*panel), Expected({3, 4, 5}));
+    EXPECT_EQ(panel->PanelLog().back()->Idx(), 1);
+    EXPECT_EQ(panel->PanelLog().front()->Idx(), 3);
+    EXPECT_EQ(panel->PanelLog().front()->Parent(), panel.get());
+}
+
+// The file's panel ID is compared without its brand bits: a panel of another brand takes its
+// own log. Type and brand are checked even when the ID check is skipped.
+TEST(LogFile, IdentityChecksOfTheImport)
+{
+    const ScratchFolder folder;
+    struct Case {
+        QByteArray fileRawId;
+        EBrand_Type brand;
+        QByteArray panelId;
+        std::uint16_t productCode;
+        bool force;
+        const char* refusal;  // null: imported
+    };
+    const Case cases[] = {
+        {"0000", EBrand_Type::pbQUORVANTA, "0000", kProductCode, false, nullptr},
+        {"000\xB0", EBrand_Type::pbPELLWIN, "0000", kProductCode, false, nullptr},
+        {"00\xB0" "0", EBrand_Type::pbCORVANE, "0000", kProductCode, false, nullptr},
+        {"0000", EBrand_Type::pbQUORVANTA, "0000", 0x1234, true, "Log File is not relevant to the current panel type"},
+        {"000\xB0", EBrand_Type::pbQUORVANTA, "0000", kProductCode, true, "Panel Id Brand Doesn't match"},
+        {"1234", EBrand_Type::pbQUORVANTA, "0000", kProductCode, false, "Panel Id Doesn't match"},
+        {"123\xB4", EBrand_Type::pbPELLWIN, "1235", kProductCode, false, "Panel Id Doesn't match"},
+        {"1234", EBrand_Type::pbQUORVANTA, "0000", kProductCode, true, nullptr},
+        {"XXXX", EBrand_Type::pbQUORVANTA, "0000", kProductCode, false, nullptr},
+        {"1234", EBrand_Type::pbQUORVANTA, "XXXX", kProductCode, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        TQV736LogFile file;
+        ASSERT_TRUE(file.LoadFile(WriteLogFile(folder, Area(4), 4 * 32, 0, TQV736LogFile::kLogSectionId, c.fileRawId), {}));
+        const auto panel = Panel(c.brand, c.panelId);
+        EXPECT_EQ(file.ImportToPanel(panel.get(), c.productCode, c.force), c.refusal == nullptr) << c.fileRawId.toHex().constData();
+        if (c.refusal != nullptr) {
+            EXPECT_EQ(file.ErrorInfo(), QStringLiteral("Unable to import log. ") + QLatin1String(c.refusal));
+            EXPECT_EQ(LogOf(*panel), QList<QByteArray>{QByteArray("old")});
+        } else {
+            EXPECT_EQ(LogOf(*panel), Expected({1, 2, 3, 0}));
+        }
+    }
+    TQV736LogFile file;
+    EXPECT_FALSE(file.ImportToPanel(nullptr, kProductCode, true));
+    EXPECT_EQ(file.ErrorInfo(), QStringLiteral("Unable to import log. Passed panel is nil"));
 }
