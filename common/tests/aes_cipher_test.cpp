@@ -182,7 +182,7 @@ TEST(AesCipher, InteroperatesWithOpenssl)
         process.start(openssl, {QStringLiteral("enc"), QString::fromLatin1(direction), QStringLiteral("-aes-128-ecb"),
                                 QStringLiteral("-nopad"), QStringLiteral("-K"), kOtherKey, QStringLiteral("-in"), in,
                                 QStringLiteral("-out"), out});
-        return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
+        return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
                process.exitCode() == 0;
     };
     const auto cipherFile = [&](auto cipher, const QString& in, const QString& out) {

@@ -174,7 +174,7 @@ TEST_F(Settings, SavedFileReadsBackInPythonConfigparser)
                                                        "p.read_file(open(sys.argv[1], encoding='utf-8'))\n"
                                                        "print(json.dumps({s: dict(p[s]) for s in p.sections()}))\n"),
                   IniPath()});
-    ASSERT_TRUE(python.waitForFinished(10000));
+    ASSERT_TRUE(python.waitForFinished(60000));
     ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
     const QJsonObject sections = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
     EXPECT_EQ(sections, QJsonObject({

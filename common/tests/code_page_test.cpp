@@ -252,7 +252,7 @@ TEST(Latin1, ReadsEveryCodeAsWindows1252)
                            QStringLiteral("import sys; sys.stdout.buffer.write(bytes(range(256))"
                                           ".decode('cp1252', errors='replace').replace('\\ufffd', '?')"
                                           ".encode('utf-8'))")});
-    ASSERT_TRUE(process.waitForFinished(10000));
+    ASSERT_TRUE(process.waitForFinished(60000));
     const QString expected = QString::fromUtf8(process.readAllStandardOutput());
     ASSERT_EQ(expected.size(), 256);
 

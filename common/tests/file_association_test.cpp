@@ -19,7 +19,7 @@ ToolResult RunTool(const QString& program, const QStringList& arguments)
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
-    if (!process.waitForFinished(20000)) {
+    if (!process.waitForFinished(60000)) {
         return {};
     }
     return {process.exitCode(), QString::fromUtf8(process.readAll())};

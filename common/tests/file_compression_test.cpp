@@ -16,7 +16,7 @@ QByteArray RunPython(const QString& script, const QStringList& arguments)
 {
     QProcess python;
     python.start(QStringLiteral("python3"), QStringList{QStringLiteral("-c"), script} + arguments);
-    EXPECT_TRUE(python.waitForFinished(30000));
+    EXPECT_TRUE(python.waitForFinished(60000));
     EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().constData();
     return python.readAllStandardOutput();
 }

@@ -12,7 +12,7 @@ QString PythonDecodesEveryByte()
     QProcess python;
     python.start(QStringLiteral("python3"),
                  {QStringLiteral("-c"), QStringLiteral("import sys; sys.stdout.buffer.write(bytes(range(256)).decode('cp1252', 'replace').encode('utf-16-le'))")});
-    if (!python.waitForFinished(10000) || python.exitCode() != 0)
+    if (!python.waitForFinished(60000) || python.exitCode() != 0)
         return {};
     const QByteArray out = python.readAllStandardOutput();
     return QString(reinterpret_cast<const QChar*>(out.constData()), out.size() / 2);
@@ -31,7 +31,7 @@ QByteArray PythonEncodableMap()
                                                        "    except UnicodeEncodeError:\n"
                                                        "        return '0'\n"
                                                        "sys.stdout.write(''.join(ok(c) for c in range(0x10000)))")});
-    if (!python.waitForFinished(20000) || python.exitCode() != 0)
+    if (!python.waitForFinished(60000) || python.exitCode() != 0)
         return {};
     return python.readAllStandardOutput();
 }

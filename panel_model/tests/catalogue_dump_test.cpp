@@ -13,7 +13,7 @@ QString PythonDump(const QString& catalogueFile)
     QProcess python;
     python.start(QStringLiteral("python3"),
                  {QStringLiteral(QV_SOURCE_DIR "/panel_model/tests/catalogue_reader.py"), catalogueFile});
-    EXPECT_TRUE(python.waitForFinished(10000));
+    EXPECT_TRUE(python.waitForFinished(60000));
     EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
     return QString::fromUtf8(python.readAllStandardOutput());
 }
