@@ -1,6 +1,7 @@
 #include "panel_model/qv733_ip.h"
 
 #include "common/mcu_firmware.h"
+#include "common/qv_exception.h"
 #include "common/xml_attr.h"
 #include "panel_model/qv733_ip_add_bk_entry.h"
 #include "panel_model/qv733_ip_event.h"
@@ -21,6 +22,17 @@ constexpr ReceiverDefaults kReceiverDefaults[] = {
 
 constexpr qint32 kSupervisionPeriod_s = 5;
 constexpr quint8 kLogicFaultVoiceMessage = 4;
+
+// The board's key is hexadecimal text; anything else would not encipher and might not even
+// survive saving.
+bool IsHexText(const QString& text)
+{
+    for (const QChar c : text) {
+        if (!((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f')))
+            return false;
+    }
+    return true;
+}
 
 bool ReadVersion(const pugi::xml_node& node, const char* name, TVersionNumber& version)
 {
@@ -123,6 +135,9 @@ void TQV733IP::FromXmlNode(const pugi::xml_node& node)
     QString key;
     if (ReadXmlAttrStr(node, "encKey", key)) {
         key.truncate(kEncryptionKeyLength);
+        if (!IsHexText(key))
+            throw QvException(QStringLiteral("IP communicator \"%1\": the encryption key \"%2\" is not hexadecimal")
+                                  .arg(name(), key));
         EncryptionKey.replace(0, key.size(), key);
     }
     ReadXmlAttrBool(node, "ledTrblNoNet", LedTroubleNoNetwork);

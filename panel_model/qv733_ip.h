@@ -57,7 +57,7 @@ public:
     void SetFirmwareVersion(const TVersionNumber& version);
 
     // Reading differs from writing: "encKey" replaces at most the first 32 characters of the
-    // key, "mcAddrBrd" is not read.
+    // key, "mcAddrBrd" is not read. A key that is not hexadecimal text raises a QvException.
     void FromXmlNode(const pugi::xml_node& node) override;
     void ToXmlNode(pugi::xml_node node) const override;
 };

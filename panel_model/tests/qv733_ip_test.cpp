@@ -1,5 +1,6 @@
 #include "common/global_event_mask.h"
 #include "common/mcu_firmware.h"
+#include "common/qv_exception.h"
 #include "common/xml_document_bytes.h"
 #include "panel_model/qv733_ip.h"
 #include "panel_model/qv733_ip_add_bk_entry.h"
@@ -140,4 +141,18 @@ TEST(QV733IP, KeyReplacesOnlyItsLengthAndTheMacAddressIsNotRead)
     EXPECT_EQ(ip.MacAddressBoard, u"00-00-00-00-00-00");
     ReadInto(ip, QByteArray(R"(<communicator encKey=")") + QByteArray(40, 'F') + R"("/>)");
     EXPECT_EQ(ip.EncryptionKey, QString(32, u'F'));
+}
+
+TEST(QV733IP, KeyThatIsNotHexadecimalIsRefused)
+{
+    TQV733IP ip(QStringLiteral("QV733IP"), nullptr, 1);
+    for (const char* key : {"0123 4567", "GG", "12\x01"}) {
+        try {
+            ReadInto(ip, QByteArray(R"(<communicator encKey=")") + key + R"("/>)");
+            ADD_FAILURE() << key;
+        } catch (const QvException& error) {
+            EXPECT_TRUE(error.text().contains(u"is not hexadecimal")) << error.text().toStdString();
+        }
+        EXPECT_EQ(ip.EncryptionKey, QString(32, u'0'));
+    }
 }
