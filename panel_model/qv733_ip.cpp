@@ -1,10 +1,10 @@
 #include "panel_model/qv733_ip.h"
 
-#include "common/mcu_firmware.h"
 #include "common/qv_exception.h"
 #include "common/xml_attr.h"
 #include "panel_model/qv733_ip_add_bk_entry.h"
 #include "panel_model/qv733_ip_event.h"
+#include "panel_model/qv_mcu_firmware.h"
 
 namespace {
 
@@ -45,9 +45,8 @@ bool ReadVersion(const pugi::xml_node& node, const char* name, TVersionNumber& v
 TQV733IP::TQV733IP(const QString& name, TNamed* owner, int index)
     : TQVCommunicator(name, owner, index, EPanelCommunicator_Type::pcIP, kReceivers, 1, 1)
 {
-    auto firmware = std::make_unique<TMcuFirmware>(QStringLiteral("IP COMMUNICATOR"), this, 0, QStringLiteral("0.0.0.0"));
-    firmware->SetMcu_Id(EnumOrdinal(EMcuId_Type::mfIP));
-    AddFirmware(std::move(firmware));
+    AddFirmware(std::make_unique<TQVMcuFirmware>(QStringLiteral("IP COMMUNICATOR"), this, 0, EMcuId_Type::mfIP,
+                                                     QStringLiteral("0.0.0.0")));
 
     for (quint8 idx = 0; idx < kReceivers; ++idx) {
         const ReceiverDefaults& defaults = kReceiverDefaults[idx];

@@ -1,10 +1,10 @@
 #include "panel_model/qv733_pstn.h"
 
-#include "common/mcu_firmware.h"
 #include "common/xml_attr.h"
 #include "common/xml_collection.h"
 #include "panel_model/qv733_pstn_add_bk_entry.h"
 #include "panel_model/qv733_pstn_event.h"
+#include "panel_model/qv_mcu_firmware.h"
 
 namespace {
 
@@ -58,10 +58,8 @@ TQV733Pstn::TQV733Pstn(const QString& name, TNamed* owner, int index, Epanel_Typ
                       InternalEventCount(panelType), ProcessorSlots(panelType))
 {
     if (NUM_MCUS() > 0) {
-        auto firmware = std::make_unique<TMcuFirmware>(QStringLiteral("PSTN Communicator Fw"), this, 0,
-                                                       QStringLiteral("0.0.0.0"));
-        firmware->SetMcu_Id(EnumOrdinal(EMcuId_Type::mfPSTN));
-        AddFirmware(std::move(firmware));
+        AddFirmware(std::make_unique<TQVMcuFirmware>(QStringLiteral("PSTN Communicator Fw"), this, 0, EMcuId_Type::mfPSTN,
+                                                     QStringLiteral("0.0.0.0")));
     }
 
     for (int number = 1; number <= kAddressBookEntries; ++number) {

@@ -4,6 +4,7 @@
 #include "common/xml_document_bytes.h"
 #include "panel_model/qv733_ip.h"
 #include "panel_model/qv733_ip_add_bk_entry.h"
+#include "panel_model/qv_mcu_firmware.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,9 @@ TEST(QV733IP, NewBoardWithItsReceiversAndDefaults)
     }
     ASSERT_EQ(ip.FirmwareCount(), 1);
     EXPECT_EQ(ip.GetFirmware(0).name(), u"IP COMMUNICATOR");
-    EXPECT_EQ(ip.GetFirmware(0).Mcu_Id(), EnumOrdinal(EMcuId_Type::mfIP));
+    const auto* firmware = dynamic_cast<const TQVMcuFirmware*>(&ip.GetFirmware(0));
+    ASSERT_NE(firmware, nullptr);
+    EXPECT_EQ(firmware->Mcu_Type(), EMcuId_Type::mfIP);
     ASSERT_EQ(ip.NumInternalEvents(), 1);
     const TQVComm_Event& logicFault = *ip.GetEvent(0);
     EXPECT_EQ(logicFault.name(), u"IP_Logic Fault");

@@ -5,6 +5,7 @@
 #include "common/xml_document_bytes.h"
 #include "panel_model/qv733_pstn.h"
 #include "panel_model/qv733_pstn_add_bk_entry.h"
+#include "panel_model/qv_mcu_firmware.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,9 @@ TEST(QV733Pstn, CreatedForEachPanelType)
         ASSERT_EQ(pstn.FirmwareCount(), c.firmwares);
         if (c.firmwares > 0) {
             EXPECT_EQ(pstn.GetFirmware(0).name(), u"PSTN Communicator Fw");
-            EXPECT_EQ(pstn.GetFirmware(0).Mcu_Id(), EnumOrdinal(EMcuId_Type::mfPSTN));
+            const auto* firmware = dynamic_cast<const TQVMcuFirmware*>(&pstn.GetFirmware(0));
+            ASSERT_NE(firmware, nullptr);
+            EXPECT_EQ(firmware->Mcu_Type(), EMcuId_Type::mfPSTN);
             EXPECT_EQ(pstn.GetFirmware(0).Version().AsString(u'.'), u"0.0.0.0");
         }
     }
