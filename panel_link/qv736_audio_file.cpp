@@ -1,6 +1,7 @@
 #include "panel_link/qv736_audio_file.h"
 
 #include "common/crc32.h"
+#include "panel_model/qv733_pstn.h"
 #include "panel_link/whole_file.h"
 
 #include <QFile>
@@ -73,6 +74,34 @@ void TQV736AudioFile::BuildFromMessages(const QList<QByteArray>& wavImages)
         }
         slots_.append(slot);
     }
+}
+
+bool TQV736AudioFile::BuildFromPstn(const TQV733Pstn* pstn)
+{
+    if (pstn == nullptr) {
+        errorInfo_ = QStringLiteral("The panel does not contain a pstn communicator");
+        return false;
+    }
+    QList<QByteArray> wavImages;
+    for (const auto& message : pstn->VoiceMessages())
+        wavImages.append(message->wavData);
+    BuildFromMessages(wavImages);
+    return true;
+}
+
+bool TQV736AudioFile::ImportToPstn(TQV733Pstn* pstn)
+{
+    if (pstn == nullptr) {
+        errorInfo_ = QStringLiteral("The panel does not contain a pstn communicator");
+        return false;
+    }
+    QList<QByteArray> wavImages;
+    for (const auto& message : pstn->VoiceMessages())
+        wavImages.append(message->wavData);
+    ImportToMessages(wavImages);
+    for (qsizetype k = 0; k < wavImages.size(); ++k)
+        pstn->VoiceMessages()[static_cast<std::size_t>(k)]->wavData = wavImages[k];
+    return true;
 }
 
 QByteArray TQV736AudioFile::WavImage(const QByteArray& samples)

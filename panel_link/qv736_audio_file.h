@@ -14,6 +14,8 @@
 #include <QString>
 #include <cstdint>
 
+class TQV733Pstn;
+
 // The fields of a slot ahead of its samples, in field order.
 enum class AudioSlotField { ID, Compression, NumSamples };
 
@@ -44,12 +46,16 @@ public:
     // One slot per voice message (WAV images, message 0 first), each holding the samples of the
     // image's first "data" chunk, cut to the slot's capacity and to the bytes the image holds.
     // An image shorter than 44 bytes or without "data" gives an empty slot.
-    // (This takes the PSTN communicator's voice messages until the panel model is at hand.)
     void BuildFromMessages(const QList<QByteArray>& wavImages);
+    // The same from the voice messages of the panel's PSTN communicator; without one (null)
+    // ErrorInfo says "The panel does not contain a pstn communicator" and the result is false.
+    bool BuildFromPstn(const TQV733Pstn* pstn);
     // Rebuilds the voice messages from the slots: an empty slot empties its message, any other
     // gives it a 46-byte WAV header and the slot's samples. Messages without a slot are left
     // as they are.
     void ImportToMessages(QList<QByteArray>& wavImages) const;
+    // The same into the voice messages of the panel's PSTN communicator (null: refused as above).
+    bool ImportToPstn(TQV733Pstn* pstn);
 
     // The WAV image the console makes of a slot's samples.
     static QByteArray WavImage(const QByteArray& samples);

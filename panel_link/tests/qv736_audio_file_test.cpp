@@ -1,6 +1,7 @@
 #include "panel_link/qv736_audio_file.h"
 
 #include "common/crc32.h"
+#include "panel_model/qv733_pstn.h"
 #include "panel_link/tests/drive_files_fixture.h"
 
 #include <QCryptographicHash>
@@ -151,4 +152,32 @@ TEST(AudioFile, DamagedShortOrMissingFilesAreRefused)
     TQV736AudioFile saved(1);
     EXPECT_FALSE(saved.SaveFile(folder.Path(QStringLiteral("no/such/folder/voice.taf"))));
     EXPECT_EQ(saved.ErrorInfo(), QStringLiteral("Unable to save Audio File ") + folder.Path(QStringLiteral("no/such/folder/voice.taf")));
+}
+
+// The PSTN communicator's voice messages go into a file and come back into another panel's.
+TEST(AudioFile, VoiceMessagesOfThePstnCommunicatorTravelThroughTheFile)
+{
+    const ScratchFolder folder;
+    TQV733Pstn source(QStringLiteral("PSTN"), nullptr, 0, Epanel_Type::ptQV736);
+    source.VoiceMessage(0).wavData = Wav(RandomBytes(3000, 21), 3000);
+    source.VoiceMessage(31).wavData = Wav(RandomBytes(60000, 22), 60000);
+    TQV736AudioFile built(1);
+    ASSERT_TRUE(built.BuildFromPstn(&source));
+    EXPECT_EQ(built.CountAvailableEntries(), 32);
+    const QString path = folder.Path(QStringLiteral("voice.taf"));
+    ASSERT_TRUE(built.SaveFile(path));
+
+    TQV733Pstn target(QStringLiteral("PSTN"), nullptr, 0, Epanel_Type::ptQV736);
+    target.VoiceMessage(5).wavData = Wav(RandomBytes(10, 23), 10);  // emptied by the import
+    TQV736AudioFile loaded(32);
+    ASSERT_TRUE(loaded.LoadFile(path));
+    ASSERT_TRUE(loaded.ImportToPstn(&target));
+    EXPECT_EQ(target.VoiceMessage(0).wavData, TQV736AudioFile::WavImage(RandomBytes(3000, 21)));
+    EXPECT_EQ(target.VoiceMessage(31).wavData, TQV736AudioFile::WavImage(RandomBytes(60000, 22).first(48000)));
+    EXPECT_TRUE(target.VoiceMessage(5).wavData.isEmpty());
+
+    EXPECT_FALSE(loaded.ImportToPstn(nullptr));
+    EXPECT_EQ(loaded.ErrorInfo(), QStringLiteral("The panel does not contain a pstn communicator"));
+    EXPECT_FALSE(built.BuildFromPstn(nullptr));
+    EXPECT_EQ(built.ErrorInfo(), QStringLiteral("The panel does not contain a pstn communicator"));
 }
