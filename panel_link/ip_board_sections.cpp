@@ -99,7 +99,7 @@ void SetKeyHalf(SIpBoardSettings& settings, int half, const QByteArray& bytes)
 {
     constexpr int kHalfCharacters = 2 * kKeyHalfBytes;
     settings.EncryptionKey = settings.EncryptionKey.leftJustified(2 * kHalfCharacters, '0', true);
-    settings.EncryptionKey.replace(half * kHalfCharacters, kHalfCharacters, UpperHex(bytes.left(kKeyHalfBytes)).toLatin1());
+    settings.EncryptionKey.replace(half * kHalfCharacters, kHalfCharacters, UpperHex(bytes.leftJustified(kKeyHalfBytes, '\0', true)).toLatin1());
 }
 
 SIpBoardReceiver& Receiver(SIpBoardSettings& settings, int index)
@@ -169,7 +169,7 @@ const SIpBoardSection kSections[] = {
     {IpBoardSections::kBoardCode, 2, 0, [](const B& b, S& s) { s.IpBoardCode = BoardCodeOf(b); },
      [](const S& s) { return Word(HexTextToInt(QString::number(s.IpBoardCode))); }},
     {702, 1, 0, [](const B& b, S& s) { s.IdleTimeout_s = ByteAt(b, 0); }, [](const S& s) { return Byte(s.IdleTimeout_s); }},
-    {805, kMacSize, 0, [](const B& b, S& s) { s.MacAddressBoard = UpperHex(b.left(kMacSize), u'-'); }, nullptr},
+    {805, kMacSize, 0, [](const B& b, S& s) { s.MacAddressBoard = UpperHex(b.leftJustified(kMacSize, '\0', true), u'-'); }, nullptr},
     {806, kIpv4Size, 0,
      [](const B& b, S& s) {
          if (s.FirmwareVersion)
@@ -181,7 +181,7 @@ const SIpBoardSection kSections[] = {
     {3, kCustomerCodeBytes, 0,
      [](const B& b, S& s) {
          for (SIpBoardReceiver& receiver : s.Receivers)
-             receiver.customerCode = UpperHex(b.left(kCustomerCodeBytes));
+             receiver.customerCode = UpperHex(b.leftJustified(kCustomerCodeBytes, '\0', true));
      },
      [](const S& s) { return HexPairs(ReceiverOf(s, 0).customerCode, kCustomerCodeBytes); }},
     ReceiverNumber<0>(7), ReceiverLocalPort<0>(9), ReceiverRemotePort<0>(10),

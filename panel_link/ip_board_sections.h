@@ -10,7 +10,8 @@
 
 struct SIpBoardSection {
     std::uint16_t number;
-    // Bytes the decoding takes: a read that yields fewer is refused.
+    // Bytes the decoding takes: a read that yields fewer is refused (given fewer, the decoding
+    // reads the missing bytes as zeros).
     int size;
     // Bytes asked for by a read; 0 asks for the whole section as the board reports it.
     std::uint8_t readCount;
