@@ -24,13 +24,16 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class IMessageManagerPanel;
 class IMessageManagerTiming;
 class PlexaMessage;
 class QuorVantaMessage;
 class TCommunicationChannel;
+class TMcuFirmware;
 class TRaisedReplyTimeout;
+struct SVerifyOptionsLayout;
 
 class TQVMessageManager : public TNamedOwned
 {
@@ -88,6 +91,33 @@ public:
     bool SendBridgeModeData(std::uint8_t Panel, std::uint8_t peripheral, std::uint16_t blockIdx, const QByteArray& block,
                             EmmErrorCode& errorCode, bool CloseOnTermination);
     bool SendStopBridgeMode(std::uint8_t Panel, std::uint8_t peripheral, EmmErrorCode& errorCode, bool CloseOnTermination);
+
+    // --- Panel check, versions and verification ------------------------------------------------
+
+    // The check before whole-panel and page operations: over TCP the IP board first, then the
+    // version pages (brand, type, main firmware by major and minor) and VerifyCentrale.
+    // ATTENTION: it may return true with errorCode 27 (the panel's active language differs) or
+    // 28 (the panel has another ID and the installation's is still "XXXX"). Callers must read
+    // errorCode even on success and offer to take over the panel's language or ID.
+    bool CheckPanelAndVersion(EmmErrorCode& errorCode);
+    // The panel's version page, then (master only) its repeaters' and MFI boards'; the channel
+    // is closed at the end. With FailOnDifferentVersion the main firmware must match the model's
+    // by major and minor (code 22), otherwise the model takes it.
+    bool ReadVersioniTotale(EmmErrorCode& errorCode, bool FailOnDifferentVersion);
+    bool ReadVersioniFwScheda(EmmErrorCode& errorCode, bool CloseOnTermination, bool FailOnDifferentVersion);
+    bool ReadVersioniFwRepeaters(EmmErrorCode& errorCode, bool CloseOnTermination);
+    bool ReadVersioniFwMfis(EmmErrorCode& errorCode, bool CloseOnTermination);
+    // Every processor's version for the firmware upgrade page, into a new list; the model is
+    // not changed. The bus devices are read whatever the panel's place on the network.
+    bool SpecialReadVersioniTotale(EmmErrorCode& errorCode, std::vector<std::unique_ptr<TMcuFirmware>>& firmwaresList);
+    // The options page against the model: net address (23), installer password (24), panel ID
+    // (28, second family) and active language (27), in that order; ActiveLangIdx takes the
+    // panel's active language.
+    bool VerifyCentrale(EmmErrorCode& errorCode, std::uint8_t& ActiveLangIdx, bool CloseOnTermination);
+    // The second family's panel ID into the model; other panels: true at once.
+    bool ReadPanelId(EmmErrorCode& errorCode);
+    // The names of the panel's languages and its active language into the model.
+    bool ReadPanelLanguagesNames(EmmErrorCode& errorCode, bool CloseOnTermination);
 
     // --- The IP interface board, over TCP only -----------------------------------------------
     // The two section operations rely on the caller to have pointed the channel at the board
@@ -163,6 +193,9 @@ private:
     // How a board operation leaves the channel: on the pass-through port, also with the board
     // port of the communicator, or also with its code and key.
     enum class BoardEnd { PassThroughPort, BoardPort, WholeBoard };
+    using VersionPageTaker = std::function<void(const QByteArray& page, EmmErrorCode& errorCode)>;
+    using OptionsPageTaker =
+        std::function<void(const QByteArray& page, const SVerifyOptionsLayout& layout, EmmErrorCode& errorCode)>;
 
     template <class Reply, class Exchange>
     bool SendWithChannel(std::unique_ptr<Reply>& reply, bool closeOnTermination, EmmErrorCode& errorCode,
@@ -192,6 +225,19 @@ private:
     bool PointChannelAtIpBoard(EmmErrorCode& errorCode, bool closeFirst);
     void ReturnChannelToPanel(const SIpBoardSettings& settings, BoardEnd end);
     bool SendIpBoardCommand(EmmErrorCode& errorCode, const QByteArray& command, const QString& failureText);
+
+    // Starts a panel operation: a channel and a panel to work on, or the code why not.
+    bool HasPanel(EmmErrorCode& errorCode);
+    // '>' for the master, '1' to '7' for the slaves.
+    std::uint8_t PanelAddressCharacter() const;
+    bool CheckBrandAndType(const QByteArray& page, bool forUpgrade, EmmErrorCode& errorCode);
+    // A version page of the panel or of a device on its bus: 29 bytes, else code 1.
+    bool ReadVersionPage(std::uint8_t address, EmmErrorCode& errorCode, const VersionPageTaker& take);
+    bool ReadBusVersions(std::uint8_t firstAddress, int count, EmmErrorCode& errorCode,
+                         const std::function<void(int index, const QString& version)>& take);
+    // The options page of the panel's family, size and checksum checked (code 1 with the text).
+    bool ReadOptionsPage(EmmErrorCode& errorCode, const SmmRetrySets& sets, bool closeOnTermination,
+                         const QString& badPageText, const OptionsPageTaker& take);
 
     TCommunicationChannel* FCommChnl;
     QString AdditionalErrorInfo;

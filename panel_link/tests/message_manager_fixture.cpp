@@ -48,6 +48,44 @@ std::unique_ptr<TCommunicationChannel> SimChannel(SimLink link, const PanelSimFi
     return channel;
 }
 
+std::optional<TVersionNumber> FakePanel::FirmwareVersion(EMcuId_Type processor) const
+{
+    const auto found = firmware.find(processor);
+    return found != firmware.end() ? std::optional<TVersionNumber>(found->second) : std::nullopt;
+}
+
+void FakePanel::SetFirmwareVersion(EMcuId_Type processor, const QString& version)
+{
+    if (const auto found = firmware.find(processor); found != firmware.end())
+        found->second.FromString(version);
+}
+
+bool FakePanel::ImportPanelIdPage(const QByteArray& page)
+{
+    panelId = page.mid(55, 4);
+    for (char& c : panelId)
+        c = static_cast<char>(c & 0x7F);
+    return true;
+}
+
+ManagerUnderTest& SimRun::Manager(SimLink link, const QByteArray& key)
+{
+    channel = SimChannel(link, sim, key);
+    manager = std::make_unique<ManagerUnderTest>(QStringLiteral("MessageManager"), nullptr, channel.get(), &panel);
+    manager->SetTiming(&timing);
+    manager->SetInstPwdForComms(QStringLiteral("39472"));
+    return *manager;
+}
+
+SIpBoardSettings SimBoardSettings(const PanelSimFixture& sim)
+{
+    SIpBoardSettings settings;
+    settings.IpBoardPort = sim.BoardPort();
+    settings.PassThroughPort = sim.TcpPort();
+    settings.Receivers.resize(3);
+    return settings;
+}
+
 const char* SimLinkName(SimLink link)
 {
     switch (link) {

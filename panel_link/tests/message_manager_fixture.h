@@ -12,7 +12,9 @@
 #include "panel_link/raised_reply_timeout.h"
 #include "panel_link/tests/panel_sim_fixture.h"
 
+#include <QStringList>
 #include <QTemporaryDir>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -25,9 +27,29 @@ public:
     std::vector<int> sleeps;
 };
 
+// The panel view over plain fields; by default the panel the simulator is by default: a
+// second-family QV736-E of brand 0, master, main firmware 1.0.40, panel ID 0000, one language.
 class FakePanel : public IMessageManagerPanel
 {
 public:
+    Epanel_Type PanelType() const override { return type; }
+    Epanel_Variant PanelVariant() const override { return variant; }
+    EBrand_Type PanelBrand() const override { return brand; }
+    EpanelNet_Type PanelNetType() const override { return netType; }
+    QByteArray PanelId() const override { return panelId; }
+    bool InstallerMode() const override { return installerMode; }
+    std::optional<TVersionNumber> FirmwareVersion(EMcuId_Type processor) const override;
+    void SetFirmwareVersion(EMcuId_Type processor, const QString& version) override;
+    int NumRepeaters() const override { return static_cast<int>(repeaters.size()); }
+    void SetRepeaterFirmwareVersion(int index, const QString& version) override { repeaters[index] = version; }
+    int NumMfis() const override { return static_cast<int>(mfis.size()); }
+    void SetMfiFirmwareVersion(int index, const QString& version) override { mfis[index] = version; }
+    int NumLanguages() const override { return static_cast<int>(languages.size()); }
+    void SetLanguageName(int index, const QString& name) override { languages[index] = name; }
+    std::uint8_t ActiveLanguage() const override { return activeLanguage; }
+    void SetActiveLanguage(std::uint8_t index) override { activeLanguage = index; }
+    // Stands in for the page codec: bytes 55 to 58 with bit 7 cleared.
+    bool ImportPanelIdPage(const QByteArray& page) override;
     std::optional<int> IpCommunicatorBoardPort() const override
     {
         return board ? std::optional<int>(board->IpBoardPort) : std::nullopt;
@@ -35,6 +57,20 @@ public:
     std::optional<SIpBoardSettings> IpBoardSettings() const override { return board; }
     void SetIpBoardSettings(const SIpBoardSettings& settings) override { board = settings; }
 
+    Epanel_Type type = Epanel_Type::ptQV736;
+    Epanel_Variant variant = Epanel_Variant::pvQV736E;
+    EBrand_Type brand = EBrand_Type::pbQUORVANTA;
+    EpanelNet_Type netType = EpanelNet_Type::pntMASTER;
+    QByteArray panelId = QByteArrayLiteral("0000");
+    bool installerMode = true;
+    std::map<EMcuId_Type, TVersionNumber> firmware = {{EMcuId_Type::mfMAIN_CTRL, TVersionNumber(QStringLiteral("1.0.40"))},
+                                                      {EMcuId_Type::mfLOOP_CTRL, TVersionNumber()},
+                                                      {EMcuId_Type::mfUSER_IF, TVersionNumber()},
+                                                      {EMcuId_Type::mfAUX, TVersionNumber()}};
+    QStringList repeaters;
+    QStringList mfis;
+    QStringList languages{QStringLiteral("ENGLISH")};
+    std::uint8_t activeLanguage = 0;
     std::optional<SIpBoardSettings> board;
 };
 
@@ -73,6 +109,25 @@ std::unique_ptr<TCommunicationChannel> SimChannel(SimLink link, const PanelSimFi
                                                   const QByteArray& key = QByteArray());
 
 const char* SimLinkName(SimLink link);
+
+// One simulated panel, a channel to it and a manager on that channel.
+struct SimRun {
+    explicit SimRun(const QStringList& simArguments = {}) : sim(simArguments) {}
+    // A new channel of that kind and a new manager on it, with the fake timing and panel and
+    // the simulator's installer code.
+    ManagerUnderTest& Manager(SimLink link, const QByteArray& key = QByteArray());
+
+    ConsoleServices services;
+    ScopedCoreServices install{services};
+    PanelSimFixture sim;
+    FakeTiming timing;
+    FakePanel panel;
+    std::unique_ptr<TCommunicationChannel> channel;
+    std::unique_ptr<ManagerUnderTest> manager;
+};
+
+// The board settings of a new IP communicator, with the simulator's ports.
+SIpBoardSettings SimBoardSettings(const PanelSimFixture& sim);
 
 // A 32-character key other than all '0'.
 extern const char* const kSimKey;

@@ -6,24 +6,13 @@
 #include <gtest/gtest.h>
 
 namespace {
-// The board settings of a new IP communicator, with the simulator's ports.
-SIpBoardSettings SimBoardSettings(const PanelSimFixture& sim)
-{
-    SIpBoardSettings settings;
-    settings.IpBoardPort = sim.BoardPort();
-    settings.PassThroughPort = sim.TcpPort();
-    settings.Receivers.resize(3);
-    return settings;
-}
-
-struct BoardRun {
-    explicit BoardRun(QStringList simArguments = {}) : sim(simArguments)
+// A manager on the panel's port with the board settings of the simulator's ports.
+struct BoardRun : SimRun {
+    explicit BoardRun(const QStringList& simArguments = {}) : SimRun(simArguments)
     {
-        channel = SimChannel(SimLink::Tcp, sim);
+        Manager(SimLink::Tcp);
         channel->InitCanaleTcp.BoardPort = sim.BoardPort();
         panel.board = SimBoardSettings(sim);
-        manager = std::make_unique<ManagerUnderTest>(QStringLiteral("MessageManager"), nullptr, channel.get(), &panel);
-        manager->SetTiming(&timing);
     }
     // The section numbers the console asked the board for, in order.
     QList<int> SectionsAsked() const
@@ -45,14 +34,6 @@ struct BoardRun {
         EXPECT_FALSE(channel->isOpen());
         EXPECT_TRUE(channel->isInited());
     }
-
-    ConsoleServices services;
-    ScopedCoreServices install{services};
-    PanelSimFixture sim;
-    FakeTiming timing;
-    FakePanel panel;
-    std::unique_ptr<TCommunicationChannel> channel;
-    std::unique_ptr<ManagerUnderTest> manager;
 };
 
 // Everything the whole write sends, set away from the defaults; the ports stay the simulator's.
@@ -200,9 +181,7 @@ TEST(IpBoardOperations, BoardOperationsNeedTcp)
 {
     BoardRun run;
     ASSERT_TRUE(run.sim.Started());
-    run.channel = SimChannel(SimLink::Serial, run.sim);
-    run.manager = std::make_unique<ManagerUnderTest>(QStringLiteral("MessageManager"), nullptr, run.channel.get(), &run.panel);
-    run.manager->SetTiming(&run.timing);
+    run.Manager(SimLink::Serial);
     const std::function<bool(EmmErrorCode&)> operations[] = {
         [&](EmmErrorCode& c) { return run.manager->ReadProgrammazioneSchedaIP(c, nullptr); },
         [&](EmmErrorCode& c) { return run.manager->WriteProgrammazioneSchedaIP(c, nullptr); },

@@ -13,15 +13,9 @@
 namespace {
 constexpr std::uint8_t kMaster = '>';
 
-struct SimRun {
-    explicit SimRun(const QStringList& simArguments = {}) : sim(simArguments) {}
-    ManagerUnderTest& Manager(SimLink link, const QByteArray& key = QByteArray())
-    {
-        channel = SimChannel(link, sim, key);
-        manager = std::make_unique<ManagerUnderTest>(QStringLiteral("MessageManager"), nullptr, channel.get(), &panel);
-        manager->SetTiming(&timing);
-        return *manager;
-    }
+// One READ_VERSION request through the attempt loop with the default sets.
+struct VersionRun : SimRun {
+    using SimRun::SimRun;
     bool ReadVersion(EmmErrorCode& code, QByteArray* versionPage = nullptr)
     {
         return manager->PanelRequest(PcToQvMsgReadVer(kMaster), code, {}, [&](QuorVantaMessage& reply, EmmErrorCode&) {
@@ -29,14 +23,6 @@ struct SimRun {
                 *versionPage = reply.fieldQvData();
         });
     }
-
-    ConsoleServices services;
-    ScopedCoreServices install{services};
-    PanelSimFixture sim;
-    FakeTiming timing;
-    FakePanel panel;
-    std::unique_ptr<TCommunicationChannel> channel;
-    std::unique_ptr<ManagerUnderTest> manager;
 };
 
 class OnEveryLink : public testing::TestWithParam<SimLink>
@@ -51,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(MessageManager, OnEveryLink, testing::Values(SimLink::S
 
 TEST_P(OnEveryLink, ErrorReplyIsRepeatedThenReportedWithThePanelsText)
 {
-    SimRun run({QStringLiteral("--mode"), QStringLiteral("ErrorReply:8")});
+    VersionRun run({QStringLiteral("--mode"), QStringLiteral("ErrorReply:8")});
     ASSERT_TRUE(run.sim.Started());
     run.Manager(GetParam());
     EmmErrorCode code = mmeNONE;
@@ -66,7 +52,7 @@ TEST_P(OnEveryLink, ErrorReplyIsRepeatedThenReportedWithThePanelsText)
 
 TEST_P(OnEveryLink, AnswerEndsTheAttemptsAndLeavesTheChannelOpen)
 {
-    SimRun run({QStringLiteral("--mode"), QStringLiteral("ReplyOnSecondAttempt")});
+    VersionRun run({QStringLiteral("--mode"), QStringLiteral("ReplyOnSecondAttempt")});
     ASSERT_TRUE(run.sim.Started());
     run.Manager(GetParam());
     EmmErrorCode code = mmeNONE;
@@ -82,7 +68,7 @@ TEST_P(OnEveryLink, AnswerEndsTheAttemptsAndLeavesTheChannelOpen)
 
 TEST(MessageManager, UnknownPanelErrorCodeIsNamedInHex)
 {
-    SimRun run({QStringLiteral("--mode"), QStringLiteral("ErrorReply:40")});
+    VersionRun run({QStringLiteral("--mode"), QStringLiteral("ErrorReply:40")});
     ASSERT_TRUE(run.sim.Started());
     run.Manager(SimLink::Tcp).SetNumAttempts(1);
     EmmErrorCode code = mmeNONE;
@@ -95,7 +81,7 @@ TEST(MessageManager, UnknownPanelErrorCodeIsNamedInHex)
 
 TEST(MessageManager, ReplyTheFactoryRefusesIsCode6WithItsText)
 {
-    SimRun run({QStringLiteral("--mode"), QStringLiteral("WrongCommand")});
+    VersionRun run({QStringLiteral("--mode"), QStringLiteral("WrongCommand")});
     ASSERT_TRUE(run.sim.Started());
     run.Manager(SimLink::Tcp);
     EmmErrorCode code = mmeNONE;
@@ -108,7 +94,7 @@ TEST(MessageManager, ReplyTheFactoryRefusesIsCode6WithItsText)
 
 TEST(MessageManager, ExceptionInAReplyCheckIsCode6AndClosesTheChannel)
 {
-    SimRun run;
+    VersionRun run;
     ASSERT_TRUE(run.sim.Started());
     run.Manager(SimLink::Tcp).SetNumAttempts(1);
     EmmErrorCode code = mmeNONE;
@@ -122,7 +108,7 @@ TEST(MessageManager, ExceptionInAReplyCheckIsCode6AndClosesTheChannel)
 
 TEST(MessageManager, NoAttemptsSendNothing)
 {
-    SimRun run;
+    VersionRun run;
     ASSERT_TRUE(run.sim.Started());
     run.Manager(SimLink::Tcp).SetNumAttempts(0);
     EmmErrorCode code = mmeTIMED_OUT;
@@ -150,7 +136,7 @@ TEST(MessageManager, KeyOfAllZerosSendsClearFramesAnyOtherEnciphered)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.simKey.toStdString() + " / " + c.channelKey.toStdString());
-        SimRun run({QStringLiteral("--key"), QString::fromLatin1(c.simKey)});
+        VersionRun run({QStringLiteral("--key"), QString::fromLatin1(c.simKey)});
         ASSERT_TRUE(run.sim.Started());
         run.Manager(SimLink::Tcp, c.channelKey).SetNumAttempts(1);
         EmmErrorCode code = mmeNONE;
@@ -180,7 +166,7 @@ TEST(MessageManager, TcpFramesAreStuffedOnlyOnTheIpBoardPort)
         QStringList arguments{QStringLiteral("--main-version"), QStringLiteral("1.0.125")};
         if (c.simStuffed)
             arguments << QStringLiteral("--tcp-stuffed");
-        SimRun run(arguments);
+        VersionRun run(arguments);
         ASSERT_TRUE(run.sim.Started());
         run.Manager(SimLink::Tcp).SetNumAttempts(1);
         run.panel.board = SIpBoardSettings();
@@ -199,7 +185,7 @@ TEST(MessageManager, IpBoardFramesCarryTheBoardCodeInTheirHeader)
 {
     for (const QByteArray& key : {QByteArray(32, '0'), QByteArray(kSimKey)}) {
         SCOPED_TRACE(key.toStdString());
-        SimRun run({QStringLiteral("--board-code"), QStringLiteral("571"), QStringLiteral("--key"), QString::fromLatin1(key)});
+        VersionRun run({QStringLiteral("--board-code"), QStringLiteral("571"), QStringLiteral("--key"), QString::fromLatin1(key)});
         ASSERT_TRUE(run.sim.Started());
         run.Manager(SimLink::Board, key);
         run.channel->InitCanaleTcp.BoardCode = 571;
@@ -217,7 +203,7 @@ TEST(MessageManager, IpBoardFramesCarryTheBoardCodeInTheirHeader)
 
 TEST(MessageManager, IpBoardWithAnotherCodeStaysSilent)
 {
-    SimRun run({QStringLiteral("--board-code"), QStringLiteral("571")});
+    VersionRun run({QStringLiteral("--board-code"), QStringLiteral("571")});
     ASSERT_TRUE(run.sim.Started());
     run.Manager(SimLink::Board).SetNumAttempts(1);
     EmmErrorCode code = mmeNONE;
@@ -283,7 +269,7 @@ TEST(MessageManager, ChannelProblemsHaveTheirOwnCodes)
 
 TEST(MessageManager, RaisedReplyTimeoutHoldsForTheScopeOnly)
 {
-    SimRun run;
+    VersionRun run;
     ASSERT_TRUE(run.sim.Started());
     for (const SimLink link : {SimLink::Serial, SimLink::Tcp}) {
         SCOPED_TRACE(SimLinkName(link));
