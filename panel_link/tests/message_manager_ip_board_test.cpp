@@ -1,9 +1,13 @@
 // The IP board operations against the simulated board over loopback TCP: sections, the whole
 // programming out and back, the programmability check, restart and firmware upload.
+#include "panel_link/ip_board_model.h"
 #include "panel_link/tests/message_manager_fixture.h"
+#include "panel_model/qv733_ip.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
+#include <sstream>
 
 namespace {
 // A manager on the panel's port with the board settings of the simulator's ports.
@@ -286,4 +290,59 @@ TEST(IpBoardOperations, FirmwareGoesOutInNumberedBlocksThenTheBoardRestarts)
     EXPECT_TRUE(writes[3].contains(QStringLiteral("40 41 42 43 44 45 46 47 ") + QStringLiteral("00 ").repeated(24)));
     EXPECT_TRUE(run.sim.WaitForLog(QStringLiteral("board restart"), 1));
     run.ExpectChannelOnPassThroughPort();
+}
+
+namespace {
+// The panel's view over a real IP communicator of the model.
+class CommunicatorPanel : public FakePanel
+{
+public:
+    explicit CommunicatorPanel(TQV733IP& communicator) : ip(communicator) {}
+    std::optional<int> IpCommunicatorBoardPort() const override { return ip.IpBoardPort; }
+    std::optional<SIpBoardSettings> IpBoardSettings() const override { return IpBoardSettingsOf(ip); }
+    void SetIpBoardSettings(const SIpBoardSettings& settings) override { ApplyIpBoardSettings(settings, ip); }
+
+    TQV733IP& ip;
+};
+
+QString CommunicatorXml(const TQV733IP& communicator)
+{
+    pugi::xml_document doc;
+    communicator.ToXmlNode(doc.append_child("communicator"));
+    std::ostringstream out;
+    doc.print(out, "", pugi::format_raw);
+    return QString::fromStdString(out.str());
+}
+
+void OnSimPorts(TQV733IP& communicator, const PanelSimFixture& sim)
+{
+    communicator.IpBoardPort = sim.BoardPort();
+    communicator.PassThroughPort = sim.TcpPort();
+}
+} // namespace
+
+TEST(IpBoardOperations, WholeWriteThenReadRestoresTheModelsIpCommunicator)
+{
+    BoardRun run;
+    ASSERT_TRUE(run.sim.Started());
+    TQV733IP written(QStringLiteral("IP"), nullptr, 1);
+    OnSimPorts(written, run.sim);
+    ApplyIpBoardSettings(Programmed(run), written);
+    // What only the board knows, as the simulated board holds it.
+    written.MacAddressBoard = QStringLiteral("00-1B-7A-00-01-02");
+    written.BootLoaderVersion = TVersionNumber(QStringLiteral("1.0.0.0"));
+    written.CurrentIpAddress = QStringLiteral("192.168.1.50");
+    CommunicatorPanel writer(written);
+    run.manager->SetPanel(&writer);
+    EmmErrorCode code = mmeNONE;
+    ASSERT_TRUE(run.manager->WriteProgrammazioneSchedaIP(code, nullptr)) << run.manager->LastAdditionalErrorInfo().toStdString();
+
+    TQV733IP read(QStringLiteral("IP"), nullptr, 1);
+    OnSimPorts(read, run.sim);
+    read.SupervisionStartTime = written.SupervisionStartTime;
+    CommunicatorPanel reader(read);
+    run.manager->SetPanel(&reader);
+    ASSERT_TRUE(run.manager->ReadProgrammazioneSchedaIP(code, nullptr)) << run.manager->LastAdditionalErrorInfo().toStdString();
+    EXPECT_EQ(CommunicatorXml(read).toStdString(), CommunicatorXml(written).toStdString());
+    EXPECT_EQ(read.rxFailureTime_s, 70);
 }
