@@ -1,0 +1,167 @@
+#include "panel_model/qv_loop_device.h"
+
+#include "common/tavrin_panel.h"
+#include "common/xml_attr.h"
+#include "panel_model/cfg_db.h"
+#include "panel_model/enum_set_xml.h"
+
+TQVLoopDevice::TQVLoopDevice(const SLoopDeviceModel& model, const QString& name, TNamed* owner, int index,
+                             const SLoopDeviceBuild& build)
+    : TLoopDevice(name, owner, index, EnumOrdinal(model.family), build.catalogue.GetDeviceTypeId(model.type),
+                  build.catalogue.GetDeviceSubId(model.type), model.zones,
+                  static_cast<quint8>(model.InputCount(build.panelType)),
+                  static_cast<quint8>(model.OutputCount(build.panelType, build.panelVersion))),
+      FModel(model), FIsDoriIf(model.dori), FNumVerificheAvviso(model.warningVerifications),
+      FNumVerificheAllarme(model.alarmVerifications)
+{
+    SetNeedsAbase(model.needsBase);
+    SetHasALed(model.led);
+    SetIntegratedIsolator(model.isolator);
+    SetNumActivationPoints(model.activationPoints == kActivationPointPerInput ? model.InputCount(build.panelType)
+                                                                              : model.activationPoints);
+    SetAlarmCurrent_mA(model.alarm_mA);
+    SetStbyCurrent_mA(model.standby_mA);
+    SetLoadingUnitsAc(model.unitsAc);
+    SetLoadingUnitsDc(model.unitsDc);
+    SetHasOwnPwrSupply(model.ownSupply);
+    SetAddressOnLoop(build.address);
+    FRtStatus.SetHistoryLogActive(true);
+}
+
+TQVLoopDevice::~TQVLoopDevice() = default;
+
+QString TQVLoopDevice::ClassName() const
+{
+    return QString::fromLatin1(FModel.className);
+}
+
+void TQVLoopDevice::SetDoriIf(bool) {}
+
+void TQVLoopDevice::SetSubtype(ELoopDeviceSub_Type subtype)
+{
+    if (FAvailableSubTypes.contains(subtype))
+        FSubtype = subtype;
+}
+
+TQVLoopDeviceBase* TQVLoopDevice::Base() const
+{
+    return dynamic_cast<TQVLoopDeviceBase*>(RawBase());
+}
+
+ELoopDeviceBase_Type TQVLoopDevice::BaseType() const
+{
+    return RawBase() ? static_cast<ELoopDeviceBase_Type>(RawBaseType()) : ELoopDeviceBase_Type::btNONE;
+}
+
+void TQVLoopDevice::SetBaseType(ELoopDeviceBase_Type type)
+{
+    if (TQVLoopDeviceBase* base = Base())
+        base->SetBaseType(type);
+}
+
+TOutputChannel* TQVLoopDevice::BaseOutput() const
+{
+    const TQVLoopDeviceBase* base = Base();
+    return base ? base->BaseOutput() : nullptr;
+}
+
+ELoopDevice_Type TQVLoopDevice::DeviceType() const
+{
+    return DeviceTypeOnPanel(GetPanel());
+}
+
+ELoopDevice_Type TQVLoopDevice::DeviceTypeOnPanel(const TTavrinPanel* panel) const
+{
+    if (panel) {
+        if (const TPanelCfg* entry = CfgDb().FindPanelCfg(static_cast<Epanel_Type>(panel->PanelTypeRaw())))
+            return entry->GetLoopDeviceType(RawTypeCode(), RawTypeVariant());
+    }
+    return FModel.type;
+}
+
+QString TQVLoopDevice::GetDeviceTypeString(ELoopDevice_Type type)
+{
+    return CfgDb().AsString(type);
+}
+
+std::uint16_t TQVLoopDevice::DevZone() const
+{
+    return zones().Count() > 0 ? zones().Zone(0) : 0;
+}
+
+void TQVLoopDevice::SetDevZone(std::uint16_t zone)
+{
+    if (zones().Count() > 0)
+        zones().SetZone(0, zone);
+}
+
+TQVInputChannel* TQVLoopDevice::GetInputChannel(int idx) const
+{
+    if (idx < 0 || idx >= MAX_INP_CHANNELS())
+        return nullptr;
+    return dynamic_cast<TQVInputChannel*>(TLoopDevice::GetInputChannel(static_cast<quint8>(idx)));
+}
+
+void TQVLoopDevice::SetInputChannel(int idx, std::unique_ptr<TQVInputChannel> channel)
+{
+    if (idx >= 0 && idx < MAX_INP_CHANNELS())
+        TLoopDevice::SetInputChannel(static_cast<quint8>(idx), std::move(channel));
+}
+
+TOutputChannel* TQVLoopDevice::GetOutputChannel(int idx) const
+{
+    if (idx < 0 || idx >= MAX_OUT_CHANNELS())
+        return nullptr;
+    return TLoopDevice::GetOutputChannel(static_cast<quint8>(idx));
+}
+
+void TQVLoopDevice::SetOutputChannel(int idx, std::unique_ptr<TOutputChannel> channel)
+{
+    if (idx >= 0 && idx < MAX_OUT_CHANNELS())
+        TLoopDevice::SetOutputChannel(static_cast<quint8>(idx), std::move(channel));
+}
+
+TTavrinPanel* TQVLoopDevice::GetPanel() const
+{
+    const auto* loop = ParentAs<TNamedOwned>();
+    return loop ? loop->ParentAs<TTavrinPanel>() : nullptr;
+}
+
+TQVLoopDeviceBase& TQVLoopDevice::FitBase(std::unique_ptr<TOutputChannel> output)
+{
+    auto base = std::make_unique<TQVLoopDeviceBase>(this);
+    base->SetOutput(std::move(output));
+    TQVLoopDeviceBase& fitted = *base;
+    SetRawBase(std::move(base));
+    return fitted;
+}
+
+void TQVLoopDevice::FromXmlNode(const pugi::xml_node& node)
+{
+    TLoopDevice::FromXmlNode(node);
+    // "baseType" may name a base type without the base's own element: derive its figures.
+    if (TQVLoopDeviceBase* base = Base())
+        base->SetBaseType(base->BaseType());
+    ReadXmlAttrBool(node, "extPwrSet", FExtPower);
+    ReadXmlAttrBool(node, "isDoriIf", FIsDoriIf);
+    ReadXmlAttrBool(node, "setAsDoriIf", FDoriIF);
+    ReadXmlAttrEnum(node, "subType", FSubtype);
+    ReadXmlAttrByte(node, "numWarnVer", FNumVerificheAvviso);
+    ReadXmlAttrByte(node, "numAlmVer", FNumVerificheAllarme);
+    FAvailableBases = {};
+    AddXmlEnumValues(node.child("allowedBases"), "base", "value", FAvailableBases);
+}
+
+void TQVLoopDevice::ToXmlNode(pugi::xml_node node) const
+{
+    TLoopDevice::ToXmlNode(node);
+    WriteXmlAttrEnum(node, "deviceType", DeviceType());
+    WriteXmlAttrBool(node, "extPwrSet", FExtPower);
+    WriteXmlAttrBool(node, "isDoriIf", FIsDoriIf);
+    WriteXmlAttrBool(node, "setAsDoriIf", FDoriIF);
+    WriteXmlAttrEnum(node, "subType", FSubtype);
+    WriteXmlAttrInt(node, "numWarnVer", FNumVerificheAvviso);
+    WriteXmlAttrInt(node, "numAlmVer", FNumVerificheAllarme);
+    if (!FAvailableBases.empty())
+        WriteXmlEnumList(node, {.container = "allowedBases", .item = "base", .valueAttr = "value"}, FAvailableBases);
+}
