@@ -1,0 +1,37 @@
+// The loading of a full first-family logic loop (250 devices of mixed models, detectors on
+// sounder and isolator bases): the loop page recomputes it on every change. Target: a few
+// microseconds.
+#include "panel_model/tests/qv_loop_fixture.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace qv_loop_fixture;
+
+namespace {
+
+using Dt = ELoopDevice_Type;
+
+void LogicLoopLoading(benchmark::State& state)
+{
+    const ShippedCatalogue catalogue;
+    const Dt models[] = {Dt::dt326KM, Dt::dt372KM, Dt::dt365K, Dt::dtLH346, Dt::dtTOF322, Dt::dtVRGE3nn, Dt::dtKEW322};
+    const TLoopPanel panel(Epanel_Type::ptQV733, QStringLiteral("2.5.1.0"),
+                           {Dt::dt326KM, Dt::dt372KM, Dt::dt365K, Dt::dtLH346, Dt::dtTOF322, Dt::dtVRGE3nn, Dt::dtKEW322});
+    for (quint16 address = 1; address <= TQV7n3LogicLoop::kDevices; ++address) {
+        TQVLoopDevice& device = panel.Add(models[address % std::size(models)], address);
+        if (device.needsAbase() && device.DeviceFamily() == ELoopDeviceFamily_Type::dfDETECTOR)
+            device.SetBaseType(address % 2 == 0 ? ELoopDeviceBase_Type::btSOUNDER : ELoopDeviceBase_Type::btISOLATOR);
+    }
+    const TQVLogicLoop& loop = panel.Loop();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(loop.CalculateAcLoopLoadingUnits(-1, true));
+        benchmark::DoNotOptimize(loop.CalculateDcLoopLoadingUnits(-1, true));
+        benchmark::DoNotOptimize(loop.CalculateStbyCurrent_mA(-1, true));
+        benchmark::DoNotOptimize(loop.CalculateAlarmCurrent_mA(-1, true));
+    }
+    state.counters["devices"] = loop.CountDevices();
+}
+
+} // namespace
+
+BENCHMARK(LogicLoopLoading)->Unit(benchmark::kMicrosecond);
