@@ -1,8 +1,11 @@
 // The loading of a full first-family logic loop (250 devices of mixed models, detectors on
 // sounder and isolator bases): the loop page recomputes it on every change. Target: a few
 // microseconds.
+#include "common/application_configuration.h"
+#include "common/core_services.h"
 #include "panel_model/tests/qv_loop_fixture.h"
 
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace qv_loop_fixture;
@@ -11,8 +14,24 @@ namespace {
 
 using Dt = ELoopDevice_Type;
 
+// The settings the sounders read their default tone from; nothing else of the core is used.
+class SettingsOnly : public ICoreServices
+{
+public:
+    const TApplicationConfiguration& AppData() const override { return settings_; }
+    const TlanguageMngr& langMngr() const override { throw QvException(QStringLiteral("unused")); }
+    TXmlClipboard& AppClipboard() override { throw QvException(QStringLiteral("unused")); }
+    QList<const TProductsListElement*> PriceList() const override { return {}; }
+
+private:
+    QTemporaryDir folder_;
+    TApplicationConfiguration settings_{folder_.filePath(QStringLiteral("quorvanta-console")), folder_.path(), folder_.path()};
+    ScopedCoreServices installed_{*this};
+};
+
 void LogicLoopLoading(benchmark::State& state)
 {
+    SettingsOnly services;
     const ShippedCatalogue catalogue;
     const Dt models[] = {Dt::dt326KM, Dt::dt372KM, Dt::dt365K, Dt::dtLH346, Dt::dtTOF322, Dt::dtVRGE3nn, Dt::dtKEW322};
     const TLoopPanel panel(Epanel_Type::ptQV733, QStringLiteral("2.5.1.0"),

@@ -5,10 +5,13 @@
 #include "panel_model/cfg_db.h"
 #include "panel_model/qv_call_point_device.h"
 #include "panel_model/qv_detector_device.h"
+#include "panel_model/qv_dori_activation_module.h"
 #include "panel_model/qv_in_out_device.h"
+#include "panel_model/qv_io_hoq322.h"
 #include "panel_model/qv_io_nxb322.h"
 #include "panel_model/qv_io_rof322.h"
 #include "panel_model/qv_io_vkh322.h"
+#include "panel_model/qv_out_mod_device.h"
 
 namespace {
 
@@ -22,6 +25,10 @@ std::unique_ptr<TQVLoopDevice> CreateInOutDevice(const SLoopDeviceModel& model, 
         return std::make_unique<TQVIONXB322>(model, name, owner, index, build);
     case EModelBehaviour::KeySafe:
         return std::make_unique<TQVIOROF322>(model, name, owner, index, build);
+    case EModelBehaviour::ActivationUnit:
+        return std::make_unique<TQVDoriActivationModule>(model, name, owner, index, build);
+    case EModelBehaviour::SounderNacModule:
+        return std::make_unique<TQVIOHOQ322>(model, name, owner, index, build);
     default:
         return std::make_unique<TQVInOutDevice>(model, name, owner, index, build);
     }
@@ -35,6 +42,8 @@ std::unique_ptr<TQVLoopDevice> CreateFamilyDevice(const SLoopDeviceModel& model,
         return std::make_unique<TQVDetectorDevice>(model, name, owner, index, build);
     case ELoopDeviceFamily_Type::dfCALL_POINT:
         return std::make_unique<TQVCallPointDevice>(model, name, owner, index, build);
+    case ELoopDeviceFamily_Type::dfOUTPUT_MOD:
+        return std::make_unique<TQVOutModDevice>(model, name, owner, index, build);
     default:
         return CreateInOutDevice(model, name, owner, index, build);
     }

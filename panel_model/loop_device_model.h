@@ -99,6 +99,24 @@ enum class EModelBehaviour : std::uint8_t {
     SounderNacModule,   // TQVIOHOQ322
 };
 
+// The members from first to last.
+template <class E>
+constexpr ModelMask MaskOfRange(E first, E last)
+{
+    ModelMask mask = 0;
+    for (int i = static_cast<std::uint8_t>(first); i <= static_cast<std::uint8_t>(last); ++i)
+        mask |= ModelMask{1} << i;
+    return mask;
+}
+
+// The tone sets of the sounder models: every tone but NONE and the Australian sound; every
+// tone but NONE, TEMPORAL_3 and CONTINUOUS_850.
+constexpr ModelMask kSonavireDeviceTones =
+    MaskOfRange(ESonavireTone_Type::stDUTCH_SLOW_WHOOP, ESonavireTone_Type::stCONVENTIONAL_BELL);
+constexpr ModelMask kAvBaseDeviceTones =
+    MaskOfRange(ESonavireTone_Type::stDUTCH_SLOW_WHOOP, ESonavireTone_Type::stAUSTRALIAN_SOUND) &
+    ~MaskOf({ESonavireTone_Type::stTEMPORAL_3, ESonavireTone_Type::stCONTINUOUS_850});
+
 // Tones, volume steps (dB, lowest first) and sub-types of a sounder or beacon model.
 struct SModelSound {
     ModelMask tones;

@@ -10,7 +10,6 @@ namespace {
 using Alg = EInputAlgorithm_Type;
 using Sens = EInputSensitivity_Type;
 using Conn = EInputConnection_Type;
-using Tone = ESonavireTone_Type;
 using Sub = ELoopDeviceSub_Type;
 using Fam = ELoopDeviceFamily_Type;
 using Dt = ELoopDevice_Type;
@@ -170,19 +169,6 @@ constexpr SModelLayout kJax = {.inputs = kJaxInputs,
 constexpr SModelLayout kJuk = {.outputs = kJukOutputs, .extPowerDefault = true};
 
 // ---- Sounders, beacons and output modules -------------------------------------------------
-
-// Every tone but NONE and the Australian sound.
-constexpr ModelMask kSonavireDeviceTones =
-    MaskOf({Tone::stDUTCH_SLOW_WHOOP, Tone::st7HZ_FAST_SWEEP, Tone::stBS_1HZ_SWEEP, Tone::st2TONE, Tone::stTEMPORAL_4,
-            Tone::stTEMPORAL_3, Tone::stMARCH_TIME_BEEP, Tone::stCONTINUOUS_970, Tone::stCONTINUOUS_850, Tone::stDIN_1HZ_SWEEP,
-            Tone::stBANSHEE_LF_FUZZER, Tone::st3HZ_BANSHEE_FAST_SWEEP, Tone::st9HZ_BANSHEE_FAST_SWEEP, Tone::stALTERNATING,
-            Tone::stYODALARM, Tone::stCONVENTIONAL_BELL});
-// Every tone but NONE, TEMPORAL_3 and CONTINUOUS_850.
-constexpr ModelMask kAvBaseDeviceTones =
-    MaskOf({Tone::stDUTCH_SLOW_WHOOP, Tone::st7HZ_FAST_SWEEP, Tone::stBS_1HZ_SWEEP, Tone::st2TONE, Tone::stTEMPORAL_4,
-            Tone::stMARCH_TIME_BEEP, Tone::stCONTINUOUS_970, Tone::stDIN_1HZ_SWEEP, Tone::stBANSHEE_LF_FUZZER,
-            Tone::st3HZ_BANSHEE_FAST_SWEEP, Tone::st9HZ_BANSHEE_FAST_SWEEP, Tone::stALTERNATING, Tone::stYODALARM,
-            Tone::stCONVENTIONAL_BELL, Tone::stAUSTRALIAN_SOUND});
 
 constexpr std::uint8_t kVolumes90to103[] = {90, 103};
 constexpr std::uint8_t kVolumes60to90[] = {60, 70, 80, 90};

@@ -44,10 +44,10 @@ TQVDetectorDevice::TQVDetectorDevice(const SLoopDeviceModel& model, const QStrin
         model.layout.base == EModelBase::CatalogueWithOutputOnSecondFamily && build.panelType != Epanel_Type::ptQV736;
     if (firstFamilyBases) {
         SetAvailableBases({ELoopDeviceBase_Type::btNORMAL, ELoopDeviceBase_Type::btISOLATOR, ELoopDeviceBase_Type::btADDRESSABLE});
-        FitBase(nullptr);
+        FitBase();
     } else {
         SetAvailableBases(build.catalogue.GetSetOfAvailableDeviceBases());
-        TQVLoopDeviceBase& base = FitBase(nullptr);
+        TQVLoopDeviceBase& base = FitBase();
         base.SetOutput(CreateBaseOutput(base, true));
     }
     SetRemoteLedOutput(CreateRemoteLedOutput(*this));
@@ -136,8 +136,10 @@ void TQVDetectorDevice::SetAtDefault()
         smoke->SetDriftCompensation(false);
     for (int i = 0; i < MAX_INP_CHANNELS(); ++i)
         GetInputChannel(i)->SetAtDefault();
-    ResetOutputToDefault(BaseOutput());
-    ResetOutputToDefault(RemoteLedOutput());
+    if (TQVDeviceBaseOut* baseOutput = BaseOutput())
+        baseOutput->SetAtDefault();
+    if (TQVRemoteLedOut* remoteLed = RemoteLedOutput())
+        remoteLed->SetAtDefault();
     for (int i = 0; i < MAX_INP_CHANNELS(); ++i) {
         const SModelInput& choice = Model().layout.inputs[static_cast<std::size_t>(i)];
         TQVInputChannel* channel = GetInputChannel(i);

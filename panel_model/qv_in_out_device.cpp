@@ -52,6 +52,6 @@ void TQVInOutDevice::SetAtDefault()
         for (int i = 0; i < MAX_INP_CHANNELS(); ++i)
             GetInputChannel(i)->SetAtDefault();
         for (int i = 0; i < MAX_OUT_CHANNELS(); ++i)
-            ResetOutputToDefault(GetOutputChannel(i));
+            GetOutputChannel(i)->SetAtDefault();
     }
 }

@@ -4,6 +4,7 @@
 #include "common/xml_attr.h"
 #include "panel_model/cfg_db.h"
 #include "panel_model/enum_set_xml.h"
+#include "panel_model/qv_panel_out.h"
 
 TQVLoopDevice::TQVLoopDevice(const SLoopDeviceModel& model, const QString& name, TNamed* owner, int index,
                              const SLoopDeviceBuild& build)
@@ -59,10 +60,15 @@ void TQVLoopDevice::SetBaseType(ELoopDeviceBase_Type type)
         base->SetBaseType(type);
 }
 
-TOutputChannel* TQVLoopDevice::BaseOutput() const
+TQVDeviceBaseOut* TQVLoopDevice::BaseOutput() const
 {
     const TQVLoopDeviceBase* base = Base();
     return base ? base->BaseOutput() : nullptr;
+}
+
+TQVRemoteLedOut* TQVLoopDevice::RemoteLedOutput() const
+{
+    return dynamic_cast<TQVRemoteLedOut*>(TLoopDevice::RemoteLedOutput());
 }
 
 ELoopDevice_Type TQVLoopDevice::DeviceType() const
@@ -108,17 +114,96 @@ void TQVLoopDevice::SetInputChannel(int idx, std::unique_ptr<TQVInputChannel> ch
         TLoopDevice::SetInputChannel(static_cast<quint8>(idx), std::move(channel));
 }
 
-TOutputChannel* TQVLoopDevice::GetOutputChannel(int idx) const
+TQVOutChannel* TQVLoopDevice::GetOutputChannel(int idx) const
 {
     if (idx < 0 || idx >= MAX_OUT_CHANNELS())
         return nullptr;
-    return TLoopDevice::GetOutputChannel(static_cast<quint8>(idx));
+    return dynamic_cast<TQVOutChannel*>(TLoopDevice::GetOutputChannel(static_cast<quint8>(idx)));
 }
 
-void TQVLoopDevice::SetOutputChannel(int idx, std::unique_ptr<TOutputChannel> channel)
+void TQVLoopDevice::SetOutputChannel(int idx, std::unique_ptr<TQVOutChannel> channel)
 {
     if (idx >= 0 && idx < MAX_OUT_CHANNELS())
         TLoopDevice::SetOutputChannel(static_cast<quint8>(idx), std::move(channel));
+}
+
+bool TQVLoopDevice::SetAsNacFire() const
+{
+    for (int i = 0; i < MAX_OUT_CHANNELS(); ++i) {
+        if (const TQVOutChannel* output = GetOutputChannel(i); output && output->IsProgrammable() && output->SetAsNacFire)
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
+void CopyEvents(const TGeneralEventMask& from, TGeneralEventMask& to)
+{
+    to.Alarm = from.Alarm;
+    to.Prealarm = from.Prealarm;
+    to.Warning = from.Warning;
+    to.Fault = from.Fault;
+    to.WalkTest = from.WalkTest;
+}
+
+// What a NAC fire output takes over from the panel's first terminal output.
+void CopyNacFireSettings(const TQVPanelOut& from, TQVOutChannel& to)
+{
+    for (int slot = 0; slot < to.NumZones(); ++slot)
+        to.zones().SetZone(slot, slot < from.NumZones() ? from.zones().Zone(slot) : 0);
+    for (int point = 0; point < to.NumTriggerPoints(); ++point)
+        to.SetTriggerDevice(point, point < from.NumTriggerPoints() ? from.TriggerDevice(point) : SDeviceRef{});
+    CopyEvents(from.OptionsZone(), to.OptionsZone());
+    to.OptionsZone().DoubleKnock = from.OptionsZone().DoubleKnock;
+    CopyEvents(from.OptionsPoint(), to.OptionsPoint());
+    CopyEvents(from.OptionsPanel(), to.OptionsPanel());
+    if (from.OptionsNetwork() && to.OptionsNetwork())
+        CopyEvents(*from.OptionsNetwork(), *to.OptionsNetwork());
+    to.Silenceable = from.Silenceable;
+    to.LinkedDelay = from.LinkedDelay;
+    to.ActiveOnDisablement = from.ActiveOnDisablement;
+    to.Monostable = from.Monostable;
+    to.PulseOnPrealarm = from.PulseOnPrealarm;
+    to.PulseOnWarning = from.PulseOnWarning;
+    to.PulseOnDetectorAlarm = from.PulseOnDetectorAlarm;
+    to.UsePanelSettings = from.UsePanelSettings;
+    to.TimedWarning = from.TimedWarning;
+}
+
+} // namespace
+
+void TQVLoopDevice::SetSetAsNacFire(bool on)
+{
+    const TTavrinPanel* panel = on ? GetPanel() : nullptr;
+    const auto* terminal = panel ? dynamic_cast<const TQVPanelOut*>(panel->GetRawOutput(0)) : nullptr;
+    for (int i = 0; i < MAX_OUT_CHANNELS(); ++i) {
+        TQVOutChannel* output = GetOutputChannel(i);
+        if (!output || !output->IsProgrammable())
+            continue;
+        output->SetAsNacFire = on;
+        if (terminal)
+            CopyNacFireSettings(*terminal, *output);
+    }
+}
+
+bool TQVLoopDevice::UsePanelSettings() const
+{
+    for (int i = 0; i < MAX_OUT_CHANNELS(); ++i) {
+        if (const TQVOutChannel* output = GetOutputChannel(i); output && output->IsProgrammable() && output->IsSounderOut)
+            return output->UsePanelSettings;
+    }
+    return false;
+}
+
+void TQVLoopDevice::SetUsePanelSettings(bool on)
+{
+    for (int i = 0; i < MAX_OUT_CHANNELS(); ++i) {
+        if (TQVOutChannel* output = GetOutputChannel(i); output && output->IsProgrammable() && output->IsSounderOut) {
+            output->UsePanelSettings = on;
+            return;
+        }
+    }
 }
 
 TTavrinPanel* TQVLoopDevice::GetPanel() const
@@ -127,10 +212,9 @@ TTavrinPanel* TQVLoopDevice::GetPanel() const
     return loop ? loop->ParentAs<TTavrinPanel>() : nullptr;
 }
 
-TQVLoopDeviceBase& TQVLoopDevice::FitBase(std::unique_ptr<TOutputChannel> output)
+TQVLoopDeviceBase& TQVLoopDevice::FitBase()
 {
     auto base = std::make_unique<TQVLoopDeviceBase>(this);
-    base->SetOutput(std::move(output));
     TQVLoopDeviceBase& fitted = *base;
     SetRawBase(std::move(base));
     return fitted;

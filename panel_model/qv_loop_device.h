@@ -19,6 +19,8 @@
 #include "panel_model/panel_types.h"
 #include "panel_model/qv_input_channel.h"
 #include "panel_model/qv_loop_device_base.h"
+#include "panel_model/qv_out_channel.h"
+#include "panel_model/qv_remote_led_out.h"
 
 #include <cstdint>
 #include <memory>
@@ -84,7 +86,9 @@ public:
     ELoopDeviceBase_Type BaseType() const;
     void SetBaseType(ELoopDeviceBase_Type type);
     // The output of the fitted base; nullptr without a base or without a base output.
-    TOutputChannel* BaseOutput() const;
+    TQVDeviceBaseOut* BaseOutput() const;
+    // The remote-LED output; nullptr when the device has none.
+    TQVRemoteLedOut* RemoteLedOutput() const;
 
     // The model as the catalogue of the device's panel names its type code and variant
     // (dtUNKNOWN for a code the catalogue does not list). A device outside a panel, or in a
@@ -103,8 +107,19 @@ public:
     TQVInputChannel* GetInputChannel(int idx) const;
     // Stores (and owns) the channel at an index; an index outside the channels does nothing.
     void SetInputChannel(int idx, std::unique_ptr<TQVInputChannel> channel);
-    TOutputChannel* GetOutputChannel(int idx) const;
-    void SetOutputChannel(int idx, std::unique_ptr<TOutputChannel> channel);
+    TQVOutChannel* GetOutputChannel(int idx) const;
+    void SetOutputChannel(int idx, std::unique_ptr<TQVOutChannel> channel);
+
+    // Whether any programmable output works as a NAC fire output.
+    bool SetAsNacFire() const;
+    // Sets the flag on every programmable output. Set on, each also takes the settings of the
+    // panel's first terminal output (zones, trigger devices, the activating events and the
+    // behaviour flags) when the panel has one; set off, only the flag changes.
+    void SetSetAsNacFire(bool on);
+    // The panel-settings flag of the first programmable sounder output; false without one,
+    // and the setter then does nothing.
+    virtual bool UsePanelSettings() const;
+    virtual void SetUsePanelSettings(bool on);
 
     // The panel that owns the device's logic loop; nullptr when it has none.
     TTavrinPanel* GetPanel() const;
@@ -123,8 +138,8 @@ protected:
     void SetAvailableBases(const SLoopDeviceBaseSet_Type& bases) { FAvailableBases = bases; }
     void SetAvailableSubtypes(const SLoopDeviceSubSet_Type& subtypes) { FAvailableSubTypes = subtypes; }
     void StoreDoriIf(bool on) { FDoriIF = on; }
-    // Fits a fire-panel base with the given output (may be null) and returns it.
-    TQVLoopDeviceBase& FitBase(std::unique_ptr<TOutputChannel> output);
+    // Fits a fire-panel base (without an output yet) and returns it.
+    TQVLoopDeviceBase& FitBase();
 
 private:
     const SLoopDeviceModel& FModel;

@@ -12,6 +12,7 @@
 // all four from the type (a reopened detector on a sounder base must still load its loop).
 #include "common/loop_device_base.h"
 #include "panel_model/panel_types.h"
+#include "panel_model/qv_device_base_out.h"
 
 class TQVLoopDeviceBase : public TLoopDeviceBase
 {
@@ -24,7 +25,7 @@ public:
     // keeps the figures the base has.
     void SetBaseType(ELoopDeviceBase_Type type);
     // The base's own output (relay or sounder base), or nullptr.
-    TOutputChannel* BaseOutput() const { return Output(); }
+    TQVDeviceBaseOut* BaseOutput() const { return dynamic_cast<TQVDeviceBaseOut*>(Output()); }
 
     void FromXmlNode(const pugi::xml_node& node) override;
 };

@@ -1,6 +1,7 @@
 // Detectors and call points: their channels and defaults, bases, algorithm rules and dirty level.
 #include "panel_model/qv_call_point_device.h"
 #include "panel_model/qv_detector_device.h"
+#include "panel_model/tests/model_services_fixture.h"
 #include "panel_model/tests/qv_loop_fixture.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@ protected:
         EXPECT_EQ(channel->ThresholdsNight(), table) << channel->name().toStdString();
     }
 
+    ModelServices services;
     ShippedCatalogue catalogue;
 };
 
@@ -151,4 +153,33 @@ TEST_F(Detector, CallPointHasOneFixedSwitch)
     EXPECT_FALSE(switchInput.isProgrammable());
     EXPECT_EQ(switchInput.NumZones(), 0);
     EXPECT_TRUE(Make<TQVCallPointDevice>(Dt::dtLH346)->LedBlinking());
+}
+
+TEST_F(Detector, BaseOutputAndRemoteLedStartAtTheirDefaults)
+{
+    const auto detector = Make(Dt::dt326M);
+    const TQVDeviceBaseOut* baseOutput = detector->BaseOutput();
+    ASSERT_NE(baseOutput, nullptr);
+    EXPECT_EQ(baseOutput->name(), QStringLiteral("Base Output"));
+    EXPECT_TRUE(baseOutput->IsProgrammable());
+    EXPECT_TRUE(baseOutput->OptionsPanel().Alarm);
+    EXPECT_EQ(baseOutput->GetPanel(), nullptr);
+    const TQVRemoteLedOut* remoteLed = detector->RemoteLedOutput();
+    ASSERT_NE(remoteLed, nullptr);
+    EXPECT_EQ(remoteLed->name(), QStringLiteral("RemoteLedOutput"));
+    EXPECT_FALSE(remoteLed->Silenceable);
+    for (const TQVOutChannel* output : {static_cast<const TQVOutChannel*>(baseOutput), static_cast<const TQVOutChannel*>(remoteLed)}) {
+        EXPECT_EQ(output->NumZones(), 4);
+        EXPECT_EQ(output->NumTriggerPoints(), 3);
+        EXPECT_TRUE(output->HasNetwork());
+    }
+}
+
+TEST_F(Detector, OutputsFindTheirPanelThroughTheLoop)
+{
+    TLoopPanel panel(Epanel_Type::ptQV736, QStringLiteral("1.14.2.0"), {Dt::dt326KM});
+    TQVLoopDevice& detector = panel.Add(Dt::dt326KM, 9);
+    EXPECT_EQ(detector.BaseOutput()->GetPanel(), &panel);
+    EXPECT_EQ(detector.RemoteLedOutput()->GetPanel(), &panel);
+    EXPECT_EQ(detector.GetInputChannel(1)->GetPanel(), &panel);
 }

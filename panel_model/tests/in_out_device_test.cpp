@@ -5,6 +5,7 @@
 #include "panel_model/qv_io_nxb322.h"
 #include "panel_model/qv_io_rof322.h"
 #include "panel_model/qv_io_vkh322.h"
+#include "panel_model/tests/model_services_fixture.h"
 #include "panel_model/tests/qv_loop_fixture.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,7 @@ protected:
         device.FromXmlNode(document.child("device"));
     }
 
+    ModelServices services;
     ShippedCatalogue catalogue;
 };
 
@@ -194,4 +196,95 @@ TEST_F(InOutModule, DoriFlagFromTheFileIsStoredWithoutReshaping)
     ReadDeviceXml(*keySafe, R"(<device setAsDoriIf="true"/>)");
     EXPECT_TRUE(keySafe->DoriIf());
     EXPECT_EQ(keySafe->GetDigitalInput(0)->ResistorSwitch(), 100);
+}
+
+TEST_F(InOutModule, ModuleOutputsHaveTwoZonesOnTheFirstFamily)
+{
+    struct Case {
+        Dt type;
+        Epanel_Type panelType;
+        QStringList names;
+        int zones;
+    };
+    const Case cases[] = {
+        {Dt::dtPAX322, Epanel_Type::ptQV736, {"PAX Output 1", "PAX Output 2", "PAX Output 3", "PAX Output 4"}, 4},
+        {Dt::dtPAX322, Epanel_Type::ptQV733, {"PAX Output 1", "PAX Output 2", "PAX Output 3", "PAX Output 4"}, 2},
+        {Dt::dtJUK372, Epanel_Type::ptQV733, {"JUK Output 1", "JUK Output 2", "JUK Output 3", "JUK Output 4"}, 2},
+        {Dt::dtHAX322, Epanel_Type::ptQV736, {"HAX Output 1"}, 4},
+        {Dt::dtYOF322, Epanel_Type::ptQV733, {"YOF Output"}, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(EnumValueName(c.type).toStdString());
+        const auto module = Make(c.type, c.panelType);
+        ASSERT_EQ(module->MAX_OUT_CHANNELS(), c.names.size());
+        for (int i = 0; i < module->MAX_OUT_CHANNELS(); ++i) {
+            const TQVOutChannel& output = *module->GetOutputChannel(i);
+            EXPECT_EQ(output.name(), c.names[i]);
+            EXPECT_EQ(output.Idx(), i);
+            EXPECT_EQ(output.NumZones(), c.zones);
+            EXPECT_EQ(output.NumTriggerPoints(), 3);
+            EXPECT_TRUE(output.IsProgrammable());
+            EXPECT_TRUE(output.HasNetwork());
+        }
+    }
+    EXPECT_EQ(Make(Dt::dtYOF322)->GetOutputChannel(0)->OutputType(), EOutput_Type::otOUTPUT_MODULE);
+    EXPECT_EQ(Make(Dt::dtHAX322)->GetOutputChannel(0)->OutputType(), EOutput_Type::otMULTI_IO_MODULE);
+}
+
+TEST_F(InOutModule, ProgrammableOutputsCountWhenTheInputsDoNot)
+{
+    EXPECT_TRUE(Make(Dt::dtJEV372)->hasAtleastOneProgrammableChannel());
+}
+
+TEST_F(InOutModule, ActivationUnitHandsItsOutputsToTheDoriProtocol)
+{
+    for (const Dt type : {Dt::dtPAX322, Dt::dtJAX372}) {
+        SCOPED_TRACE(EnumValueName(type).toStdString());
+        const auto unit = Make(type);
+        ASSERT_TRUE(unit->isDoriIf());
+        TQVOutChannel& first = *unit->GetOutputChannel(0);
+        first.OptionsZone().WalkTest = true;
+        first.OptionsPoint().Alarm = true;
+        first.OptionsPoint().WalkTest = true;
+        first.OptionsNetwork()->Fault = true;
+        first.OptionsNetwork()->Alarm = true;
+        first.LinkedDelay = 20;
+        unit->GetOutputChannel(2)->SetEnabled(false);
+        unit->SetDoriIf(true);
+        EXPECT_TRUE(unit->DoriIf());
+        EXPECT_FALSE(first.Silenceable);
+        EXPECT_FALSE(first.OptionsZone().WalkTest);
+        EXPECT_FALSE(first.OptionsPoint().Alarm);
+        EXPECT_TRUE(first.OptionsPoint().WalkTest) << "the point's walk test stays";
+        EXPECT_FALSE(first.OptionsNetwork()->Fault);
+        EXPECT_TRUE(first.OptionsNetwork()->Alarm) << "only the network's fault goes";
+        EXPECT_EQ(first.LinkedDelay, 0);
+        for (int i = 1; i < 4; ++i) {
+            EXPECT_TRUE(unit->GetOutputChannel(i)->enabled());
+            EXPECT_FALSE(unit->GetOutputChannel(i)->IsProgrammable());
+        }
+        EXPECT_FALSE(unit->GetDigitalInput(0)->Processing()->UseZoneSettings);
+        EXPECT_TRUE(unit->GetDigitalInput(2)->Processing()->EventDriven().Warning);
+
+        unit->SetDoriIf(false);
+        for (int i = 1; i < 4; ++i) {
+            EXPECT_TRUE(unit->GetOutputChannel(i)->enabled());
+            EXPECT_TRUE(unit->GetOutputChannel(i)->IsProgrammable());
+        }
+        EXPECT_TRUE(unit->GetDigitalInput(0)->Processing()->UseZoneSettings);
+        EXPECT_FALSE(unit->GetDigitalInput(0)->Processing()->EventDriven().Warning);
+        EXPECT_FALSE(first.Silenceable) << "the first output is not restored";
+    }
+}
+
+TEST_F(InOutModule, SounderNacModuleKeepsThePanelSettingsFlagOnItsOutput)
+{
+    const auto module = Make(Dt::dtHOQ322);
+    TQVOutChannel& output = *module->GetOutputChannel(0);
+    EXPECT_TRUE(output.OptionsPanel().Alarm);
+    EXPECT_FALSE(output.IsSounderOut);
+    module->SetUsePanelSettings(true);
+    EXPECT_TRUE(output.UsePanelSettings);
+    EXPECT_TRUE(module->UsePanelSettings());
+    EXPECT_EQ(module->NumVerificheAllarme(), 0);
 }

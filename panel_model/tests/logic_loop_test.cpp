@@ -1,5 +1,6 @@
 // Logic loops: the models they accept and their loading and current sums, checked against
 // figures worked out by hand.
+#include "panel_model/tests/model_services_fixture.h"
 #include "panel_model/tests/qv_loop_fixture.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@ constexpr double kTolerance = 1e-9;
 class LogicLoop : public ::testing::Test
 {
 protected:
+    ModelServices services;
     ShippedCatalogue catalogue;
 };
 

@@ -1,5 +1,6 @@
 // Logic loops through XML: a loop holding every model reads back unchanged, and what a damaged
 // file holds is refused with a clear error.
+#include "panel_model/tests/model_services_fixture.h"
 #include "panel_model/tests/qv_loop_fixture.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@ using Dt = ELoopDevice_Type;
 class LogicLoopXml : public ::testing::Test
 {
 protected:
+    ModelServices services;
     ShippedCatalogue catalogue;
 };
 

@@ -2,6 +2,7 @@
 // panel types at main firmware 1.0, 1.10 and 1.14.
 #include "common/qv_exception.h"
 #include "panel_model/panel_cfg.h"
+#include "panel_model/tests/model_services_fixture.h"
 #include "panel_model/tests/qv_loop_fixture.h"
 
 #include <QMap>
@@ -113,6 +114,7 @@ int CountFor(const QString& cell, Epanel_Type panelType, const QString& firmware
 class LoopDeviceModels : public ::testing::Test
 {
 protected:
+    ModelServices services;
     ShippedCatalogue catalogue;
     const QMap<int, ModelRow> rows = ParseModelTable();
 };

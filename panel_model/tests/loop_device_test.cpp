@@ -1,6 +1,7 @@
 // What every fire-panel loop device shares: its base, zone, sub-type and Dori setting, and
 // the XML of the allowed bases.
 #include "common/xml_document_bytes.h"
+#include "panel_model/tests/model_services_fixture.h"
 #include "panel_model/tests/qv_loop_fixture.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,7 @@ protected:
         device.FromXmlNode(document.child("device"));
     }
 
+    ModelServices services;
     ShippedCatalogue catalogue;
 };
 

@@ -10,6 +10,7 @@
 #include "panel_model/create_loop_device_model.h"
 #include "panel_model/qv_736_logic_loop.h"
 #include "panel_model/qv_7n3_logic_loop.h"
+#include "panel_model/qv_panel_out.h"
 
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -38,12 +39,13 @@ private:
 };
 
 // A panel of the given type whose main controller runs the given firmware, with one logic loop
-// of its family (TQV7n3LogicLoop for type 2, TQV736LogicLoop for type 3).
+// of its family (TQV7n3LogicLoop for type 2, TQV736LogicLoop for type 3) and a slot for one
+// terminal output.
 class TLoopPanel : public TTavrinPanel
 {
 public:
     TLoopPanel(Epanel_Type panelType, const QString& mainFirmware, const SLoopDeviceSet_Type& allowed = {})
-        : TTavrinPanel(QStringLiteral("Panel"), nullptr, 0, 1, 8, 0, 0, 1, 0, 0, 0, 0, 0)
+        : TTavrinPanel(QStringLiteral("Panel"), nullptr, 0, 1, 8, 1, 0, 1, 0, 0, 0, 0, 0)
     {
         SetPanelTypeRaw(EnumOrdinal(panelType));
         TMcuFirmware& main = AddFirmware(std::make_unique<TMcuFirmware>(QStringLiteral("Main"), this, 0, mainFirmware));
@@ -57,6 +59,16 @@ public:
     Epanel_Type PanelType() const { return static_cast<Epanel_Type>(PanelTypeRaw()); }
     TVersionNumber MainVersion() const { return GetRawFirmware(EnumOrdinal(EMcuId_Type::mfMAIN_CTRL))->Version(); }
     TQVLogicLoop& Loop() const { return *static_cast<TQVLogicLoop*>(GetRawLoop(0)); }
+
+    // The NAC on terminal 1, in the first output slot.
+    TQVPanelOut& FitTerminalOutput()
+    {
+        auto output = std::make_unique<TQVPanelOut>(QStringLiteral("NAC 1"), this, 0, 8, 4, EpanelOutput_Type::potNAC, 1, true,
+                                                     true, QStringLiteral("NAC1"));
+        TQVPanelOut& fitted = *output;
+        SetRawOutput(0, std::move(output));
+        return fitted;
+    }
 
     // A device of the model for this panel, placed at the address on the physical loop.
     TQVLoopDevice& Add(ELoopDevice_Type type, quint16 address, quint8 phisicalLoop = 0) const
