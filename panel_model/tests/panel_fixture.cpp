@@ -1,5 +1,8 @@
 #include "panel_model/tests/panel_fixture.h"
 
+#include "common/xml_attr.h"
+#include "common/xml_date_time.h"
+#include "panel_model/qv_panel.h"
 #include "panel_model/tests/catalogue_fixture.h"
 
 #include <cstdlib>
@@ -9,11 +12,24 @@ QString RuntimeFolder()
     return QString::fromLocal8Bit(std::getenv("QV_RUNTIME_DIR")) + u'/';
 }
 
+void FakeLinkParts::ToXmlNode(pugi::xml_node panelNode) const
+{
+    WriteXmlAttrStr(panelNode.append_child("consoleChannel"), "usbDriver", UsbDriverName);
+    WriteXmlAttrStr(panelNode.append_child("messageMngr"), "instPwdForComms", InstallerPassword);
+}
+
+void FakeLinkParts::FromXmlNode(const pugi::xml_node& panelNode)
+{
+    ReadXmlAttrStr(panelNode.child("consoleChannel"), "usbDriver", UsbDriverName);
+    ReadXmlAttrStr(panelNode.child("messageMngr"), "instPwdForComms", InstallerPassword);
+}
+
 PanelTestServices::PanelTestServices()
     : settings_(RuntimeFolder() + QStringLiteral("quorvanta-console"), dataDir_.path(), dataDir_.path()),
       languages_(std::make_unique<TlanguageMngr>(RuntimeFolder() + QStringLiteral("language"), QStringLiteral("ENGLISH"),
                                                  QStringLiteral("ENGLISH"), QStringLiteral("ln1"))),
-      catalogue_(ShippedCatalogueFile()), installedServices_(*this), installedCatalogue_(catalogue_)
+      catalogue_(ShippedCatalogueFile()), installedServices_(*this), installedCatalogue_(catalogue_),
+      installedPanelServices_(*this)
 {
     settings_.config.exeFolderPath = RuntimeFolder();
     settings_.config.Language = QStringLiteral("ENGLISH");
@@ -21,3 +37,18 @@ PanelTestServices::PanelTestServices()
 }
 
 PanelTestServices::~PanelTestServices() = default;
+
+QDateTime PanelTestServices::Now() const
+{
+    return WallClockDateTime(QDate(2024, 5, 6), QTime(7, 8, 9));
+}
+
+std::unique_ptr<IPanelLinkParts> PanelTestServices::CreateLinkParts(TQVPanel& /*panel*/) const
+{
+    return std::make_unique<FakeLinkParts>();
+}
+
+const FakeLinkParts& FakeLinkPartsOf(const TQVPanel& panel)
+{
+    return dynamic_cast<const FakeLinkParts&>(panel.LinkParts());
+}

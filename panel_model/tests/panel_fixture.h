@@ -1,13 +1,16 @@
 #pragma once
 // What the panel model reaches of the program in tests: settings whose program folder is the
 // build's runtime folder (so the shipped language and panel-language files are found), the
-// console's English texts, an XML copy buffer and the shipped catalogue. Installed for the
-// fixture's life; a test changes the settings it needs (country, language, program folder).
+// console's English texts, an XML copy buffer, the shipped catalogue, a fixed wall clock and
+// link-layer parts without ports or threads. Installed for the fixture's life; a test changes
+// the settings it needs (country, language, program folder).
 #include "common/application_configuration.h"
 #include "common/core_services.h"
 #include "common/language_mngr.h"
 #include "common/xml_clipboard.h"
 #include "panel_model/cfg_db.h"
+#include "panel_model/panel_link_parts.h"
+#include "panel_model/panel_services.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -15,7 +18,22 @@
 // The build's runtime folder with a trailing separator.
 QString RuntimeFolder();
 
-class PanelTestServices : public ICoreServices
+// Link-layer parts that only remember what the panel gave them and write it back.
+class FakeLinkParts : public IPanelLinkParts
+{
+public:
+    void SelectDefaultPort(const QString& usbDriverName) override { UsbDriverName = usbDriverName; }
+    void SetInstallerPassword(const QString& code) override { InstallerPassword = code; }
+    quint16 PollingErrorCode() const override { return 0; }
+    // "consoleChannel" with "usbDriver", "messageMngr" with "instPwdForComms".
+    void ToXmlNode(pugi::xml_node panelNode) const override;
+    void FromXmlNode(const pugi::xml_node& panelNode) override;
+
+    QString UsbDriverName;
+    QString InstallerPassword;
+};
+
+class PanelTestServices : public ICoreServices, public IPanelServices
 {
 public:
     PanelTestServices();
@@ -25,6 +43,10 @@ public:
     const TlanguageMngr& langMngr() const override { return *languages_; }
     TXmlClipboard& AppClipboard() override { return clipboard_; }
     QList<const TProductsListElement*> PriceList() const override { return {}; }
+
+    // 2024-05-06 07:08:09, a wall-clock value.
+    QDateTime Now() const override;
+    std::unique_ptr<IPanelLinkParts> CreateLinkParts(TQVPanel& panel) const override;
 
     TAppConfig& Config() { return settings_.config; }
     const TCfgDb& Catalogue() const { return catalogue_; }
@@ -37,4 +59,8 @@ private:
     TCfgDb catalogue_;
     ScopedCoreServices installedServices_;
     ScopedCfgDb installedCatalogue_;
+    ScopedPanelServices installedPanelServices_;
 };
+
+// The link-layer parts of a panel made under PanelTestServices.
+const FakeLinkParts& FakeLinkPartsOf(const TQVPanel& panel);
