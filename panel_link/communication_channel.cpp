@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <utility>
 
-TCommunicationChannel::TCommunicationChannel() = default;
+TCommunicationChannel::TCommunicationChannel(const IPortListService& ports) : ports_(ports) {}
 
 TCommunicationChannel::~TCommunicationChannel()
 {
@@ -259,7 +259,7 @@ bool UseSystemPortList()
 
 void TCommunicationChannel::GetPorteSerialiDisponibili(bool /*usaQuery*/)
 {
-    porteSerialiDisponibili_ = SerialPortSearch::FindSerialPorts(UseSystemPortList());
+    porteSerialiDisponibili_ = ports_.FindSerialPorts(UseSystemPortList());
 }
 
 void TCommunicationChannel::DiscoverDriverUsbPorts(const QString& driverName)
@@ -269,7 +269,7 @@ void TCommunicationChannel::DiscoverDriverUsbPorts(const QString& driverName)
         return;
     porteSerialiUsb_.clear();
     if (UseSystemPortList())
-        porteSerialiUsb_ = SerialPortSearch::FindUsbPorts(name);
+        porteSerialiUsb_ = ports_.FindUsbPorts(name);
 }
 
 void TCommunicationChannel::UpdatePorteSerialiDisponibili()

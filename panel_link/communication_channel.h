@@ -6,6 +6,7 @@
 // Operations return false (or a receive result) and leave the reason in LastError.
 #include "common/xml_taggable.h"
 #include "panel_link/comm_types.h"
+#include "panel_link/port_list_service.h"
 
 #include <QByteArray>
 #include <QList>
@@ -19,7 +20,8 @@ class TcpClientCommunicator;
 class TCommunicationChannel : public IXmlTaggable
 {
 public:
-    TCommunicationChannel();
+    // The port lists are found through the given service (the system's by default).
+    explicit TCommunicationChannel(const IPortListService& ports = SystemPortList());
     ~TCommunicationChannel() override;
     TCommunicationChannel(const TCommunicationChannel&) = delete;
     TCommunicationChannel& operator=(const TCommunicationChannel&) = delete;
@@ -74,6 +76,7 @@ private:
     bool OpenTcp();
     void FitToPortsFound();
 
+    const IPortListService& ports_;
     std::unique_ptr<SerialPortCommunicator> serial_;
     std::unique_ptr<TcpClientCommunicator> tcp_;
     std::unique_ptr<SerialPortCommunicator> usb_;
