@@ -20,7 +20,7 @@ QStringList DatesFromPython()
         "    print(last_sunday(year, 10).isoformat())\n";
     QProcess python;
     python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(script)});
-    python.waitForFinished();
+    python.waitForFinished(60000);
     return QString::fromLatin1(python.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }
 } // namespace
