@@ -1,8 +1,111 @@
 #include "panel_link/qv_panel_mm_view.h"
 
+#include "panel_link/panel_id_page.h"
 #include "panel_model/qv733_ip.h"
 #include "panel_model/qv733_ip_add_bk_entry.h"
 #include "panel_model/qv_panel.h"
+
+namespace {
+// The version goes to the network device's first processor; a text that is no version leaves
+// it as it was.
+void SetDeviceFirmwareVersion(TQVNetwork_485_Device* device, const QString& version)
+{
+    TVersionNumber number;
+    if (device != nullptr && device->FirmwareCount() > 0 && number.FromString(version))
+        device->GetFirmware(0).SetVersion(number);
+}
+} // namespace
+
+Epanel_Type TQVPanelMmView::PanelType() const
+{
+    return panel_.PanelType();
+}
+
+Epanel_Variant TQVPanelMmView::PanelVariant() const
+{
+    return panel_.PanelVariant();
+}
+
+EBrand_Type TQVPanelMmView::PanelBrand() const
+{
+    return panel_.PanelBrand();
+}
+
+EpanelNet_Type TQVPanelMmView::PanelNetType() const
+{
+    return panel_.PanelNetType();
+}
+
+QByteArray TQVPanelMmView::PanelId() const
+{
+    return panel_.PanelId();
+}
+
+bool TQVPanelMmView::InstallerMode() const
+{
+    return panel_.InstallerMode();
+}
+
+std::optional<TVersionNumber> TQVPanelMmView::FirmwareVersion(EMcuId_Type processor) const
+{
+    const TQVMcuFirmware* firmware = panel_.GetQVFirmware(processor);
+    return firmware ? std::optional<TVersionNumber>(firmware->Version()) : std::nullopt;
+}
+
+void TQVPanelMmView::SetFirmwareVersion(EMcuId_Type processor, const QString& version)
+{
+    TVersionNumber number;
+    if (TQVMcuFirmware* firmware = panel_.GetQVFirmware(processor); firmware != nullptr && number.FromString(version))
+        firmware->SetVersion(number);
+}
+
+int TQVPanelMmView::NumRepeaters() const
+{
+    return panel_.Num_Repeaters();
+}
+
+void TQVPanelMmView::SetRepeaterFirmwareVersion(int index, const QString& version)
+{
+    SetDeviceFirmwareVersion(panel_.GetRepeater(static_cast<quint8>(index)), version);
+}
+
+int TQVPanelMmView::NumMfis() const
+{
+    return panel_.Num_Mfis();
+}
+
+void TQVPanelMmView::SetMfiFirmwareVersion(int index, const QString& version)
+{
+    SetDeviceFirmwareVersion(panel_.GetMfi(static_cast<quint8>(index)), version);
+}
+
+int TQVPanelMmView::NumLanguages() const
+{
+    return panel_.NUM_LANGUAGES();
+}
+
+void TQVPanelMmView::SetLanguageName(int index, const QString& name)
+{
+    QStringList& names = panel_.Languages();
+    while (names.size() <= index)
+        names.append(QString());
+    names[index] = name;
+}
+
+std::uint8_t TQVPanelMmView::ActiveLanguage() const
+{
+    return panel_.ActiveLanguage();
+}
+
+void TQVPanelMmView::SetActiveLanguage(std::uint8_t index)
+{
+    panel_.SetActiveLanguage(index);
+}
+
+bool TQVPanelMmView::ImportPanelIdPage(const QByteArray& page)
+{
+    return ::ImportPanelIdPage(panel_, page);
+}
 
 std::optional<int> TQVPanelMmView::IpCommunicatorBoardPort() const
 {

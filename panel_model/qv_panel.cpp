@@ -596,3 +596,8 @@ void TQVPanel::ReadLog(const pugi::xml_node& node)
         InsertLogEntry(static_cast<qsizetype>(PanelLog().size()), std::move(entry));
     });
 }
+
+bool TQVPanel::InstallerMode() const
+{
+    return true;
+}

@@ -128,6 +128,10 @@ public:
     virtual bool CanConvertToFwVersion(const QString& newVersion) const;
     virtual void ConvertToFwVersion(const QString& newVersion);
 
+    // Whether the panel's installation works in installer mode; a panel outside an
+    // installation does.
+    bool InstallerMode() const;
+
     IPanelLinkParts& LinkParts() const { return *FLinkParts; }
     TRealTimeStatus& RtStatus() const { return *FRtStatus; }
     TRealTimelog& RtLog() const { return *FRtLog; }

@@ -168,3 +168,36 @@ TEST(PanelLinkParts, MessageManagerSeesTheIpCommunicatorAsTheBoard)
     EXPECT_EQ(view.IpBoardSettings()->Receivers[2].number, u"10.0.0.9");
     EXPECT_EQ(view.IpCommunicatorBoardPort(), 4000);
 }
+
+TEST(PanelLinkParts, MessageManagerReadsAndSetsThePanelsIdentityVersionsAndLanguages)
+{
+    LinkPanelServices services;
+    const auto panel = NewPanel(Epanel_Type::ptQV736);
+    panel->SetPanelBrand(EBrand_Type::pbCORVANE);
+    panel->SetRawPanelId(EBrand_Type::pbCORVANE, "ABCD");
+    TQVPanelMmView view(*panel);
+    EXPECT_EQ(view.PanelType(), Epanel_Type::ptQV736);
+    EXPECT_EQ(view.PanelVariant(), Epanel_Variant::pvQV736E);
+    EXPECT_EQ(view.PanelBrand(), EBrand_Type::pbCORVANE);
+    EXPECT_TRUE(view.InstallerMode());
+
+    // The page's ID lands with bit 7 cleared; the brand bits stay the panel's own.
+    QByteArray page(256, '\0');
+    page.replace(55, 4, QByteArray::fromHex("d7d8595a"));
+    ASSERT_TRUE(view.ImportPanelIdPage(page));
+    EXPECT_EQ(view.PanelId(), "WXYZ");
+    EXPECT_EQ(panel->PanelIdVariant(), EBrand_Type::pbCORVANE);
+    EXPECT_FALSE(view.ImportPanelIdPage(page.left(64)));
+
+    ASSERT_TRUE(view.FirmwareVersion(EMcuId_Type::mfMAIN_CTRL).has_value());
+    view.SetFirmwareVersion(EMcuId_Type::mfMAIN_CTRL, QStringLiteral("1.13.2"));
+    EXPECT_EQ(view.FirmwareVersion(EMcuId_Type::mfMAIN_CTRL)->AsString(), u"1.13.2.0");
+    ASSERT_GT(view.NumRepeaters(), 1);
+    view.SetRepeaterFirmwareVersion(1, QStringLiteral("2.1"));
+    EXPECT_EQ(panel->GetRepeater(1)->GetFirmware(0).Version().AsString(), u"2.1.0.0");
+
+    view.SetLanguageName(view.NumLanguages() - 1, QStringLiteral("ITALIANO"));
+    EXPECT_EQ(panel->Languages().value(view.NumLanguages() - 1), u"ITALIANO");
+    view.SetActiveLanguage(1);
+    EXPECT_EQ(view.ActiveLanguage(), 1);
+}
