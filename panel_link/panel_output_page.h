@@ -46,3 +46,10 @@ inline constexpr std::array kPanelOutputPageLayout733{
     NumberField<&SPanelOutputPage733::linkedDelay>(37, FieldKind::Byte),
 };
 static_assert(FieldsFit(kPanelOutputPageLayout733, 63));
+
+class TQVPanelOut;
+
+QByteArray ExportOutputPageQv736(const TQVPanelOut& output);
+bool ImportOutputPageQv736(TQVPanelOut& output, QByteArrayView page);
+QByteArray ExportOutputPageQv733(const TQVPanelOut& output);
+bool ImportOutputPageQv733(TQVPanelOut& output, QByteArrayView page);

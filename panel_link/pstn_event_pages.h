@@ -2,28 +2,11 @@
 // The four pages of the 13 panel events that the PSTN communicator reports (64 bytes each):
 // their SIA codes, Contact-ID codes, address-book targets and voice messages. Slot k belongs to
 // the panel event whose EPanelEvent_Type value is k + 4 (pePANEL_ALARM to pePERIODIC_REPORT).
-#include "panel_link/page_field.h"
+#include "panel_link/comm_event_fields.h"
 #include "panel_model/panel_types.h"
 
 inline constexpr int kPanelEventSlots = 13;
 inline constexpr quint8 kFirstSlotPanelEvent = EnumOrdinal(EPanelEvent_Type::pePANEL_ALARM);
-
-// A Contact-ID code travels as three 4-bit values: bits 11-8, 7-4 and 3-0.
-struct SCidCodePage {
-    std::array<quint32, 3> digits{};
-
-    friend bool operator==(const SCidCodePage&, const SCidCodePage&) = default;
-};
-
-inline constexpr int kCidCodeSize = 3;
-
-inline constexpr std::array kCidCodeLayout{
-    NumberField<&SCidCodePage::digits>(0, FieldKind::Byte, 1),
-};
-static_assert(FieldsFit(kCidCodeLayout, kCidCodeSize));
-
-SCidCodePage CidCodeDigits(quint16 cidCode);
-quint16 CidCodeOfDigits(const SCidCodePage& digits);
 
 // The two SIA code bytes, first byte high.
 struct SPstnSiaCodesPage {

@@ -2,9 +2,9 @@
 // look for a given content.
 #include "panel_link/device_labels_page.h"
 #include "panel_link/dst_table_page.h"
-#include "panel_link/link_loop_number.h"
 #include "panel_link/loop_device_page_733.h"
 #include "panel_link/options_page_736.h"
+#include "panel_link/panel_output_page.h"
 #include "panel_link/panel_name_page.h"
 #include "panel_link/placeholder_page.h"
 #include "panel_link/pstn_board_image.h"
@@ -13,9 +13,11 @@
 #include "panel_link/sounder_tone_code.h"
 #include "panel_link/string_pages.h"
 #include "panel_link/zone_page.h"
+#include "panel_model/qv_panel_out.h"
 
 #include <gtest/gtest.h>
 #include <functional>
+#include <memory>
 
 namespace {
 using enum ELoopDevice_Type;
@@ -122,6 +124,27 @@ QByteArray TwoInputLabels()
     return SealedPage(kDeviceLabelsPageLayout, labels, 256, kLabelsPageFill);
 }
 
+std::unique_ptr<TQVPanelOut> PanelOutput(const QString& label)
+{
+    return std::make_unique<TQVPanelOut>(QStringLiteral("Output"), nullptr, 0, 4, 3, EpanelOutput_Type::potSOC, 1, true,
+                                         true, label);
+}
+
+// A second-family output labelled FAULT reports the fault to the network whatever its mask.
+QByteArray FaultTerminal()
+{
+    return ExportOutputPageQv736(*PanelOutput(QStringLiteral("FAULT")));
+}
+
+// A first-family output triggered by devices on logic loops 1 and 0.
+QByteArray FirstFamilyTriggers()
+{
+    auto output = PanelOutput(QString());
+    output->SetTriggerDevice(0, SDeviceRef{1, 5, 0});
+    output->SetTriggerDevice(1, SDeviceRef{0, 6, 0});
+    return ExportOutputPageQv733(*output);
+}
+
 QByteArray PanelNamed(const QString& name)
 {
     const TNamed panel(name);
@@ -142,10 +165,8 @@ const Example kExamples[] = {
     {"options: Sonavire alarm beacon", OptionsSonavireAlarm, 206, Hex("F3")},
     {"options: communicator byte", CommunicatorByte, 0, Hex("EF")},
     {"zone: walk test of call points, sounders, disabled", ZoneWalkTest, 5, Hex("4A")},
-    {"first-family trigger on logic loop 1",
-     [] { return Byte(LinkLoopNumber(ELinkLoopNumbering::TriggerDevice, 1)); }, 0, Hex("02")},
-    {"first-family trigger on logic loop 0",
-     [] { return Byte(LinkLoopNumber(ELinkLoopNumbering::TriggerDevice, 0)); }, 0, Hex("00")},
+    {"output labelled FAULT: network fault bit", FaultTerminal, 42, Hex("10")},
+    {"first-family triggers on logic loops 1 and 0", FirstFamilyTriggers, 28, Hex("02 05 00 06")},
     {"daylight saving: first entry of 2013", DstFirstEntry, 0, Hex("FF FF 03 1B 0A 02 1F 03 0D 00")},
     {"screen saver: an empty line", EmptyScreenSaverLine, 0, Hex("FF") + Blanks(60) + Hex("00 00 00")},
     {"labels: a device with two inputs", TwoInputLabels, 0,
