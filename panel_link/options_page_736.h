@@ -37,7 +37,7 @@ struct SOptionsPage736 {
     SCommunicatorBytePage communicators;
     std::array<std::optional<QString>, kAlarmDelays> alarmDelayNames;
     std::array<quint32, kAlarmDelays> alarmDelays{}; // tens of seconds
-    QString installer1Code;
+    std::optional<QString> installer1Code;
     quint32 installer1Presence = 0;
     std::array<std::optional<QString>, kOptionsUsers736> userCodes;
     std::array<quint32, kOptionsUsers736> userPresences{};

@@ -4,6 +4,7 @@
 #include "panel_link/dst_table_page.h"
 #include "panel_link/loop_device_page_733.h"
 #include "panel_link/options_page_736.h"
+#include "panel_link/panel_options_page.h"
 #include "panel_link/panel_output_page.h"
 #include "panel_link/panel_name_page.h"
 #include "panel_link/placeholder_page.h"
@@ -12,7 +13,11 @@
 #include "panel_link/sealed_page.h"
 #include "panel_link/sounder_tone_code.h"
 #include "panel_link/string_pages.h"
+#include "panel_link/tests/model_pages_fixture.h"
 #include "panel_link/zone_page.h"
+#include "panel_model/qv733_ip.h"
+#include "panel_model/qv733_pstn.h"
+#include "panel_model/qv_panel.h"
 #include "panel_model/qv_panel_out.h"
 
 #include <gtest/gtest.h>
@@ -151,6 +156,37 @@ QByteArray PanelNamed(const QString& name)
     return ExportPanelNamePage(panel);
 }
 
+// The options page of a default panel of the family (the rows below run while the test's
+// ModelPanels lives) after the change.
+QByteArray OptionsPage(const model_pages::SPanelKind& kind, const std::function<void(TQVPanel&)>& change)
+{
+    const auto panel = model_pages::NewPanel(kind);
+    change(*panel);
+    return kind.type == Epanel_Type::ptQV733 ? ExportOptionsPageQv733(*panel) : ExportOptionsPageQv736(*panel);
+}
+
+void PstnPresentIpEnabledBothWithEvents(TQVPanel& panel)
+{
+    TPanelCommunicator& pstn = *panel.CommunicatorPSTN();
+    TPanelCommunicator& ip = *panel.CommunicatorIP();
+    pstn.Presence = Epresence_Type::prtPRESENT_NOT_ENABLED;
+    ip.Presence = Epresence_Type::prtPRESENT_AND_ENABLED;
+    for (TPanelCommunicator* communicator : {&pstn, &ip}) {
+        communicator->AlarmEventsEnabled = true;
+        communicator->FaultEventsEnabled = true;
+    }
+}
+
+void SecondDelayOf125s(TQVPanel& panel)
+{
+    panel.GetDelay(1)->DelayValue = 125;
+}
+
+void SonavireAlarm2ToneLoudFastIntensity2(TQVPanel& panel)
+{
+    panel.Options().SonavireSndAlarm = {st2TONE, 1, false, true, 2};
+}
+
 QByteArray Blanks(int count)
 {
     return QByteArray(count, ' ');
@@ -187,11 +223,24 @@ const Example kExamples[] = {
     {"panel name of 25 characters", [] { return PanelNamed(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY")); }, 0,
      QByteArray("ABCDEFGHIJKLMNOPQRST") + QByteArray(235, '\0')},
     {"placeholder page", ExportPlaceholderPage, 0, QByteArray(64, '\0')},
+    {"panel options: communicator byte of the second family",
+     [] { return OptionsPage(model_pages::SecondFamily(), PstnPresentIpEnabledBothWithEvents); }, 59, Hex("EF")},
+    {"panel options: communicator byte of the first family",
+     [] { return OptionsPage(model_pages::FirstFamily(), PstnPresentIpEnabledBothWithEvents); }, 50, Hex("EF")},
+    {"panel options: a delay of 125 s on the second family",
+     [] { return OptionsPage(model_pages::SecondFamily(), SecondDelayOf125s); }, 82, Hex("0C")},
+    {"panel options: a delay of 125 s on the first family",
+     [] { return OptionsPage(model_pages::FirstFamily(), SecondDelayOf125s); }, 52, Hex("0C")},
+    {"panel options: Sonavire alarm sound from the panel",
+     [] { return OptionsPage(model_pages::SecondFamily(), SonavireAlarm2ToneLoudFastIntensity2); }, 198, Hex("E3")},
+    {"panel options: Sonavire alarm beacon from the panel",
+     [] { return OptionsPage(model_pages::SecondFamily(), SonavireAlarm2ToneLoudFastIntensity2); }, 206, Hex("F3")},
 };
 } // namespace
 
 TEST(PageExamples, EveryExampleGivesItsBytes)
 {
+    const model_pages::ModelPanels panels;
     for (const Example& example : kExamples) {
         const QByteArray page = example.page();
         EXPECT_EQ(page.mid(example.offset, example.expected.size()).toHex(' '), example.expected.toHex(' '))

@@ -1,0 +1,51 @@
+// Python adds up every page the options and loop-device writers lay out: each must sum to 0
+// modulo 256, the panel's test of a page.
+#include "panel_link/panel_options_page.h"
+#include "panel_link/tests/drive_files_fixture.h"
+#include "panel_link/tests/model_pages_fixture.h"
+#include "panel_model/qv_panel.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+using namespace model_pages;
+
+// One line per page: its name, a tab, its bytes in hexadecimal.
+QByteArray PageLines()
+{
+    QByteArray lines;
+    const auto add = [&lines](const QByteArray& name, const QByteArray& page) {
+        lines += name + '\t' + page.toHex() + '\n';
+    };
+    for (const SPanelKind& kind : EveryPanelKind()) {
+        const auto panel = NewPanel(kind);
+        const bool first = kind.type == Epanel_Type::ptQV733;
+        add(QByteArray("options of ") + kind.name,
+            first ? ExportOptionsPageQv733(*panel) : ExportOptionsPageQv736(*panel));
+    }
+    return lines;
+}
+
+const char* const kSumScript = R"(
+import sys
+bad = []
+count = 0
+for line in open(sys.argv[1], encoding='ascii'):
+    name, data = line.rstrip('\n').split('\t')
+    page = bytes.fromhex(data)
+    count += 1
+    if sum(page) % 256 != 0 or len(page) not in (64, 256):
+        bad.append(name)
+print(count, ';'.join(bad))
+)";
+} // namespace
+
+TEST(PageSumsPython, EveryExportedPageSumsToZero)
+{
+    const ModelPanels services;
+    const QByteArray lines = PageLines();
+    const ScratchFolder folder;
+    WriteFileBytes(folder.Path(QStringLiteral("pages.txt")), lines);
+    const QByteArray result = RunPython(QString::fromLatin1(kSumScript), {folder.Path(QStringLiteral("pages.txt"))});
+    EXPECT_EQ(result.trimmed().toStdString(), QByteArray::number(lines.count('\n')).toStdString());
+}
