@@ -6,19 +6,11 @@
 #include "common/real_time_installation.h"
 #include "panel_model/panel_types.h"
 
-#include <QString>
 #include <memory>
-#include <ostream>
 #include <vector>
 
 class TQVLoopDevice;
 class TQVPanel;
-
-// Failed comparisons of texts print the texts.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 class PanelList : public IViewedInstallation
 {

@@ -4,8 +4,8 @@
 #include "app/installation_progress.h"
 #include "app/tests/fake_audio_player.h"
 #include "app/tests/installation_view_fixture.h"
+#include "app/tests/scripted_messages.h"
 #include "app/user_mode_page_host.h"
-#include "common/message_dialog_presenter.h"
 #include "panel_model/qv_panel.h"
 #include "panel_model/qv_panel_user.h"
 #include "panel_model/tests/panel_fixture.h"
@@ -21,20 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-class ScriptedMessages : public IMessageDialogPresenter
-{
-public:
-    ScriptedMessages() { SetMessageDialogPresenter(this); }
-    ~ScriptedMessages() override { SetMessageDialogPresenter(nullptr); }
-    std::optional<MsgDlgBtn> ShowModal(const MsgDlgRequest& request) override
-    {
-        shown.push_back(request);
-        return answer;
-    }
-    std::vector<MsgDlgRequest> shown;
-    std::optional<MsgDlgBtn> answer = MsgDlgBtn::OK;
-};
-
 class FakeHost : public IUserModePageHost
 {
 public:
