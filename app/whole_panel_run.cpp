@@ -11,7 +11,8 @@
 #include "panel_model/qv_logic_loop.h"
 #include "panel_model/qv_panel.h"
 
-#include <QThread>
+#include <QEventLoop>
+#include <QTimer>
 #include <exception>
 
 namespace {
@@ -50,7 +51,12 @@ QString Number(int value)
 TWholePanelRun::TWholePanelRun(TQVPanel& panel, IWholePanelLink& link, TInstallationProgress& progress,
                                const TlanguageMngr* language)
     : panel_(panel), link_(link), progress_(progress), language_(language),
-      wait_([](int milliseconds) { QThread::msleep(static_cast<unsigned long>(milliseconds)); })
+      wait_([](int milliseconds) {
+          // The window keeps painting while the user reads the last step.
+          QEventLoop loop;
+          QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+          loop.exec();
+      })
 {
 }
 
