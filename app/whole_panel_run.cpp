@@ -48,15 +48,17 @@ QString Number(int value)
 }
 } // namespace
 
+void WaitWhilePainting(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 TWholePanelRun::TWholePanelRun(TQVPanel& panel, IWholePanelLink& link, TInstallationProgress& progress,
                                const TlanguageMngr* language)
     : panel_(panel), link_(link), progress_(progress), language_(language),
-      wait_([](int milliseconds) {
-          // The window keeps painting while the user reads the last step.
-          QEventLoop loop;
-          QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-          loop.exec();
-      })
+      wait_(WaitWhilePainting)
 {
 }
 

@@ -26,6 +26,9 @@ class TlanguageMngr;
 class TQVPanel;
 enum class EWholePanelOp : quint8;
 
+// Waits the time while the window goes on painting (the user reads a step meanwhile).
+void WaitWhilePainting(int milliseconds);
+
 class TWholePanelRun
 {
 public:

@@ -8,6 +8,7 @@
 #include "app/tests/fake_audio_player.h"
 #include "app/tests/installation_view_fixture.h"
 #include "app/tests/scripted_messages.h"
+#include "app/tests/scripted_poller.h"
 #include "common/log_entry.h"
 #include "common/qv_exception.h"
 #include "panel_link/mm_error_code.h"
@@ -22,28 +23,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-class ScriptedPoller : public IRealTimePoller
-{
-public:
-    E_ThreadStatus ThreadStatus() const override { return status; }
-    bool SetCommand(E_ThreadCommand command) override
-    {
-        commands << (command == tcRUN ? QStringLiteral("RUN") : command == tcPAUSE ? QStringLiteral("PAUSE") : QStringLiteral("other"));
-        if (!obeys)
-            return false;
-        status = command == tcRUN ? tsRUNNING : tsIDLING;
-        return true;
-    }
-    std::uint32_t PollPeriod_ms() const override { return period; }
-    bool LinkFailing() const override { return linkFailing; }
-
-    E_ThreadStatus status = tsIDLING;
-    QStringList commands;
-    bool obeys = true;
-    std::uint32_t period = TPollingThread::kDefaultPollPeriodMs;
-    bool linkFailing = false;
-};
-
 class ScriptedHost : public IRealTimeHost
 {
 public:
