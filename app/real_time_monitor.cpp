@@ -34,11 +34,11 @@ bool TRealTimeMonitor::UserMode() const
     return installation_.WorkingMode() == EWorkingMode::wmUSER_MODE;
 }
 
-bool TRealTimeMonitor::Switch(bool on)
+bool TRealTimeMonitor::Switch(bool on, bool verify)
 {
     if (host_.Busy())
         return on_;
-    if (on && !MayStart())
+    if (on && verify && !MayStart())
         return on_;
     host_.SetBusy(true);
     try {

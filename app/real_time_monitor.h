@@ -59,8 +59,9 @@ public:
 
     // The user asks for real time on or off; returns whether it is on afterwards (the
     // button's state). A thread that refuses the command raises "Unable to perform the
-    // operation" after busy is cleared.
-    bool Switch(bool on);
+    // operation" after busy is cleared. The command line starts real time without the
+    // panel check, the one-connection rule and the reminder (verify false).
+    bool Switch(bool on, bool verify = true);
     bool IsOn() const { return on_; }
 
     // One refresh (the timer's).

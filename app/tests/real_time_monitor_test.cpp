@@ -200,6 +200,16 @@ TEST_F(RealTimeMonitor, ThreadThatRefusesRaisesAfterClearingBusy)
     }
 }
 
+TEST_F(RealTimeMonitor, CommandLineStartsWithoutChecks)
+{
+    host.activeConnections = 1;
+    host.checkError = mmeTIMED_OUT;
+    EXPECT_TRUE(monitor.Switch(true, false));
+    EXPECT_EQ(poller.commands.join(u','), u"RUN");
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(host.errors.isEmpty());
+}
+
 TEST_F(RealTimeMonitor, NothingHappensWhileBusy)
 {
     host.busy = true;
