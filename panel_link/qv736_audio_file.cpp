@@ -1,8 +1,9 @@
 #include "panel_link/qv736_audio_file.h"
 
 #include "common/crc32.h"
-#include "panel_model/qv733_pstn.h"
 #include "panel_link/whole_file.h"
+#include "panel_model/qv733_pstn.h"
+#include "panel_model/qv736p.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -76,8 +77,9 @@ void TQV736AudioFile::BuildFromMessages(const QList<QByteArray>& wavImages)
     }
 }
 
-bool TQV736AudioFile::BuildFromPstn(const TQV733Pstn* pstn)
+bool TQV736AudioFile::BuildFromPanel(const TQV736P* ThePanel)
 {
+    const TQV733Pstn* pstn = ThePanel != nullptr ? ThePanel->CommunicatorPSTN() : nullptr;
     if (pstn == nullptr) {
         errorInfo_ = QStringLiteral("The panel does not contain a pstn communicator");
         return false;
@@ -89,8 +91,9 @@ bool TQV736AudioFile::BuildFromPstn(const TQV733Pstn* pstn)
     return true;
 }
 
-bool TQV736AudioFile::ImportToPstn(TQV733Pstn* pstn)
+bool TQV736AudioFile::ImportToPanel(TQV736P* ThePanel)
 {
+    TQV733Pstn* pstn = ThePanel != nullptr ? ThePanel->CommunicatorPSTN() : nullptr;
     if (pstn == nullptr) {
         errorInfo_ = QStringLiteral("The panel does not contain a pstn communicator");
         return false;

@@ -14,7 +14,7 @@
 #include <QString>
 #include <cstdint>
 
-class TQV733Pstn;
+class TQV736P;
 
 // The fields of a slot ahead of its samples, in field order.
 enum class AudioSlotField { ID, Compression, NumSamples };
@@ -47,15 +47,16 @@ public:
     // image's first "data" chunk, cut to the slot's capacity and to the bytes the image holds.
     // An image shorter than 44 bytes or without "data" gives an empty slot.
     void BuildFromMessages(const QList<QByteArray>& wavImages);
-    // The same from the voice messages of the panel's PSTN communicator; without one (null)
-    // ErrorInfo says "The panel does not contain a pstn communicator" and the result is false.
-    bool BuildFromPstn(const TQV733Pstn* pstn);
+    // The same from the voice messages of the panel's PSTN communicator; without a panel or
+    // communicator ErrorInfo says "The panel does not contain a pstn communicator" and the
+    // result is false.
+    bool BuildFromPanel(const TQV736P* ThePanel);
     // Rebuilds the voice messages from the slots: an empty slot empties its message, any other
     // gives it a 46-byte WAV header and the slot's samples. Messages without a slot are left
     // as they are.
     void ImportToMessages(QList<QByteArray>& wavImages) const;
-    // The same into the voice messages of the panel's PSTN communicator (null: refused as above).
-    bool ImportToPstn(TQV733Pstn* pstn);
+    // The same into the voice messages of the panel's PSTN communicator (refused as above).
+    bool ImportToPanel(TQV736P* ThePanel);
 
     // The WAV image the console makes of a slot's samples.
     static QByteArray WavImage(const QByteArray& samples);

@@ -1,7 +1,7 @@
 #include "panel_link/qv736_log_file.h"
 
 #include "common/log_entry.h"
-#include "common/tavrin_panel.h"
+#include "panel_model/qv736p.h"
 
 #include <algorithm>
 #include <memory>
@@ -45,7 +45,7 @@ bool TQV736LogFile::ReadLogRecords(QList<QByteArray>& newestFirst)
     return true;
 }
 
-bool TQV736LogFile::ImportToPanel(TTavrinPanel* ThePanel, std::uint16_t productCode, bool forceIfPanelIdDiffers)
+bool TQV736LogFile::ImportToPanel(TQV736P* ThePanel, bool forceIfPanelIdDiffers)
 {
     const auto refuse = [this](const char* reason) {
         SetErrorInfo(QStringLiteral("Unable to import log. ") + QLatin1String(reason));
@@ -53,7 +53,7 @@ bool TQV736LogFile::ImportToPanel(TTavrinPanel* ThePanel, std::uint16_t productC
     };
     if (ThePanel == nullptr)
         return refuse("Passed panel is nil");
-    if (Identity(FatProgFileField::PanelType) != productCode)
+    if (Identity(FatProgFileField::PanelType) != ThePanel->ProductCode())
         return refuse("Log File is not relevant to the current panel type");
     const QByteArray rawPanelId = RawPanelId();
     if (TTavrinPanel::ExtractBrandFromRawPanelId(rawPanelId) != ThePanel->PanelBrand())

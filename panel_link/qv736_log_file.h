@@ -14,7 +14,7 @@
 
 #include <QList>
 
-class TTavrinPanel;
+class TQV736P;
 
 inline constexpr FileField kLogAreaEntryLayout[] = {
     {"AreaSize", 8, 4, ByteOrder::LittleEndian},
@@ -35,10 +35,10 @@ public:
     // when the first section is not the log area or the head is not inside it.
     bool ReadLogRecords(QList<QByteArray>& newestFirst);
 
-    // Replaces the panel's log with the file's records, oldest first, the newest with index 1.
-    // Refused, leaving the log as it was, when the file is another panel's: no panel, another
-    // product code ("...not relevant to the current panel type"), another brand, or, unless
-    // forced, another panel ID where neither side is "XXXX" (the IDs compared without their
-    // brand bits); or when it holds no log area. The product code is the fire panel's.
-    bool ImportToPanel(TTavrinPanel* ThePanel, std::uint16_t productCode, bool forceIfPanelIdDiffers);
+    // Replaces the panel's log with the file's records, oldest first, the newest with index 1;
+    // the panel decodes them as its own log records. Refused, leaving the log as it was, when
+    // the file is another panel's: no panel, another product code ("...not relevant to the
+    // current panel type"), another brand, or, unless forced, another panel ID where neither
+    // side is "XXXX" (the IDs compared without their brand bits); or when it holds no log area.
+    bool ImportToPanel(TQV736P* ThePanel, bool forceIfPanelIdDiffers);
 };

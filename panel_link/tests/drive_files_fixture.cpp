@@ -1,9 +1,20 @@
 #include "panel_link/tests/drive_files_fixture.h"
 
+#include "common/application_configuration.h"
+#include "common/core_services.h"
+#include "common/language_mngr.h"
+#include "common/qv_exception.h"
+#include "panel_link/panel_link_services.h"
+#include "panel_link/port_list_service.h"
+#include "panel_model/cfg_db.h"
+#include "panel_model/panel_cfg.h"
+#include "panel_model/qv736p.h"
+
 #include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
 
 QByteArray RandomBytes(qsizetype size, unsigned seed)
@@ -42,4 +53,56 @@ QByteArray RunTool(const QString& program, const QStringList& arguments)
 QByteArray RunPython(const QString& script, const QStringList& arguments)
 {
     return RunTool(QStringLiteral("python3"), QStringList{QStringLiteral("-c"), script} + arguments);
+}
+
+namespace {
+QString RuntimeFolder()
+{
+    return QString::fromLocal8Bit(std::getenv("QV_RUNTIME_DIR")) + u'/';
+}
+
+class NoPorts : public IPortListService
+{
+public:
+    QList<int> FindSerialPorts(bool) const override { return {}; }
+    QList<int> FindUsbPorts(const QString&) const override { return {}; }
+};
+} // namespace
+
+struct DrivePanels::Services : ICoreServices {
+    Services()
+        : settings(RuntimeFolder() + QStringLiteral("quorvanta-console"), dir.path(), dir.path()),
+          languages(RuntimeFolder() + QStringLiteral("language"), QStringLiteral("ENGLISH"), QStringLiteral("ENGLISH"),
+                    QStringLiteral("ln1")),
+          catalogue(RuntimeFolder() + QStringLiteral("resources/Configurations.dat")), panelServices(ports),
+          installed(*this), installedCatalogue(catalogue), installedPanelServices(panelServices)
+    {
+        settings.config.exeFolderPath = RuntimeFolder();
+        settings.config.Language = QStringLiteral("ENGLISH");
+    }
+    const TApplicationConfiguration& AppData() const override { return settings; }
+    const TlanguageMngr& langMngr() const override { return languages; }
+    TXmlClipboard& AppClipboard() override { throw QvException(QStringLiteral("unused")); }
+    QList<const TProductsListElement*> PriceList() const override { return {}; }
+
+    QTemporaryDir dir;
+    NoPorts ports;
+    TApplicationConfiguration settings;
+    TlanguageMngr languages;
+    TCfgDb catalogue;
+    TPanelLinkServices panelServices;
+    ScopedCoreServices installed;
+    ScopedCfgDb installedCatalogue;
+    ScopedPanelServices installedPanelServices;
+};
+
+DrivePanels::DrivePanels() : services_(std::make_unique<Services>()) {}
+
+DrivePanels::~DrivePanels() = default;
+
+std::unique_ptr<TQV736P> DrivePanels::NewPanel() const
+{
+    const Epanel_Variant variant = Epanel_Variant::pvQV736E;
+    const TFirmwareCfg& firmware = *CfgDb().PanelCfg(Epanel_Type::ptQV736).SearchClosestFirmware(variant, QString());
+    return std::make_unique<TQV736P>(QStringLiteral("Panel"), nullptr, 0, variant, firmware);
 }

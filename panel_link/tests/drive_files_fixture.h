@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <memory>
+
+class TQV736P;
 
 // The key the file tests encipher with; never the product's key.
 inline const QString kTestFileKey = QStringLiteral("00112233445566778899AABBCCDDEEFF");
@@ -26,4 +29,23 @@ public:
 
 private:
     QTemporaryDir dir_;
+};
+
+// What a second-family panel needs to exist in a test (settings, English texts, the shipped
+// catalogue and panel-language files, link-layer parts that find no port), installed for the
+// fixture's life.
+class DrivePanels
+{
+public:
+    DrivePanels();
+    ~DrivePanels();
+    DrivePanels(const DrivePanels&) = delete;
+    DrivePanels& operator=(const DrivePanels&) = delete;
+
+    // A panel at the defaults of the catalogue's newest firmware.
+    std::unique_ptr<TQV736P> NewPanel() const;
+
+private:
+    struct Services;
+    std::unique_ptr<Services> services_;
 };

@@ -2,6 +2,7 @@
 
 #include "common/crc32.h"
 #include "panel_model/qv733_pstn.h"
+#include "panel_model/qv736p.h"
 #include "panel_link/tests/drive_files_fixture.h"
 
 #include <QCryptographicHash>
@@ -158,26 +159,29 @@ TEST(AudioFile, DamagedShortOrMissingFilesAreRefused)
 TEST(AudioFile, VoiceMessagesOfThePstnCommunicatorTravelThroughTheFile)
 {
     const ScratchFolder folder;
-    TQV733Pstn source(QStringLiteral("PSTN"), nullptr, 0, Epanel_Type::ptQV736);
+    const DrivePanels panels;
+    const auto sourcePanel = panels.NewPanel();
+    TQV733Pstn& source = *sourcePanel->CommunicatorPSTN();
     source.VoiceMessage(0).wavData = Wav(RandomBytes(3000, 21), 3000);
     source.VoiceMessage(31).wavData = Wav(RandomBytes(60000, 22), 60000);
     TQV736AudioFile built(1);
-    ASSERT_TRUE(built.BuildFromPstn(&source));
+    ASSERT_TRUE(built.BuildFromPanel(sourcePanel.get()));
     EXPECT_EQ(built.CountAvailableEntries(), 32);
     const QString path = folder.Path(QStringLiteral("voice.taf"));
     ASSERT_TRUE(built.SaveFile(path));
 
-    TQV733Pstn target(QStringLiteral("PSTN"), nullptr, 0, Epanel_Type::ptQV736);
+    const auto targetPanel = panels.NewPanel();
+    TQV733Pstn& target = *targetPanel->CommunicatorPSTN();
     target.VoiceMessage(5).wavData = Wav(RandomBytes(10, 23), 10);  // emptied by the import
     TQV736AudioFile loaded(32);
     ASSERT_TRUE(loaded.LoadFile(path));
-    ASSERT_TRUE(loaded.ImportToPstn(&target));
+    ASSERT_TRUE(loaded.ImportToPanel(targetPanel.get()));
     EXPECT_EQ(target.VoiceMessage(0).wavData, TQV736AudioFile::WavImage(RandomBytes(3000, 21)));
     EXPECT_EQ(target.VoiceMessage(31).wavData, TQV736AudioFile::WavImage(RandomBytes(60000, 22).first(48000)));
     EXPECT_TRUE(target.VoiceMessage(5).wavData.isEmpty());
 
-    EXPECT_FALSE(loaded.ImportToPstn(nullptr));
+    EXPECT_FALSE(loaded.ImportToPanel(nullptr));
     EXPECT_EQ(loaded.ErrorInfo(), QStringLiteral("The panel does not contain a pstn communicator"));
-    EXPECT_FALSE(built.BuildFromPstn(nullptr));
+    EXPECT_FALSE(built.BuildFromPanel(nullptr));
     EXPECT_EQ(built.ErrorInfo(), QStringLiteral("The panel does not contain a pstn communicator"));
 }

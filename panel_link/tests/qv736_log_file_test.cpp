@@ -1,9 +1,12 @@
 #include "panel_link/qv736_log_file.h"
 
+#include "common/byte_sums.h"
 #include "common/crc32.h"
 #include "common/log_entry.h"
-#include "common/tavrin_panel.h"
 #include "panel_link/tests/drive_files_fixture.h"
+#include "panel_model/qv733_log_entry.h"
+#include "panel_model/qv736p.h"
+#include "panel_model/qv_zone.h"
 
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -28,10 +31,12 @@ QByteArray Area(int records)
 // A log file as the panel writes it: entry 0 with Id and Offset big-endian, the area size and
 // the head little-endian, the data area holding the log area at offset 0.
 QString WriteLogFile(const ScratchFolder& folder, const QByteArray& data, quint32 areaSize, quint32 head,
-                     quint32 id = TQV736LogFile::kLogSectionId, const QByteArray& rawPanelId = "0000")
+                     quint16 productCode = 0x78B0, quint32 id = TQV736LogFile::kLogSectionId,
+                     const QByteArray& rawPanelId = "0000")
 {
     QByteArray header(4096, '\xFF');
-    header.replace(0, 4, QByteArray::fromHex("b078ff01"));
+    qToLittleEndian(productCode, header.data());
+    header[3] = 1;
     header.replace(4, 4, rawPanelId);
     qToBigEndian(id, header.data() + 32);
     qToBigEndian(quint32{0}, header.data() + 36);
@@ -124,7 +129,7 @@ TEST(LogFile, FileWithoutLogAreaIsRefused)
     };
     for (const Case& c : cases) {
         TQV736LogFile file;
-        ASSERT_TRUE(file.LoadFile(WriteLogFile(folder, Area(16), c.areaSize, c.head, c.id), {}));
+        ASSERT_TRUE(file.LoadFile(WriteLogFile(folder, Area(16), c.areaSize, c.head, 0x78B0, c.id), {}));
         QList<QByteArray> records{Record(1)};
         EXPECT_FALSE(file.ReadLogRecords(records)) << c.id;
         EXPECT_TRUE(records.isEmpty());
@@ -133,13 +138,12 @@ TEST(LogFile, FileWithoutLogAreaIsRefused)
 }
 
 namespace {
-constexpr std::uint16_t kProductCode = 0x78B0;
-
-std::unique_ptr<TTavrinPanel> Panel(EBrand_Type brand, const QByteArray& code)
+std::unique_ptr<TQV736P> Panel(const DrivePanels& panels, EBrand_Type brand, const QByteArray& code)
 {
-    auto panel = std::make_unique<TTavrinPanel>(QStringLiteral("Panel"), nullptr, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0);
+    auto panel = panels.NewPanel();
     panel->SetPanelBrand(brand);
     panel->SetRawPanelId(brand, code);
+    panel->ClearPanelLog();
     panel->InsertLogEntry(0, std::make_unique<TLogEntry>(QString(), panel.get(), 1, QByteArray("old")));
     return panel;
 }
@@ -151,21 +155,61 @@ QList<QByteArray> LogOf(const TTavrinPanel& panel)
         records.append(entry->RawData());
     return records;
 }
+
+// A second-family log record: the given leading bytes, zeros, and the last byte the sum of the others.
+QByteArray LogRecord(std::initializer_list<int> bytes)
+{
+    QByteArray record(32, '\0');
+    int i = 0;
+    for (const int byte : bytes)
+        record[i++] = static_cast<char>(byte);
+    record[31] = static_cast<char>(Checksum8(record.first(31)));
+    return record;
+}
 } // namespace
 
 TEST(LogFile, ImportReplacesThePanelLogOldestFirst)
 {
     const ScratchFolder folder;
+    const DrivePanels panels;
+    const auto panel = Panel(panels, EBrand_Type::pbQUORVANTA, "0000");
     QByteArray area = Area(16);
     area.replace(2 * 32, 32, QByteArray(32, '\xFF'));
     TQV736LogFile file;
-    ASSERT_TRUE(file.LoadFile(WriteLogFile(folder, area, 16 * 32, 5 * 32), {}));
-    const auto panel = Panel(EBrand_Type::pbQUORVANTA, "0000");
-    ASSERT_TRUE(file.ImportToPanel(panel.get(), kProductCode, false)) << file.ErrorInfo().toStdString();
+    ASSERT_TRUE(file.LoadFile(WriteLogFile(folder, area, 16 * 32, 5 * 32, panel->ProductCode()), {}));
+    ASSERT_TRUE(file.ImportToPanel(panel.get(), false)) << file.ErrorInfo().toStdString();
     EXPECT_EQ(LogOf(*panel), Expected({3, 4, 5}));
     EXPECT_EQ(panel->PanelLog().back()->Idx(), 1);
     EXPECT_EQ(panel->PanelLog().front()->Idx(), 3);
     EXPECT_EQ(panel->PanelLog().front()->Parent(), panel.get());
+}
+
+// The imported records are the panel's own: it decodes them against its zones.
+TEST(LogFile, ImportedRecordsDecodeAsThePanelsLog)
+{
+    const ScratchFolder folder;
+    const DrivePanels panels;
+    const auto panel = Panel(panels, EBrand_Type::pbQUORVANTA, "0000");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    // An alarm of zone 5 on 2023-05-06 at 07:08:09, then an empty slot.
+    const QByteArray area = LogRecord({62, 0, 9, 0x08, 2, 8, 100, 9, 8, 7, 6, 5, 23, 0, 5, 0}) + QByteArray(32, '\xFF');
+    TQV736LogFile file;
+    ASSERT_TRUE(file.LoadFile(WriteLogFile(folder, area, 2 * 32, 0, panel->ProductCode()), {}));
+    ASSERT_TRUE(file.ImportToPanel(panel.get(), false)) << file.ErrorInfo().toStdString();
+
+    ASSERT_EQ(panel->PanelLog().size(), 1u);
+    const TLogEntry& entry = *panel->PanelLog().front();
+    const TQv733LogEntry fields(entry);
+    ASSERT_TRUE(fields.isReadable());
+    EXPECT_EQ(fields.Zona(), 5);
+    EXPECT_EQ(fields.TimeTag(), QDateTime(QDate(2023, 5, 6), QTime(7, 8, 9)));
+    TLogColumns columns;
+    ASSERT_TRUE(panel->DecodeLogEvent(&entry, columns));
+    EXPECT_EQ(columns[0], u"ALARM");
+    EXPECT_EQ(columns[7], QStringLiteral("[005] ") + panel->GetQVZone(4)->name());
+    EXPECT_EQ(columns[8], u"06/05/2023");
+    EXPECT_EQ(columns[9], u"07:08:09");
+    QLocale::setDefault(QLocale::c());
 }
 
 // The file's panel ID is compared without its brand bits: a panel of another brand takes its
@@ -173,31 +217,34 @@ TEST(LogFile, ImportReplacesThePanelLogOldestFirst)
 TEST(LogFile, IdentityChecksOfTheImport)
 {
     const ScratchFolder folder;
+    const DrivePanels panels;
+    const std::uint16_t ownType = panels.NewPanel()->ProductCode();
     struct Case {
         QByteArray fileRawId;
         EBrand_Type brand;
         QByteArray panelId;
-        std::uint16_t productCode;
+        std::uint16_t fileProductCode;
         bool force;
         const char* refusal;  // null: imported
     };
     const Case cases[] = {
-        {"0000", EBrand_Type::pbQUORVANTA, "0000", kProductCode, false, nullptr},
-        {"000\xB0", EBrand_Type::pbPELLWIN, "0000", kProductCode, false, nullptr},
-        {"00\xB0" "0", EBrand_Type::pbCORVANE, "0000", kProductCode, false, nullptr},
+        {"0000", EBrand_Type::pbQUORVANTA, "0000", ownType, false, nullptr},
+        {"000\xB0", EBrand_Type::pbPELLWIN, "0000", ownType, false, nullptr},
+        {"00\xB0" "0", EBrand_Type::pbCORVANE, "0000", ownType, false, nullptr},
         {"0000", EBrand_Type::pbQUORVANTA, "0000", 0x1234, true, "Log File is not relevant to the current panel type"},
-        {"000\xB0", EBrand_Type::pbQUORVANTA, "0000", kProductCode, true, "Panel Id Brand Doesn't match"},
-        {"1234", EBrand_Type::pbQUORVANTA, "0000", kProductCode, false, "Panel Id Doesn't match"},
-        {"123\xB4", EBrand_Type::pbPELLWIN, "1235", kProductCode, false, "Panel Id Doesn't match"},
-        {"1234", EBrand_Type::pbQUORVANTA, "0000", kProductCode, true, nullptr},
-        {"XXXX", EBrand_Type::pbQUORVANTA, "0000", kProductCode, false, nullptr},
-        {"1234", EBrand_Type::pbQUORVANTA, "XXXX", kProductCode, false, nullptr},
+        {"000\xB0", EBrand_Type::pbQUORVANTA, "0000", ownType, true, "Panel Id Brand Doesn't match"},
+        {"1234", EBrand_Type::pbQUORVANTA, "0000", ownType, false, "Panel Id Doesn't match"},
+        {"123\xB4", EBrand_Type::pbPELLWIN, "1235", ownType, false, "Panel Id Doesn't match"},
+        {"1234", EBrand_Type::pbQUORVANTA, "0000", ownType, true, nullptr},
+        {"XXXX", EBrand_Type::pbQUORVANTA, "0000", ownType, false, nullptr},
+        {"1234", EBrand_Type::pbQUORVANTA, "XXXX", ownType, false, nullptr},
     };
     for (const Case& c : cases) {
         TQV736LogFile file;
-        ASSERT_TRUE(file.LoadFile(WriteLogFile(folder, Area(4), 4 * 32, 0, TQV736LogFile::kLogSectionId, c.fileRawId), {}));
-        const auto panel = Panel(c.brand, c.panelId);
-        EXPECT_EQ(file.ImportToPanel(panel.get(), c.productCode, c.force), c.refusal == nullptr) << c.fileRawId.toHex().constData();
+        ASSERT_TRUE(file.LoadFile(
+            WriteLogFile(folder, Area(4), 4 * 32, 0, c.fileProductCode, TQV736LogFile::kLogSectionId, c.fileRawId), {}));
+        const auto panel = Panel(panels, c.brand, c.panelId);
+        EXPECT_EQ(file.ImportToPanel(panel.get(), c.force), c.refusal == nullptr) << c.fileRawId.toHex().constData();
         if (c.refusal != nullptr) {
             EXPECT_EQ(file.ErrorInfo(), QStringLiteral("Unable to import log. ") + QLatin1String(c.refusal));
             EXPECT_EQ(LogOf(*panel), QList<QByteArray>{QByteArray("old")});
@@ -206,6 +253,6 @@ TEST(LogFile, IdentityChecksOfTheImport)
         }
     }
     TQV736LogFile file;
-    EXPECT_FALSE(file.ImportToPanel(nullptr, kProductCode, true));
+    EXPECT_FALSE(file.ImportToPanel(nullptr, true));
     EXPECT_EQ(file.ErrorInfo(), QStringLiteral("Unable to import log. Passed panel is nil"));
 }
