@@ -1,6 +1,12 @@
 #include "panel_link/qv736_prog_file.h"
 
 #include "common/qv_exception.h"
+#include "common/tavrin_panel.h"
+#include "panel_link/qv736_prog_file_pages.h"
+#include "panel_model/panel_services.h"
+#include "panel_model/qv736p.h"
+#include "panel_model/qv_logic_loop.h"
+#include "panel_model/qv_mcu_firmware.h"
 
 namespace {
 // In each loop-device page: the 16 words at 0 to 30 and, for each of the four channels k, the
@@ -16,6 +22,28 @@ constexpr std::span<const std::uint8_t> kNone;
 
 using P = ProgSectionPages;
 constexpr std::uint8_t kWildcardPart = 0xFF;
+
+// A panel ID that matches any other.
+const QByteArray kAnyPanelId = QByteArrayLiteral("XXXX");
+
+TVersionNumber MainControllerVersion(const TQV736P& panel)
+{
+    const TQVMcuFirmware* firmware = panel.GetQVFirmware(EMcuId_Type::mfMAIN_CTRL);
+    return firmware != nullptr ? firmware->Version() : TVersionNumber();
+}
+
+// The low byte of each part, as the identity block holds them.
+std::array<std::uint8_t, 4> VersionBytes(const TVersionNumber& version)
+{
+    const auto low = [](std::int32_t part) { return static_cast<std::uint8_t>(part & 0xFF); };
+    return {low(version.Major()), low(version.Minor()), low(version.Revision()), low(version.Build())};
+}
+
+// A wildcard part of the panel's version matches whatever the file holds.
+bool SamePart(std::uint64_t onFile, std::int32_t panelPart)
+{
+    return panelPart == TVersionNumber::kWildcard || onFile == static_cast<std::uint64_t>(panelPart);
+}
 } // namespace
 
 const std::array<SProgFileSection, 19> kQv736ProgFileSections = {{
@@ -137,6 +165,75 @@ void TQV736ProgFile::BuildSections(const SProgFileCounts& counts, const PageSour
                               + QStringLiteral(" Section in programming file"));
         }
     }
+}
+
+SProgFileCounts TQV736ProgFile::CountsOf(const TQV736P& panel)
+{
+    return {panel.GetQvLogicLoop(0)->MAX_DEVICES_NUM(), panel.OUTPUTS_NUM(), panel.ZONES_NUM()};
+}
+
+bool TQV736ProgFile::BuildFromPanel(const TQV736P* ThePanel)
+{
+    SetErrorInfo(QString());
+    if (ThePanel == nullptr) {
+        SetErrorInfo(QStringLiteral("Panel passed as parameter is null"));
+        return false;
+    }
+    for (const SProgFileSection& section : kQv736ProgFileSections) {
+        if (FindProgFilePageCodec(section.id) == nullptr) {
+            SetErrorInfo(QStringLiteral("This console cannot write the %1 section yet").arg(QLatin1String(section.name)));
+            return false;
+        }
+    }
+    ClearHeader();
+    FillIdentity(ThePanel->ProductCode(), ThePanel->RawPanelId(), VersionBytes(MainControllerVersion(*ThePanel)),
+                 PanelServices().Now());
+    MutableData() = QByteArray(kDataSize, '\xFF');
+    BuildSections(CountsOf(*ThePanel), [ThePanel](const SProgFileSection& section, int page) {
+        return FindProgFilePageCodec(section.id)->Export(*ThePanel, page);
+    });
+    return true;
+}
+
+bool TQV736ProgFile::ImportToPanel(TQV736P* ThePanel, bool overridePanelId)
+{
+    const auto refuse = [this](const QString& reason) {
+        SetErrorInfo(reason);
+        return false;
+    };
+    if (ThePanel == nullptr)
+        return refuse(QStringLiteral("Panel passed as parameter is null"));
+    if (Identity(FatProgFileField::PanelType) != ThePanel->ProductCode())
+        return refuse(QStringLiteral("Wrong Panel Type"));
+    const QByteArray rawPanelId = RawPanelId();
+    if (TTavrinPanel::ExtractBrandFromRawPanelId(rawPanelId) != ThePanel->PanelBrand())
+        return refuse(QStringLiteral("Wrong Panel ID Brand"));
+    const QByteArray filePanelId = TTavrinPanel::ExtractCodeFromRawPanelId(rawPanelId);
+    if (!overridePanelId && filePanelId != ThePanel->PanelId() && filePanelId != kAnyPanelId)
+        return refuse(QStringLiteral("Wrong Panel ID"));
+    const TVersionNumber version = MainControllerVersion(*ThePanel);
+    if (!SamePart(Identity(FatProgFileField::VerMaj), version.Major())
+        || !SamePart(Identity(FatProgFileField::VerMin), version.Minor())) {
+        return refuse(QStringLiteral("Wrong Main Controller Firmware version. On file: %1.%2.%3.%4")
+                          .arg(Identity(FatProgFileField::VerMaj))
+                          .arg(Identity(FatProgFileField::VerMin))
+                          .arg(Identity(FatProgFileField::VerRev))
+                          .arg(Identity(FatProgFileField::VerBuild)));
+    }
+    QList<const SProgFileSection*> unread;
+    const bool imported = ImportSections(CountsOf(*ThePanel), [&](const SProgFileSection& section, int page,
+                                                                   const QByteArray& linkPage) {
+        const SProgFilePageCodec* codec = FindProgFilePageCodec(section.id);
+        if (codec == nullptr) {
+            if (!unread.contains(&section))
+                unread.append(&section);
+            return true;
+        }
+        return codec->Import(*ThePanel, page, linkPage);
+    });
+    for (const SProgFileSection* section : unread)
+        AddLine(QStringLiteral("%1 section cannot be read by this console yet. Not imported").arg(QLatin1String(section->name)));
+    return imported;
 }
 
 void TQV736ProgFile::AddLine(const QString& line)

@@ -10,6 +10,7 @@
 #include "panel_link/qv_prog_file.h"
 
 #include <QDateTime>
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -39,6 +40,8 @@ struct SProgFileCounts {
     int zones = 32;
 };
 
+class TQV736P;
+
 // The sections in the order the build places them and the section table lists them.
 extern const std::array<SProgFileSection, 19> kQv736ProgFileSections;
 
@@ -56,6 +59,21 @@ public:
 
     // A container with an 80 KB data area of 0xFF.
     TQV736ProgFile();
+
+    // Makes the file anew from the panel: its identity (product code, raw panel ID, the clock's
+    // date and time, main-controller version) and every section from the panel's pages.
+    // Refused ("Panel passed as parameter is null") without a panel, or, naming the section,
+    // when the console cannot yet write one of them. Raises as BuildSections does.
+    bool BuildFromPanel(const TQV736P* ThePanel);
+    // Imports the file into the panel after checking that it is the panel's: product code
+    // ("Wrong Panel Type"), brand ("Wrong Panel ID Brand"), panel ID unless overridden or either
+    // side is "XXXX" ("Wrong Panel ID"), and the first two parts of the main-controller version
+    // ("Wrong Main Controller Firmware version. On file: a.b.c.d"); a refusal changes nothing.
+    // Then as ImportSections, with the panel's own counts: a section of the wrong size refuses
+    // the file before anything is imported. ErrorInfo ends with one line per page not imported.
+    bool ImportToPanel(TQV736P* ThePanel, bool overridePanelId);
+    // The panel's counts of device slots (logic loop 0), outputs and zones.
+    static SProgFileCounts CountsOf(const TQV736P& panel);
 
     static int PageCount(const SProgFileSection& section, const SProgFileCounts& counts);
     static const SProgFileSection* FindSection(std::uint32_t id);

@@ -45,6 +45,11 @@ TQVProgFile::TQVProgFile()
     theFile_.Header = QByteArray(kHeaderSize, '\xFF');
 }
 
+void TQVProgFile::ClearHeader()
+{
+    theFile_.Header = QByteArray(kHeaderSize, '\xFF');
+}
+
 std::uint64_t TQVProgFile::EntryField(int index, ProgFileEntryField field) const
 {
     return ReadFileField(theFile_.Header, Row(field), EntryBase(index));

@@ -131,6 +131,8 @@ protected:
     void SetDataSize(std::int32_t size) { dataSize_ = size; }
     // The data area, for the derived classes' filler.
     QByteArray& MutableData() { return theFile_.Data; }
+    // A header as new: 0xFF in every byte, no section.
+    void ClearHeader();
     void SetErrorInfo(const QString& text) { errorInfo_ = text; }
     // One entry's 16 bytes as stored; empty beyond the table.
     QByteArray EntryBytes(std::uint8_t index) const;

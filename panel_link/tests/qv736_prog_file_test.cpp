@@ -1,7 +1,15 @@
 #include "panel_link/qv736_prog_file.h"
 
 #include "common/qv_exception.h"
+#include "common/tavrin_panel.h"
+#include "panel_link/qv736_prog_file_pages.h"
 #include "panel_link/tests/drive_files_fixture.h"
+#include "panel_model/create_loop_device_model.h"
+#include "panel_model/qv736p.h"
+#include "panel_model/qv_logic_loop.h"
+#include "panel_model/qv_mcu_firmware.h"
+#include "panel_model/qv_panel_out.h"
+#include "panel_model/qv_zone.h"
 
 #include <QMap>
 #include <gtest/gtest.h>
@@ -144,4 +152,205 @@ TEST(ProgrammingFile, SectionThatDoesNotFitStopsTheBuild)
     } catch (const QvException& error) {
         EXPECT_EQ(error.text(), QStringLiteral("Error Creating SPI_LOOP_LABELS Section in programming file"));
     }
+}
+
+namespace {
+const TVersionNumber& MainVersion(const TQV736P& panel)
+{
+    return panel.GetQVFirmware(EMcuId_Type::mfMAIN_CTRL)->Version();
+}
+
+std::array<std::uint8_t, 4> VersionBytes(const TVersionNumber& version)
+{
+    return {static_cast<std::uint8_t>(version.Major()), static_cast<std::uint8_t>(version.Minor()),
+            static_cast<std::uint8_t>(version.Revision()), static_cast<std::uint8_t>(version.Build())};
+}
+
+// A file with the given identity whose pages are the panel's where the console writes that
+// section, sample pages elsewhere.
+void BuildFromPages(TQV736ProgFile& file, const TQV736P& panel, const QByteArray& rawPanelId,
+                    const std::array<std::uint8_t, 4>& version, std::uint16_t productCode)
+{
+    file.FillIdentity(productCode, rawPanelId, version, QDateTime(QDate(2025, 3, 9), QTime(14, 5, 6)));
+    file.BuildSections(TQV736ProgFile::CountsOf(panel), [&panel](const SProgFileSection& section, int page) {
+        const SProgFilePageCodec* codec = FindProgFilePageCodec(section.id);
+        return codec != nullptr ? codec->Export(panel, page) : SamplePage(section, page);
+    });
+}
+
+// Every page the console writes of the panel, by section and page.
+Pages PagesOf(const TQV736P& panel)
+{
+    Pages pages;
+    for (const SProgFileSection& section : kQv736ProgFileSections) {
+        const SProgFilePageCodec* codec = FindProgFilePageCodec(section.id);
+        for (int page = 0; codec != nullptr && page < TQV736ProgFile::PageCount(section, TQV736ProgFile::CountsOf(panel)); ++page)
+            pages.insert({section.id, page}, codec->Export(panel, page));
+    }
+    return pages;
+}
+
+// A panel programmed away from its defaults in every part the file carries.
+std::unique_ptr<TQV736P> ProgrammedPanel(const DrivePanels& panels)
+{
+    auto panel = panels.NewPanel();
+    panel->SetName(QStringLiteral("Warehouse east"));
+    for (quint8 slot = 0; slot < panel->OUTPUTS_NUM(); ++slot)
+        panel->GetOutputBySlot(slot)->SetName(QStringLiteral("Output %1 stairs").arg(slot + 1));
+    for (quint16 zone = 0; zone < panel->ZONES_NUM(); ++zone)
+        panel->GetQVZone(zone)->SetName(QStringLiteral("Zone %1 hall").arg(zone + 1));
+    TQVLogicLoop* loop = panel->GetQvLogicLoop(0);
+    for (const int address : {1, 6, 128}) {
+        auto device = CreateLoopDeviceModel(QStringLiteral("Room %1").arg(address), loop, address - 1, address,
+                                            ELoopDevice_Type::dt326KM, panel->PanelType(), MainVersion(*panel));
+        if (loop->AddDevice(device, static_cast<quint8>(address % 3)) == nullptr)
+            throw QvException(QStringLiteral("device not allowed"));
+    }
+    return panel;
+}
+
+bool IsNotYetReadLine(const QString& line)
+{
+    return line.endsWith(QStringLiteral(" section cannot be read by this console yet. Not imported"));
+}
+} // namespace
+
+// The sections the console reads come back into another panel page for page; no page is
+// reported as damaged.
+TEST(ProgrammingFile, PanelsPagesTravelThroughASavedFileIntoAnotherPanel)
+{
+    const ScratchFolder folder;
+    const DrivePanels panels;
+    const auto source = ProgrammedPanel(panels);
+    TQV736ProgFile built;
+    BuildFromPages(built, *source, source->RawPanelId(), VersionBytes(MainVersion(*source)), source->ProductCode());
+    const QString path = folder.Path(QStringLiteral("prog.bin"));
+    ASSERT_TRUE(built.SaveFile(path, kTestFileKey));
+
+    const auto target = panels.NewPanel();
+    ASSERT_NE(PagesOf(*target), PagesOf(*source));
+    TQV736ProgFile loaded;
+    ASSERT_TRUE(loaded.LoadFile(path, kTestFileKey)) << loaded.ErrorInfo().toStdString();
+    ASSERT_TRUE(loaded.ImportToPanel(target.get(), false)) << loaded.ErrorInfo().toStdString();
+    EXPECT_EQ(PagesOf(*target), PagesOf(*source));
+    EXPECT_EQ(target->name(), source->name());
+    for (const QString& line : loaded.ErrorInfo().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        EXPECT_TRUE(IsNotYetReadLine(line)) << line.toStdString();
+}
+
+// The file must be the panel's: product code, brand, panel ID ("XXXX" on file or the override
+// accept any) and the first two parts of the main-controller version. A refused file changes
+// nothing in the panel.
+TEST(ProgrammingFile, ImportChecksTheFileIsThePanels)
+{
+    const DrivePanels panels;
+    const auto source = ProgrammedPanel(panels);
+    const TVersionNumber version = MainVersion(*source);
+    const auto part = [](std::int32_t value, int delta) { return static_cast<std::uint8_t>(value + delta); };
+    const std::array<std::uint8_t, 4> own = VersionBytes(version);
+    const std::array<std::uint8_t, 4> otherRevision{own[0], own[1], part(version.Revision(), 1), 9};
+    const std::array<std::uint8_t, 4> nextMajor{part(version.Major(), 1), own[1], 0, 0};
+    const std::array<std::uint8_t, 4> nextMinor{own[0], part(version.Minor(), 1), 0, 0};
+    struct Case {
+        QByteArray fileRawId;
+        int productCodeDelta;
+        std::array<std::uint8_t, 4> version;
+        bool overridePanelId;
+        QString refusal;  // empty: imported
+    };
+    const QString versionText = QStringLiteral("Wrong Main Controller Firmware version. On file: %1.%2.0.0");
+    const Case cases[] = {
+        {"1234", 0, own, false, {}},
+        {"1234", 0, otherRevision, false, {}},
+        {"XXXX", 0, own, false, {}},
+        {"5678", 0, own, true, {}},
+        {"1234", 1, own, true, QStringLiteral("Wrong Panel Type")},
+        {TTavrinPanel::CreateRawPanelId(EBrand_Type::pbPELLWIN, "1234"), 0, own, true, QStringLiteral("Wrong Panel ID Brand")},
+        {"5678", 0, own, false, QStringLiteral("Wrong Panel ID")},
+        {"1234", 0, nextMajor, false, versionText.arg(nextMajor[0]).arg(nextMajor[1])},
+        {"1234", 0, nextMinor, false, versionText.arg(nextMinor[0]).arg(nextMinor[1])},
+    };
+    for (const Case& c : cases) {
+        TQV736ProgFile file;
+        BuildFromPages(file, *source, c.fileRawId, c.version, static_cast<std::uint16_t>(source->ProductCode() + c.productCodeDelta));
+        const auto target = panels.NewPanel();
+        target->SetRawPanelId(EBrand_Type::pbQUORVANTA, "1234");
+        const Pages before = PagesOf(*target);
+        EXPECT_EQ(file.ImportToPanel(target.get(), c.overridePanelId), c.refusal.isEmpty()) << c.fileRawId.constData();
+        if (c.refusal.isEmpty()) {
+            EXPECT_EQ(PagesOf(*target), PagesOf(*source));
+        } else {
+            EXPECT_EQ(file.ErrorInfo(), c.refusal);
+            EXPECT_EQ(PagesOf(*target), before);
+        }
+    }
+    TQV736ProgFile file;
+    EXPECT_FALSE(file.ImportToPanel(nullptr, true));
+    EXPECT_EQ(file.ErrorInfo(), QStringLiteral("Panel passed as parameter is null"));
+    EXPECT_FALSE(file.BuildFromPanel(nullptr));
+    EXPECT_EQ(file.ErrorInfo(), QStringLiteral("Panel passed as parameter is null"));
+}
+
+// A wrong section size found late in the table refuses the file before any section goes in.
+TEST(ProgrammingFile, WrongSectionSizeLeavesThePanelAsItWas)
+{
+    const DrivePanels panels;
+    const auto source = ProgrammedPanel(panels);
+    TQV736ProgFile file;
+    ASSERT_TRUE(file.AddEntry(3, 0x8100, PagesOf(*source).value({3, 0}).repeated(6)));
+    ASSERT_TRUE(file.AddEntry(2, 0x9000, QByteArray(31 * 64, '\0')));
+    file.FillIdentity(source->ProductCode(), source->RawPanelId(), VersionBytes(MainVersion(*source)), QDateTime());
+    const auto target = panels.NewPanel();
+    const Pages before = PagesOf(*target);
+    EXPECT_FALSE(file.ImportToPanel(target.get(), false));
+    EXPECT_EQ(file.ErrorInfo(), QStringLiteral("\r\nSPI_ZONES page size differs from expected"));
+    EXPECT_EQ(PagesOf(*target), before);
+}
+
+// Built from the panel itself: identity of the panel and the build's time, every section from
+// the panel's pages; the saved file deciphers with openssl, its CRC checks in Python, and it
+// imports into a fresh panel page for page, without a report line.
+TEST(ProgrammingFile, BuiltFromAPanelSavedAndImportedIntoAFreshPanel)
+{
+    for (const SProgFileSection& section : kQv736ProgFileSections) {
+        if (FindProgFilePageCodec(section.id) == nullptr)
+            GTEST_SKIP() << "no page codec yet for " << section.name;
+    }
+    const ScratchFolder folder;
+    const DrivePanels panels;
+    const auto source = ProgrammedPanel(panels);
+    TQV736ProgFile built;
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    ASSERT_TRUE(built.BuildFromPanel(source.get())) << built.ErrorInfo().toStdString();
+    EXPECT_EQ(built.Identity(FatProgFileField::PanelType), source->ProductCode());
+    EXPECT_EQ(built.Identity(FatProgFileField::Creator), 1u);
+    EXPECT_EQ(built.RawPanelId(), source->RawPanelId());
+    const QDateTime stamp(QDate(static_cast<int>(built.Identity(FatProgFileField::Year)),
+                                static_cast<int>(built.Identity(FatProgFileField::Month)),
+                                static_cast<int>(built.Identity(FatProgFileField::Day))),
+                          QTime(static_cast<int>(built.Identity(FatProgFileField::Hour)),
+                                static_cast<int>(built.Identity(FatProgFileField::Minute)),
+                                static_cast<int>(built.Identity(FatProgFileField::Second))));
+    EXPECT_TRUE(stamp >= before && stamp <= QDateTime::currentDateTime().addSecs(1)) << stamp.toString().toStdString();
+    const QString path = folder.Path(QStringLiteral("prog.bin"));
+    ASSERT_TRUE(built.SaveFile(path, kTestFileKey));
+
+    const QString plainPath = folder.Path(QStringLiteral("plain.bin"));
+    RunTool(QStringLiteral("openssl"), {QStringLiteral("enc"), QStringLiteral("-d"), QStringLiteral("-aes-128-ecb"),
+                                        QStringLiteral("-nopad"), QStringLiteral("-K"), kTestFileKey,
+                                        QStringLiteral("-in"), path, QStringLiteral("-out"), plainPath});
+    EXPECT_EQ(RunPython(QStringLiteral("import sys, zlib\n"
+                                       "b = open(sys.argv[1], 'rb').read()\n"
+                                       "print(len(b), int.from_bytes(b[16:20], 'big') == zlib.crc32(b[32:]))"),
+                        {plainPath})
+                  .trimmed(),
+              QByteArrayLiteral("86016 True"));
+
+    const auto target = panels.NewPanel();
+    TQV736ProgFile loaded;
+    ASSERT_TRUE(loaded.LoadFile(path, kTestFileKey)) << loaded.ErrorInfo().toStdString();
+    ASSERT_TRUE(loaded.ImportToPanel(target.get(), false)) << loaded.ErrorInfo().toStdString();
+    EXPECT_TRUE(loaded.ErrorInfo().isEmpty()) << loaded.ErrorInfo().toStdString();
+    EXPECT_EQ(PagesOf(*target), PagesOf(*source));
+    EXPECT_EQ(target->name(), source->name());
 }
