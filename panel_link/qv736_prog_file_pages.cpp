@@ -1,6 +1,7 @@
 #include "panel_link/qv736_prog_file_pages.h"
 
 #include "panel_link/panel_name_page.h"
+#include "panel_link/panel_options_page.h"
 #include "panel_link/panel_output_page.h"
 #include "panel_link/placeholder_page.h"
 #include "panel_model/qv736p.h"
@@ -9,6 +10,16 @@
 #include <array>
 
 namespace {
+QByteArray ExportOptions(const TQV736P& panel, int)
+{
+    return ExportOptionsPageQv736(panel);
+}
+
+bool ImportOptions(TQV736P& panel, int, QByteArrayView linkPage)
+{
+    return ImportOptionsPageQv736(panel, linkPage);
+}
+
 QByteArray ExportOutput(const TQV736P& panel, int page)
 {
     return ExportOutputPageQv736(*panel.GetOutputBySlot(static_cast<quint8>(page)));
@@ -42,6 +53,7 @@ bool ImportName(TQV736P& panel, int, QByteArrayView linkPage)
 }
 
 constexpr std::array kCodecs{
+    SProgFilePageCodec{4, ExportOptions, ImportOptions},
     SProgFilePageCodec{3, ExportOutput, ImportOutput},
     SProgFilePageCodec{16, ExportNetworkEvents, ImportNetworkEvents},
     SProgFilePageCodec{253, ExportName, ImportName},

@@ -8,6 +8,7 @@
 #include "panel_model/qv736p.h"
 #include "panel_model/qv_logic_loop.h"
 #include "panel_model/qv_mcu_firmware.h"
+#include "panel_model/qv_panel_options.h"
 #include "panel_model/qv_panel_out.h"
 #include "panel_model/qv_zone.h"
 
@@ -195,6 +196,8 @@ std::unique_ptr<TQV736P> ProgrammedPanel(const DrivePanels& panels)
 {
     auto panel = panels.NewPanel();
     panel->SetName(QStringLiteral("Warehouse east"));
+    panel->Options().LockInstallerPwd = true;
+    panel->Options().ConvZoneDisabled = true;
     for (quint8 slot = 0; slot < panel->OUTPUTS_NUM(); ++slot)
         panel->GetOutputBySlot(slot)->SetName(QStringLiteral("Output %1 stairs").arg(slot + 1));
     for (quint16 zone = 0; zone < panel->ZONES_NUM(); ++zone)
@@ -228,7 +231,21 @@ TEST(ProgrammingFile, PanelsPagesTravelThroughASavedFileIntoAnotherPanel)
     ASSERT_TRUE(built.SaveFile(path, kTestFileKey));
 
     const auto target = panels.NewPanel();
-    ASSERT_NE(PagesOf(*target), PagesOf(*source));
+    const Pages programmed = PagesOf(*source);
+    const Pages defaults = PagesOf(*target);
+    for (const SProgFileSection& section : kQv736ProgFileSections) {
+        const auto differs = [&] {
+            for (auto it = programmed.begin(); it != programmed.end(); ++it) {
+                if (it.key().first == section.id && it.value() != defaults.value(it.key()))
+                    return true;
+            }
+            return false;
+        };
+        // Only the placeholder section is the same on every panel.
+        if (FindProgFilePageCodec(section.id) != nullptr && section.id != 16) {
+            EXPECT_TRUE(differs()) << "the programmed panel has the defaults in " << section.name;
+        }
+    }
     TQV736ProgFile loaded;
     ASSERT_TRUE(loaded.LoadFile(path, kTestFileKey)) << loaded.ErrorInfo().toStdString();
     ASSERT_TRUE(loaded.ImportToPanel(target.get(), false)) << loaded.ErrorInfo().toStdString();
