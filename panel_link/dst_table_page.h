@@ -44,3 +44,13 @@ inline constexpr std::array kDstTablePageLayout{
     GroupField<&SDstTablePage::entries, kDstEntryLayout>(0, kDstEntrySize, kDstEntrySize),
 };
 static_assert(FieldsFit(kDstTablePageLayout, 60));
+
+class TQVPanel;
+
+// Page 0 or 1 of the panel's table. Any other page number raises a QvException.
+QByteArray ExportDstTablePage(const TQVPanel& panel, int tablePage);
+// False, the table unchanged, for a page whose sum is not 0 or that holds an impossible date or
+// hour. Entries are taken in order up to the first whose end or start month is 0, which marks
+// the whole table not valid; otherwise each entry taken marks it valid. Both dates of an entry
+// take its one year byte.
+bool ImportDstTablePage(TQVPanel& panel, int tablePage, QByteArrayView page);

@@ -25,3 +25,12 @@ inline constexpr std::array kPeriodicTestPageLayout{
     NumberField<&SPeriodicTestPage::periodHours>(6, FieldKind::Byte),
 };
 static_assert(FieldsFit(kPeriodicTestPageLayout, 63));
+
+class TQVPanel;
+
+// From the panel's PSTN communicator (the seconds written 0); a page of zeros without one.
+QByteArray ExportPeriodicTestPage(const TQVPanel& panel);
+// False for a page whose sum is not 0. Without a PSTN communicator the page is taken and
+// ignored. The period becomes whole hours; a period above 0 also sets the start, and a start
+// that is no date-time rejects the page with nothing changed.
+bool ImportPeriodicTestPage(TQVPanel& panel, QByteArrayView page);

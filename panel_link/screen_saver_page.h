@@ -36,3 +36,13 @@ inline constexpr std::array kScreenSaverPageLayout{
     GroupField<&SScreenSaverPage::lines, kScreenSaverLineLayout>(0, kScreenSaverLineSize - 1, kScreenSaverLineSize),
 };
 static_assert(FieldsFit(kScreenSaverPageLayout, 255));
+
+class TQVPanel;
+
+// The panel's screen-saver lines; a line the message lacks, or every line of a panel without
+// one, is written as an empty line.
+QByteArray ExportScreenSaverPage(const TQVPanel& panel);
+// False for a page whose sum is not 0. A first line marked empty clears every line; otherwise
+// each line takes the first 40 text bytes up to a 0 byte as its main line, loses its extra line
+// and takes its effect. The length bytes are not read.
+bool ImportScreenSaverPage(TQVPanel& panel, QByteArrayView page);

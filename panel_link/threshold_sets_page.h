@@ -31,3 +31,11 @@ inline constexpr std::array kThresholdSetsPageLayout{
     GroupField<&SThresholdSetsPage::sets, kThresholdSetLayout>(0, kThresholdSetSize, kThresholdSetSize),
 };
 static_assert(FieldsFit(kThresholdSetsPageLayout, 63));
+
+class TQVPanel;
+
+// The panel's sets (at most four, at most four thresholds each); a set the panel lacks stays 0.
+QByteArray ExportThresholdSetsPage(const TQVPanel& panel);
+// False for a page whose sum is not 0. A set's name is read up to its first 0 byte and padded
+// with blanks to 10 characters, as the panel shows it.
+bool ImportThresholdSetsPage(TQVPanel& panel, QByteArrayView page);

@@ -7,6 +7,7 @@
 #include "panel_link/panel_options_page.h"
 #include "panel_link/panel_output_page.h"
 #include "panel_link/panel_name_page.h"
+#include "panel_link/periodic_test_page.h"
 #include "panel_link/placeholder_page.h"
 #include "panel_link/pstn_board_image.h"
 #include "panel_link/screen_saver_page.h"
@@ -14,6 +15,7 @@
 #include "panel_link/sounder_tone_code.h"
 #include "panel_link/string_pages.h"
 #include "panel_link/tests/model_pages_fixture.h"
+#include "panel_link/tests/page_panels_fixture.h"
 #include "panel_link/zone_page.h"
 #include "panel_model/qv733_ip.h"
 #include "panel_model/qv733_pstn.h"
@@ -245,5 +247,42 @@ TEST(PageExamples, EveryExampleGivesItsBytes)
         const QByteArray page = example.page();
         EXPECT_EQ(page.mid(example.offset, example.expected.size()).toHex(' '), example.expected.toHex(' '))
             << example.name;
+    }
+}
+
+// The same for pages written from a default panel of the second family with one change.
+namespace {
+struct PanelExample {
+    const char* name;
+    std::function<QByteArray(TQVPanel& panel)> page;
+    int offset;
+    QByteArray expected;
+};
+
+const PanelExample kPanelExamples[] = {
+    {"daylight saving: the default table's first entry", [](TQVPanel& panel) { return ExportDstTablePage(panel, 0); }, 0,
+     Hex("FF FF 03 1B 0A 02 1F 03 0D 00")},
+    {"periodic test: 5400 s is one whole hour",
+     [](TQVPanel& panel) {
+         panel.CommunicatorPSTN()->SupervisionPeriod_s = 5400;
+         return ExportPeriodicTestPage(panel);
+     },
+     6, Hex("01")},
+    {"screen saver: an empty main line",
+     [](TQVPanel& panel) {
+         panel.ScreenSaverMsg()->Lines[0].MainLine.clear();
+         return ExportScreenSaverPage(panel);
+     },
+     0, Hex("FF") + Blanks(60) + Hex("00")},
+};
+} // namespace
+
+TEST(PageExamples, EveryPanelExampleGivesItsBytes)
+{
+    const PagePanels panels;
+    for (const PanelExample& example : kPanelExamples) {
+        const auto panel = panels.MakeSecondFamily();
+        const QByteArray page = example.page(*panel);
+        EXPECT_EQ(page.mid(example.offset, example.expected.size()).toHex(' '), example.expected.toHex(' ')) << example.name;
     }
 }
