@@ -3,12 +3,20 @@
 // inputs get past the sum test); byte 1 picks the reader; the rest is the page. A reader either
 // refuses the page or takes it; it never crashes or reads outside the page, and a page it took
 // is written again without fault.
+#include "common/byte_sums.h"
 #include "fuzz/fuzz_panels.h"
 #include "panel_link/dst_table_page.h"
+#include "panel_link/page_catalogue.h"
 #include "panel_link/page_checksum.h"
+#include "panel_link/panel_name_page.h"
 #include "panel_link/periodic_test_page.h"
+#include "panel_link/pstn_board_image.h"
+#include "panel_link/pstn_bridged_data_page.h"
+#include "panel_link/pstn_event_pages.h"
+#include "panel_link/pstn_label_pages.h"
 #include "panel_link/screen_saver_page.h"
 #include "panel_link/threshold_sets_page.h"
+#include "panel_link/zone_page.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,7 +36,32 @@ const Reader kReaders[] = {
     {64, ImportPeriodicTestPage, ExportPeriodicTestPage},
     {64, ImportThresholdSetsPage, ExportThresholdSetsPage},
     {256, ImportScreenSaverPage, ExportScreenSaverPage},
+    {64, [](TQVPanel& p, QByteArrayView page) { return ImportZonePage(p, 1, page); },
+     [](const TQVPanel& p) { return ExportZonePage(p, 1); }},
+    {64, ImportPstnSiaCodesPage, ExportPstnSiaCodesPage},
+    {64, ImportPstnCidCodesPage, ExportPstnCidCodesPage},
+    {64, ImportPstnEventTargetsPage, ExportPstnEventTargetsPage},
+    {64, ImportPstnEventMessagesPage, ExportPstnEventMessagesPage},
+    {64, ImportIpEventsPage, ExportIpEventsPage},
+    {768, ImportPstnAddressBookLabelsPage, ExportPstnAddressBookLabelsPage},
+    {768, ImportPstnMessageLabelsPage, ExportPstnMessageLabelsPage},
+    {256, [](TQVPanel& p, QByteArrayView page) { return ImportPanelNamePage(p, page); },
+     [](const TQVPanel& p) { return ExportPanelNamePage(p); }},
+    {kPstnImageSize, ImportPstnBridgedDataPage, ExportPstnBridgedDataPage},
 };
+
+// Closes the page's sum as its kind does: the PSTN image with the 16-bit word at its end, the
+// others with the last byte.
+void CloseSum(QByteArray& page)
+{
+    if (page.size() != kPstnImageSize) {
+        SealPage(page);
+        return;
+    }
+    const auto closing = static_cast<quint16>(0x10000 - Checksum16Buf(page.constData(), kPstnImageDataEnd));
+    page[kPstnImageDataEnd] = static_cast<char>(closing >> 8);
+    page[kPstnImageDataEnd + 1] = static_cast<char>(closing);
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -40,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QByteArray page(reinterpret_cast<const char*>(data + 2), static_cast<qsizetype>(size - 2));
     if ((data[0] & 2) == 0) {
         page.resize(reader.size, '\0');
-        SealPage(page);
+        CloseSum(page);
     }
     TQVPanel& panel = panels.Panel(data[0]);
     if (reader.read(panel, page))

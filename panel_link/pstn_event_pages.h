@@ -71,3 +71,23 @@ inline constexpr std::array kIpEventsPageLayout{
     TextField<&SIpEventsPage::siaCustomerCode>(30, kSiaCustomerCodeWidth, PageTextCode::AnsiZeroFilled),
 };
 static_assert(FieldsFit(kIpEventsPageLayout, 63));
+
+class TQVPanel;
+
+// The panel events reported over PSTN: their SIA codes, Contact-ID codes, address-book targets
+// and voice messages; a slot whose event the panel lacks stays 0.
+QByteArray ExportPstnSiaCodesPage(const TQVPanel& panel);
+QByteArray ExportPstnCidCodesPage(const TQVPanel& panel);
+QByteArray ExportPstnEventTargetsPage(const TQVPanel& panel);
+QByteArray ExportPstnEventMessagesPage(const TQVPanel& panel);
+// The targets of the panel events reported over IP and the SIA customer code of the first IP
+// receiver.
+QByteArray ExportIpEventsPage(const TQVPanel& panel);
+
+// False, nothing changed, for a page whose sum is not 0; otherwise every slot whose event the
+// panel has takes its part. The IP page's customer code goes to all three IP receivers.
+bool ImportPstnSiaCodesPage(TQVPanel& panel, QByteArrayView page);
+bool ImportPstnCidCodesPage(TQVPanel& panel, QByteArrayView page);
+bool ImportPstnEventTargetsPage(TQVPanel& panel, QByteArrayView page);
+bool ImportPstnEventMessagesPage(TQVPanel& panel, QByteArrayView page);
+bool ImportIpEventsPage(TQVPanel& panel, QByteArrayView page);

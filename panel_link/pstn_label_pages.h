@@ -28,3 +28,14 @@ QByteArray PstnLabelsPage(const std::array<PageField<SPstnLabelsPage>, 1>& layou
 // The labels of a 768-byte page; nothing for a page of another size.
 std::optional<SPstnLabelsPage> ReadPstnLabelsPage(const std::array<PageField<SPstnLabelsPage>, 1>& layout,
                                                   QByteArrayView page);
+
+class TQVPanel;
+
+// The names of the PSTN communicator's address-book entries and voice messages; a page of
+// zeros (with its sum) without a PSTN communicator.
+QByteArray ExportPstnAddressBookLabelsPage(const TQVPanel& panel);
+QByteArray ExportPstnMessageLabelsPage(const TQVPanel& panel);
+// The sum is not checked: only a page of another size is refused. Each name is read up to its
+// first 0 byte, blanks kept.
+bool ImportPstnAddressBookLabelsPage(TQVPanel& panel, QByteArrayView page);
+bool ImportPstnMessageLabelsPage(TQVPanel& panel, QByteArrayView page);

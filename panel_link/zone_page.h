@@ -64,3 +64,13 @@ inline constexpr std::array kZonePageLayout{
     NumberField<&SZonePage::ipTargets>(34, FieldKind::Byte),
 };
 static_assert(FieldsFit(kZonePageLayout, 63));
+
+class TQVPanel;
+
+// The zone with that number (from 1); for a zone the panel lacks, a sealed page with nothing set
+// and a blank name.
+QByteArray ExportZonePage(const TQVPanel& panel, quint16 zoneNumber);
+// False, nothing changed, for a page whose sum is not 0 or a zone the panel lacks. Of the walk
+// test bits the later one wins (all devices, then call points only, then all except call
+// points); without any the walk test is off, in mode all devices, sounders off.
+bool ImportZonePage(TQVPanel& panel, quint16 zoneNumber, QByteArrayView page);

@@ -1,11 +1,12 @@
 // Pages of the event log taken into the panel's log or its live log.
 #include "panel_link/log_pages.h"
-#include "panel_link/tests/page_panels_fixture.h"
+#include "panel_link/tests/model_pages_fixture.h"
 #include "panel_model/qv_panel.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+using namespace model_pages;
 // A record that starts with its number and is otherwise its number's byte pattern.
 QByteArray Record(int size, int number)
 {
@@ -17,13 +18,13 @@ QByteArray Record(int size, int number)
 class LogPages : public ::testing::Test
 {
 protected:
-    PagePanels panels;
+    ModelPanels panels;
 };
 } // namespace
 
 TEST_F(LogPages, RecordsBeforeTheEndGoToTheFrontWithTheLastRecordFirst)
 {
-    auto panel = panels.MakeFirstFamily();
+    auto panel = NewPanel(FirstFamily());
     const QByteArray page = Record(16, 1) + Record(16, 2) + QByteArray(16, '\0') + Record(16, 4).repeated(13);
     int counter = 7;
     ASSERT_TRUE(ImportLogPage16(*panel, page, false, counter));
@@ -38,7 +39,7 @@ TEST_F(LogPages, RecordsBeforeTheEndGoToTheFrontWithTheLastRecordFirst)
 
 TEST_F(LogPages, AFullPageOfTheSecondFamilyGoesToTheLiveLog)
 {
-    auto panel = panels.MakeSecondFamily();
+    auto panel = NewPanel(SecondFamily());
     QByteArray page;
     for (int i = 1; i <= 8; ++i)
         page += Record(32, i);
@@ -53,7 +54,7 @@ TEST_F(LogPages, AFullPageOfTheSecondFamilyGoesToTheLiveLog)
 
 TEST_F(LogPages, ABadPageAddsNothingAndKeepsTheCounter)
 {
-    auto panel = panels.MakeFirstFamily();
+    auto panel = NewPanel(FirstFamily());
     const struct {
         const char* what;
         QByteArray page;

@@ -10,17 +10,19 @@
 #include "panel_link/periodic_test_page.h"
 #include "panel_link/placeholder_page.h"
 #include "panel_link/pstn_board_image.h"
+#include "panel_link/pstn_bridged_data_page.h"
 #include "panel_link/screen_saver_page.h"
 #include "panel_link/sealed_page.h"
 #include "panel_link/sounder_tone_code.h"
 #include "panel_link/string_pages.h"
 #include "panel_link/tests/model_pages_fixture.h"
-#include "panel_link/tests/page_panels_fixture.h"
 #include "panel_link/zone_page.h"
 #include "panel_model/qv733_ip.h"
 #include "panel_model/qv733_pstn.h"
+#include "panel_model/qv733_pstn_add_bk_entry.h"
 #include "panel_model/qv_panel.h"
 #include "panel_model/qv_panel_out.h"
+#include "panel_model/qv_zone.h"
 
 #include <gtest/gtest.h>
 #include <functional>
@@ -189,6 +191,14 @@ void SonavireAlarm2ToneLoudFastIntensity2(TQVPanel& panel)
     panel.Options().SonavireSndAlarm = {st2TONE, 1, false, true, 2};
 }
 
+// A page written from a default panel of the family after a change (while the test's
+// ModelPanels lives).
+QByteArray PanelPage(const model_pages::SPanelKind& kind, const std::function<QByteArray(TQVPanel&)>& changeAndWrite)
+{
+    const auto panel = model_pages::NewPanel(kind);
+    return changeAndWrite(*panel);
+}
+
 QByteArray Blanks(int count)
 {
     return QByteArray(count, ' ');
@@ -237,6 +247,45 @@ const Example kExamples[] = {
      [] { return OptionsPage(model_pages::SecondFamily(), SonavireAlarm2ToneLoudFastIntensity2); }, 198, Hex("E3")},
     {"panel options: Sonavire alarm beacon from the panel",
      [] { return OptionsPage(model_pages::SecondFamily(), SonavireAlarm2ToneLoudFastIntensity2); }, 206, Hex("F3")},
+    {"daylight saving: the default table's first entry from the panel",
+     [] { return PanelPage(model_pages::SecondFamily(), [](TQVPanel& panel) { return ExportDstTablePage(panel, 0); }); }, 0,
+     Hex("FF FF 03 1B 0A 02 1F 03 0D 00")},
+    {"periodic test: 5400 s is one whole hour",
+     [] {
+         return PanelPage(model_pages::FirstFamily(), [](TQVPanel& panel) {
+             panel.CommunicatorPSTN()->SupervisionPeriod_s = 5400;
+             return ExportPeriodicTestPage(panel);
+         });
+     },
+     6, Hex("01")},
+    {"screen saver: an empty main line from the panel",
+     [] {
+         return PanelPage(model_pages::SecondFamily(), [](TQVPanel& panel) {
+             panel.ScreenSaverMsg()->Lines[0].MainLine.clear();
+             return ExportScreenSaverPage(panel);
+         });
+     },
+     0, Hex("FF") + Blanks(60) + Hex("00")},
+    {"zone 1 from the panel: walk test of call points, sounders, disabled",
+     [] {
+         return PanelPage(model_pages::FirstFamily(), [](TQVPanel& panel) {
+             TQVZone& zone = *panel.GetQVZone(0);
+             zone.WalkTest = true;
+             zone.WalkTestMode = E_ZoneWalkTestMode_Type::zwtmCALL_POINTS_ONLY;
+             zone.SoundersOn = true;
+             zone.SetEnabled(false);
+             return ExportZonePage(panel, 1);
+         });
+     },
+     5, Hex("4A")},
+    {"PSTN image from the panel: number 0039,012 of entry 1",
+     [] {
+         return PanelPage(model_pages::SecondFamily(), [](TQVPanel& panel) {
+             panel.CommunicatorPSTN()->Entry(1)->number = QStringLiteral("0039,012");
+             return ExportPstnBridgedDataPage(panel);
+         });
+     },
+     0, Hex("00 65 14 00 00 03 09 0A 00 01 02") + QByteArray(12, '\xFF')},
 };
 } // namespace
 
@@ -250,39 +299,3 @@ TEST(PageExamples, EveryExampleGivesItsBytes)
     }
 }
 
-// The same for pages written from a default panel of the second family with one change.
-namespace {
-struct PanelExample {
-    const char* name;
-    std::function<QByteArray(TQVPanel& panel)> page;
-    int offset;
-    QByteArray expected;
-};
-
-const PanelExample kPanelExamples[] = {
-    {"daylight saving: the default table's first entry", [](TQVPanel& panel) { return ExportDstTablePage(panel, 0); }, 0,
-     Hex("FF FF 03 1B 0A 02 1F 03 0D 00")},
-    {"periodic test: 5400 s is one whole hour",
-     [](TQVPanel& panel) {
-         panel.CommunicatorPSTN()->SupervisionPeriod_s = 5400;
-         return ExportPeriodicTestPage(panel);
-     },
-     6, Hex("01")},
-    {"screen saver: an empty main line",
-     [](TQVPanel& panel) {
-         panel.ScreenSaverMsg()->Lines[0].MainLine.clear();
-         return ExportScreenSaverPage(panel);
-     },
-     0, Hex("FF") + Blanks(60) + Hex("00")},
-};
-} // namespace
-
-TEST(PageExamples, EveryPanelExampleGivesItsBytes)
-{
-    const PagePanels panels;
-    for (const PanelExample& example : kPanelExamples) {
-        const auto panel = panels.MakeSecondFamily();
-        const QByteArray page = example.page(*panel);
-        EXPECT_EQ(page.mid(example.offset, example.expected.size()).toHex(' '), example.expected.toHex(' ')) << example.name;
-    }
-}

@@ -2,18 +2,34 @@
 // into a fresh one of the same kind is written again byte for byte, and every page with a
 // checksum adds up as Python counts it.
 #include "panel_link/dst_table_page.h"
+#include "panel_link/panel_name_page.h"
+#include "panel_link/panel_options_page.h"
+#include "panel_link/panel_output_page.h"
 #include "panel_link/periodic_test_page.h"
+#include "panel_link/placeholder_page.h"
+#include "panel_link/pstn_bridged_data_page.h"
+#include "panel_link/pstn_event_pages.h"
+#include "panel_link/pstn_label_pages.h"
 #include "panel_link/screen_saver_page.h"
-#include "panel_link/tests/page_panels_fixture.h"
+#include "panel_link/tests/drive_files_fixture.h"
+#include "panel_link/tests/model_pages_fixture.h"
 #include "panel_link/threshold_sets_page.h"
+#include "panel_link/zone_page.h"
+#include "panel_model/qv733_ip.h"
+#include "panel_model/qv733_ip_add_bk_entry.h"
 #include "panel_model/qv733_pstn.h"
+#include "panel_model/qv733_pstn_add_bk_entry.h"
+#include "panel_model/qv733_pstn_event.h"
 #include "panel_model/qv_panel.h"
+#include "panel_model/qv_panel_out.h"
+#include "panel_model/qv_zone.h"
 #include "panel_model/qv_threshold_set.h"
 
 #include <gtest/gtest.h>
 #include <functional>
 
 namespace {
+using namespace model_pages;
 struct PageKindRow {
     const char* name;
     std::function<QByteArray(const TQVPanel&)> write;
@@ -23,6 +39,8 @@ struct PageKindRow {
     bool readerNormalises = false;
     // Whether the panel has what the page carries (otherwise its page is all defaults).
     std::function<bool(const TQVPanel&)> carriesContent = [](const TQVPanel&) { return true; };
+    // The PSTN label pages carry a sum that no reader checks.
+    bool refusesBadSum = true;
 };
 
 bool HasPstn(const TQVPanel& panel)
@@ -40,6 +58,21 @@ bool HasScreenSaver(const TQVPanel& panel)
     return panel.ScreenSaverMsg() != nullptr;
 }
 
+bool HasIp(const TQVPanel& panel)
+{
+    return panel.CommunicatorIP() != nullptr;
+}
+
+bool IsFirstFamily(const TQVPanel& panel)
+{
+    return panel.PanelType() == Epanel_Type::ptQV733;
+}
+
+quint16 LastZone(const TQVPanel& panel)
+{
+    return panel.ZONES_NUM();
+}
+
 const PageKindRow kPageKinds[] = {
     {"daylight saving 0", [](const TQVPanel& p) { return ExportDstTablePage(p, 0); },
      [](TQVPanel& p, QByteArrayView page) { return ImportDstTablePage(p, 0, page); }},
@@ -48,6 +81,33 @@ const PageKindRow kPageKinds[] = {
     {"periodic test", ExportPeriodicTestPage, ImportPeriodicTestPage, false, HasPstn},
     {"threshold sets", ExportThresholdSetsPage, ImportThresholdSetsPage, true, HasThresholdSets},
     {"screen saver", ExportScreenSaverPage, ImportScreenSaverPage, true, HasScreenSaver},
+    {"zone 1", [](const TQVPanel& p) { return ExportZonePage(p, 1); },
+     [](TQVPanel& p, QByteArrayView page) { return ImportZonePage(p, 1, page); }},
+    {"last zone", [](const TQVPanel& p) { return ExportZonePage(p, LastZone(p)); },
+     [](TQVPanel& p, QByteArrayView page) { return ImportZonePage(p, LastZone(p), page); }},
+    {"PSTN board image", ExportPstnBridgedDataPage, ImportPstnBridgedDataPage, false, HasPstn},
+    {"PSTN SIA codes", ExportPstnSiaCodesPage, ImportPstnSiaCodesPage, false, HasPstn},
+    {"PSTN Contact-ID codes", ExportPstnCidCodesPage, ImportPstnCidCodesPage, false, HasPstn},
+    {"PSTN event targets", ExportPstnEventTargetsPage, ImportPstnEventTargetsPage, false, HasPstn},
+    {"PSTN event messages", ExportPstnEventMessagesPage, ImportPstnEventMessagesPage, false, HasPstn},
+    {"IP events", ExportIpEventsPage, ImportIpEventsPage, false, HasIp},
+    {"PSTN address-book labels", ExportPstnAddressBookLabelsPage, ImportPstnAddressBookLabelsPage, false, HasPstn, false},
+    {"PSTN message labels", ExportPstnMessageLabelsPage, ImportPstnMessageLabelsPage, false, HasPstn, false},
+    {"panel name", [](const TQVPanel& p) { return ExportPanelNamePage(p); },
+     [](TQVPanel& p, QByteArrayView page) { return ImportPanelNamePage(p, page); }},
+    {"network panels' events", [](const TQVPanel&) { return ExportPlaceholderPage(); },
+     [](TQVPanel&, QByteArrayView page) { return ImportPlaceholderPage(page); }, false, [](const TQVPanel&) { return false; }},
+    {"options", [](const TQVPanel& p) { return IsFirstFamily(p) ? ExportOptionsPageQv733(p) : ExportOptionsPageQv736(p); },
+     [](TQVPanel& p, QByteArrayView page) { return IsFirstFamily(p) ? ImportOptionsPageQv733(p, page) : ImportOptionsPageQv736(p, page); }},
+    {"first panel output",
+     [](const TQVPanel& p) {
+         const TQVPanelOut& output = *p.GetOutputBySlot(0);
+         return IsFirstFamily(p) ? ExportOutputPageQv733(output) : ExportOutputPageQv736(output);
+     },
+     [](TQVPanel& p, QByteArrayView page) {
+         TQVPanelOut& output = *p.GetOutputBySlot(0);
+         return IsFirstFamily(p) ? ImportOutputPageQv733(output, page) : ImportOutputPageQv736(output, page);
+     }},
 };
 
 // Something other than the defaults in every field the pages above carry.
@@ -72,6 +132,44 @@ void Program(TQVPanel& panel)
         message->Lines[2].MainLine = QByteArray("Reception ext. 201").leftJustified(40, ' ');
         message->Lines[2].Effects = EnumOrdinal(ELineFX_Type::lfxSCROLL);
     }
+    for (const quint16 zoneIdx : {quint16{0}, static_cast<quint16>(panel.ZONES_NUM() - 1)}) {
+        TQVZone& zone = *panel.GetQVZone(zoneIdx);
+        zone.SetName(QStringLiteral("Stairwell %1").arg(zoneIdx));
+        zone.WalkTest = true;
+        zone.WalkTestMode = E_ZoneWalkTestMode_Type::zwtmALL_EXCEPT_CALL_POINTS;
+        zone.PrealarmDuration_s = 90;
+        if (TQV733PSTN_Event* event = zone.Pstn_Events()) {
+            event->SetTarget(3, true);
+            event->Id_Vocale = 4;
+            event->Trigger_Mask.General().Warning = true;
+        }
+    }
+    if (TQV733Pstn* pstn = panel.CommunicatorPSTN()) {
+        pstn->Entry(1)->number = QStringLiteral("0612,345");
+        pstn->Entry(1)->SetName(QStringLiteral("Fire brigade"));
+        pstn->Entry(2)->SetBehaviour(EAddBkEntryBehaviour_Type::pbTELEMONITORING);
+        pstn->Entry(2)->tmProtocol = E_TelemonitoringProtocol_Type::tmpSIA;
+        pstn->Entry(2)->customerCode = QStringLiteral("4F21");
+        pstn->VoiceMessage(1).SetName(QStringLiteral("Leave now"));
+        pstn->CallAttempts = 7;
+    }
+    for (quint8 subtype = EnumOrdinal(EPanelEvent_Type::pePANEL_ALARM); subtype <= EnumOrdinal(EPanelEvent_Type::pePERIODIC_REPORT);
+         ++subtype) {
+        for (const auto communicator : {EPanelCommunicator_Type::pcPSTN, EPanelCommunicator_Type::pcIP}) {
+            if (TComm_Event* event = panel.GetEvent(EEventOwner_Type::evoPANEL, subtype, communicator)) {
+                event->SetTarget(0, !event->Target(0));
+                event->SiaCode = {'Q', static_cast<char>('A' + subtype)};
+                event->CidCode = static_cast<quint16>(0x100 + subtype);
+                event->Id_Vocale = subtype;
+            }
+        }
+    }
+    if (TQV733IP* ip = panel.CommunicatorIP())
+        ip->Receiver(0)->SiaCustomerCode = QStringLiteral("9C1D");
+    panel.SetName(QStringLiteral("North wing"));
+    panel.GetOutputBySlot(0)->SetName(QStringLiteral("Bell 1"));
+    panel.GetOutputBySlot(0)->LinkedDelay = 30;
+    panel.Options().LockInstallerPwd = !panel.Options().LockInstallerPwd;
 }
 
 struct Written {
@@ -86,6 +184,14 @@ void ExpectRoundTrip(const std::string& what, const PageKindRow& row, const TQVP
 {
     const QByteArray first = row.write(source);
     written.push_back({what, first});
+    if (row.refusesBadSum) {
+        // One flipped bit: the page is refused and the target keeps what it had.
+        const QByteArray before = row.write(target);
+        QByteArray damaged = first;
+        damaged[1] = static_cast<char>(damaged[1] ^ 0x04);
+        EXPECT_FALSE(row.read(target, damaged)) << what;
+        EXPECT_EQ(row.write(target).toHex(' '), before.toHex(' ')) << what;
+    }
     ASSERT_TRUE(row.read(target, first)) << what;
     const QByteArray second = row.write(target);
     if (!row.readerNormalises) {
@@ -99,12 +205,14 @@ void ExpectRoundTrip(const std::string& what, const PageKindRow& row, const TQVP
 // Python adds up each page: 64 and 256-byte pages to 0 modulo 256.
 void ExpectPythonSums(const std::vector<Written>& written)
 {
-    QByteArray input;
+    QByteArray lines;
     for (const Written& page : written)
-        input += QByteArray::fromStdString(page.what).toPercentEncoding() + ' ' + page.page.toHex() + '\n';
-    const QByteArray bad = RunPythonOn(QStringLiteral(R"(
+        lines += QByteArray::fromStdString(page.what).toPercentEncoding() + ' ' + page.page.toHex() + '\n';
+    const ScratchFolder folder;
+    WriteFileBytes(folder.Path(QStringLiteral("pages.txt")), lines);
+    const QByteArray bad = RunPython(QStringLiteral(R"(
 import sys
-for line in sys.stdin:
+for line in open(sys.argv[1], encoding='ascii'):
     name, page = line.split()
     page = bytes.fromhex(page)
     if len(page) in (64, 256) and sum(page) % 256 != 0:
@@ -114,21 +222,21 @@ for line in sys.stdin:
     elif len(page) not in (64, 256, 768, 2048):
         print(name, 'has', len(page), 'bytes')
 )"),
-                                       input);
+                                     {folder.Path(QStringLiteral("pages.txt"))});
     EXPECT_EQ(bad.toStdString(), "");
 }
 } // namespace
 
 TEST(PageRoundTrip, EveryPageOfEveryPanelKindIsWrittenAgainAsItWasRead)
 {
-    PagePanels panels;
+    ModelPanels panels;
     std::vector<Written> written;
     for (const SPanelKind& kind : EveryPanelKind()) {
-        const auto defaults = panels.Make(kind);
-        auto programmed = panels.Make(kind);
+        const auto defaults = NewPanel(kind);
+        auto programmed = NewPanel(kind);
         Program(*programmed);
-        auto target = panels.Make(kind);
-        auto again = panels.Make(kind);
+        auto target = NewPanel(kind);
+        auto again = NewPanel(kind);
         for (const PageKindRow& row : kPageKinds) {
             const std::string what = std::string(kind.name) + ", " + row.name;
             ExpectRoundTrip(what, row, *defaults, *target, *again, written);

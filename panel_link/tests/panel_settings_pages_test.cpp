@@ -5,7 +5,8 @@
 #include "panel_link/page_checksum.h"
 #include "panel_link/periodic_test_page.h"
 #include "panel_link/screen_saver_page.h"
-#include "panel_link/tests/page_panels_fixture.h"
+#include "panel_link/tests/drive_files_fixture.h"
+#include "panel_link/tests/model_pages_fixture.h"
 #include "panel_link/threshold_sets_page.h"
 #include "panel_model/qv733_pstn.h"
 #include "panel_model/qv_panel.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+using namespace model_pages;
 QByteArray Sealed(QByteArray page)
 {
     SealPage(page);
@@ -27,14 +29,14 @@ QByteArray DstPages(const TQVPanel& panel)
 class PanelSettingsPages : public ::testing::Test
 {
 protected:
-    PagePanels panels;
+    ModelPanels panels;
 };
 } // namespace
 
 TEST_F(PanelSettingsPages, DefaultDaylightSavingTableIsTheLastSundaysPythonFinds)
 {
-    const auto panel = panels.MakeSecondFamily();
-    const QByteArray expected = RunPythonOn(QStringLiteral(R"(
+    const auto panel = NewPanel(SecondFamily());
+    const QByteArray expected = RunPython(QStringLiteral(R"(
 import datetime
 def last_sunday(year, month):
     day = datetime.date(year + (month == 12), month % 12 + 1, 1) - datetime.timedelta(days=1)
@@ -49,11 +51,10 @@ for page in range(2):
     data.append(-sum(data) % 256)
     pages.append(data.hex())
 print(''.join(pages), end='')
-)"),
-                                            QByteArray());
+)"));
     EXPECT_EQ(DstPages(*panel).toHex(), expected);
 
-    auto read = panels.MakeSecondFamily();
+    auto read = NewPanel(SecondFamily());
     read->DaylightSavingTimeTable = TDaylightSavingTimeTable{};
     read->DaylightSavingTimeTableValid = false;
     ASSERT_TRUE(ImportDstTablePage(*read, 0, ExportDstTablePage(*panel, 0)));
@@ -67,13 +68,13 @@ print(''.join(pages), end='')
 
 TEST_F(PanelSettingsPages, AnInvalidTableIsWrittenAsEmptyEntriesAndAMonthZeroReadsAsInvalid)
 {
-    auto panel = panels.MakeFirstFamily();
+    auto panel = NewPanel(FirstFamily());
     panel->DaylightSavingTimeTableValid = false;
     const QByteArray page = ExportDstTablePage(*panel, 1);
     for (int k = 0; k < kDstEntriesPerPage; ++k)
         EXPECT_EQ(page.mid(10 * k, 10).toHex(' '), "ff ff 00 00 00 00 00 00 00 00") << k;
 
-    auto read = panels.MakeFirstFamily();
+    auto read = NewPanel(FirstFamily());
     ASSERT_TRUE(ImportDstTablePage(*read, 0, page));
     EXPECT_FALSE(read->DaylightSavingTimeTableValid);
     EXPECT_EQ(read->DaylightSavingTimeTable[0].summer, panel->DaylightSavingTimeTable[0].summer);
@@ -81,7 +82,7 @@ TEST_F(PanelSettingsPages, AnInvalidTableIsWrittenAsEmptyEntriesAndAMonthZeroRea
 
 TEST_F(PanelSettingsPages, DaylightSavingPagesBeyondTheSecondRaise)
 {
-    auto panel = panels.MakeFirstFamily();
+    auto panel = NewPanel(FirstFamily());
     try {
         ExportDstTablePage(*panel, 2);
         FAIL() << "no exception";
@@ -93,7 +94,7 @@ TEST_F(PanelSettingsPages, DaylightSavingPagesBeyondTheSecondRaise)
 
 TEST_F(PanelSettingsPages, ADaylightSavingPageWithAnImpossibleDateChangesNothing)
 {
-    auto panel = panels.MakeFirstFamily();
+    auto panel = NewPanel(FirstFamily());
     const TDaylightSavingTimeTable before = panel->DaylightSavingTimeTable;
     for (const char* badEntry : {"ffff031b0a021f030d00", "ffff031b0d021f030d00", "ffff031e02021f030d00", "ffff181b0a021f030d00"}) {
         QByteArray page = ExportDstTablePage(*panel, 0);
@@ -110,14 +111,14 @@ TEST_F(PanelSettingsPages, ADaylightSavingPageWithAnImpossibleDateChangesNothing
 
 TEST_F(PanelSettingsPages, PeriodicTestTakesWholeHoursAndAStartOnlyWithAPeriod)
 {
-    auto panel = panels.MakeSecondFamily();
+    auto panel = NewPanel(SecondFamily());
     TQV733Pstn& pstn = *panel->CommunicatorPSTN();
     pstn.SupervisionPeriod_s = 5400;
     pstn.SupervisionStartTime = WallClockDateTime(QDate(2031, 12, 24), QTime(23, 59, 58));
     const QByteArray page = ExportPeriodicTestPage(*panel);
     EXPECT_EQ(page.first(7).toHex(' '), "00 3b 17 18 0c 1f 01");
 
-    auto read = panels.MakeSecondFamily();
+    auto read = NewPanel(SecondFamily());
     ASSERT_TRUE(ImportPeriodicTestPage(*read, page));
     EXPECT_EQ(read->CommunicatorPSTN()->SupervisionPeriod_s, 3600);
     EXPECT_EQ(read->CommunicatorPSTN()->SupervisionStartTime, WallClockDateTime(QDate(2031, 12, 24), QTime(23, 59)));
@@ -138,14 +139,14 @@ TEST_F(PanelSettingsPages, PeriodicTestTakesWholeHoursAndAStartOnlyWithAPeriod)
 
 TEST_F(PanelSettingsPages, ThresholdSetNamesArePaddedWithBlanksOnReading)
 {
-    auto panel = panels.MakeSecondFamily();
+    auto panel = NewPanel(SecondFamily());
     if (panel->Num_NxbThresholdSets() == 0)
         GTEST_SKIP() << "the panel has no threshold sets";
     panel->GetNxbThreshold(0)->SetName(QStringLiteral("Garage"));
     panel->GetNxbThreshold(0)->Thresholds = {9, 8, 7, 6};
     const QByteArray page = ExportThresholdSetsPage(*panel);
     EXPECT_EQ(page.first(14).toHex(' '), "47 61 72 61 67 65 00 00 00 00 09 08 07 06");
-    auto read = panels.MakeSecondFamily();
+    auto read = NewPanel(SecondFamily());
     ASSERT_TRUE(ImportThresholdSetsPage(*read, page));
     EXPECT_EQ(read->GetNxbThreshold(0)->name(), QStringLiteral("Garage    "));
     EXPECT_EQ(read->GetNxbThreshold(0)->Thresholds, (std::vector<quint8>{9, 8, 7, 6}));
@@ -153,7 +154,7 @@ TEST_F(PanelSettingsPages, ThresholdSetNamesArePaddedWithBlanksOnReading)
 
 TEST_F(PanelSettingsPages, ScreenSaverLinesAreCutToWhatThePanelShowsAndAnEmptyFirstLineClearsAll)
 {
-    auto panel = panels.MakeSecondFamily();
+    auto panel = NewPanel(SecondFamily());
     TScreenSaverMsg& message = *panel->ScreenSaverMsg();
     message.Lines[0].MainLine = QByteArray(50, 'x');
     message.Lines[0].Effects = EnumOrdinal(ELineFX_Type::lfxSCROLL);
@@ -164,7 +165,7 @@ TEST_F(PanelSettingsPages, ScreenSaverLinesAreCutToWhatThePanelShowsAndAnEmptyFi
     EXPECT_EQ(page[62], 1);
     EXPECT_EQ(page.mid(64, 64).toHex(), (QByteArray("\xFF") + QByteArray(60, ' ') + QByteArray(3, '\0')).toHex());
 
-    auto read = panels.MakeSecondFamily();
+    auto read = NewPanel(SecondFamily());
     read->ScreenSaverMsg()->Lines[0].ExtraLine = "extra";
     ASSERT_TRUE(ImportScreenSaverPage(*read, page));
     EXPECT_EQ(read->ScreenSaverMsg()->Lines[0].MainLine, QByteArray(40, 'x'));

@@ -1,7 +1,6 @@
 // The real-time replies taken into the panel's live objects.
 #include "panel_link/rt_status_pages.h"
-#include "panel_link/tests/page_panels_fixture.h"
-#include "panel_model/create_loop_device_model.h"
+#include "panel_link/tests/model_pages_fixture.h"
 #include "panel_model/qv_detector_device.h"
 #include "panel_model/qv_in_out_device.h"
 #include "panel_model/qv_logic_loop.h"
@@ -11,6 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace {
+using namespace model_pages;
 using enum E_RTSts_Type;
 using enum ELoopDevice_Type;
 using enum EqvRtLoopStsParam_Type;
@@ -18,14 +18,11 @@ using enum EqvRtLoopStsParam_Type;
 class RtStatusPages : public ::testing::Test
 {
 protected:
-    TQVLoopDevice& Place(TQVPanel& panel, ELoopDevice_Type type, int address)
+    static TQVLoopDevice& Place(TQVPanel& panel, ELoopDevice_Type type, int address)
     {
-        TQVLogicLoop& loop = *panel.GetQvLogicLoop(0);
-        const TVersionNumber version(panel.PanelType() == Epanel_Type::ptQV733 ? QStringLiteral("2.5.1.0") : QStringLiteral("1.14.2.0"));
-        auto device = CreateLoopDeviceModel(QStringLiteral("Device"), &loop, address - 1, address, type, panel.PanelType(), version);
-        TQVLoopDevice* placed = loop.AddDevice(device, 0);
+        TQVLoopDevice* placed = AddDevice(panel, type, address);
         if (!placed)
-            throw std::runtime_error("the loop does not take the model");
+            throw std::runtime_error("no such device model");
         return *placed;
     }
 
@@ -37,13 +34,13 @@ protected:
         return reply;
     }
 
-    PagePanels panels;
+    ModelPanels panels;
 };
 } // namespace
 
 TEST_F(RtStatusPages, PanelStatusBytesBecomeThePanelsStatus)
 {
-    auto panel = panels.MakeSecondFamily();
+    auto panel = NewPanel(SecondFamily());
     panel->RtStatus().SetStatus({rtsFAULT, rtsSCANNING});
     ASSERT_TRUE(ImportRtPanelStatusPage(*panel, 0x1082));
     EXPECT_EQ(panel->RtStatus().Status(), (S_RTStsSet_Type{rtsWARNING, rtsALARM, rtsDAY_MODE_ON}));
@@ -56,7 +53,7 @@ TEST_F(RtStatusPages, PanelStatusBytesBecomeThePanelsStatus)
 TEST_F(RtStatusPages, ZoneStatusReplacesEachZonesStatusAndOnTheSecondFamilyItsEnabling)
 {
     for (const bool second : {true, false}) {
-        auto panel = second ? panels.MakeSecondFamily() : panels.MakeFirstFamily();
+        auto panel = second ? NewPanel(SecondFamily()) : NewPanel(FirstFamily());
         QByteArray page(64, '\0');
         page[0] = static_cast<char>(0xF9);
         page[1] = 0x04;
@@ -78,7 +75,7 @@ TEST_F(RtStatusPages, ZoneStatusReplacesEachZonesStatusAndOnTheSecondFamilyItsEn
 
 TEST_F(RtStatusPages, DeviceStateTouchesOnlyTheDevicesWhoseByteIsInTheReply)
 {
-    auto panel = panels.MakeSecondFamily();
+    auto panel = NewPanel(SecondFamily());
     TQVLoopDevice& first = Place(*panel, dt326KM, 1);
     TQVLoopDevice& second = Place(*panel, dt326KM, 2);
     TQVLoopDevice& third = Place(*panel, dt326KM, 3);
@@ -103,7 +100,7 @@ TEST_F(RtStatusPages, DeviceStateTouchesOnlyTheDevicesWhoseByteIsInTheReply)
 
 TEST_F(RtStatusPages, FirstFamilyDeviceStateAlsoCarriesTheFirstThreeInputs)
 {
-    auto panel = panels.MakeFirstFamily();
+    auto panel = NewPanel(FirstFamily());
     TQVLoopDevice& module = Place(*panel, dtPAX322, 1);
     ASSERT_GE(module.MAX_INP_CHANNELS(), 2);
     ASSERT_TRUE(ImportRtLogicLoopStatusPage(rtlscSTATO_DISPOSITIVO, *panel->GetQvLogicLoop(0), Reply({1, 0x05})));
@@ -114,7 +111,7 @@ TEST_F(RtStatusPages, FirstFamilyDeviceStateAlsoCarriesTheFirstThreeInputs)
 
 TEST_F(RtStatusPages, InputValuesGoToTheChannelTheDetectorModelReportsThere)
 {
-    auto panel = panels.MakeSecondFamily();
+    auto panel = NewPanel(SecondFamily());
     auto& tripleSensor = dynamic_cast<TQVDetectorDevice&>(Place(*panel, dt326KW, 1));
     auto& smokeHeat = dynamic_cast<TQVDetectorDevice&>(Place(*panel, dt326KM, 2));
     TQVLoopDevice& module = Place(*panel, dtPAX322, 3);
@@ -135,7 +132,7 @@ TEST_F(RtStatusPages, InputValuesGoToTheChannelTheDetectorModelReportsThere)
 
 TEST_F(RtStatusPages, ActivationsAndEnablingsFollowTheDeviceFamily)
 {
-    auto panel = panels.MakeSecondFamily();
+    auto panel = NewPanel(SecondFamily());
     TQVLoopDevice& detector = Place(*panel, dt326KM, 1);
     TQVLoopDevice& callPoint = Place(*panel, dtLH346, 2);
     TQVLoopDevice& outputModule = Place(*panel, dtKEW322, 3);
