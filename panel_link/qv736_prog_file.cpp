@@ -6,7 +6,6 @@
 #include "panel_model/panel_services.h"
 #include "panel_model/qv736p.h"
 #include "panel_model/qv_logic_loop.h"
-#include "panel_model/qv_mcu_firmware.h"
 
 namespace {
 // In each loop-device page: the 16 words at 0 to 30 and, for each of the four channels k, the
@@ -25,12 +24,6 @@ constexpr std::uint8_t kWildcardPart = 0xFF;
 
 // A panel ID that matches any other.
 const QByteArray kAnyPanelId = QByteArrayLiteral("XXXX");
-
-TVersionNumber MainControllerVersion(const TQV736P& panel)
-{
-    const TQVMcuFirmware* firmware = panel.GetQVFirmware(EMcuId_Type::mfMAIN_CTRL);
-    return firmware != nullptr ? firmware->Version() : TVersionNumber();
-}
 
 // The low byte of each part, as the identity block holds them.
 std::array<std::uint8_t, 4> VersionBytes(const TVersionNumber& version)

@@ -2,6 +2,8 @@
 // The page codec's writer and reader of each section of the thumb-drive programming file,
 // bound to a second-family panel: which part of the panel a section's page stands for (output
 // slot, zone, daylight-saving table page, ...). One entry per section id.
+#include "common/version_number.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <cstdint>
@@ -18,3 +20,6 @@ struct SProgFilePageCodec {
 
 // The codec of a section; nullptr for a section the console cannot yet read or write.
 const SProgFilePageCodec* FindProgFilePageCodec(std::uint32_t sectionId);
+
+// The panel's main-controller firmware version; 0.0.0.0 when the panel lists none.
+TVersionNumber MainControllerVersion(const TQV736P& panel);

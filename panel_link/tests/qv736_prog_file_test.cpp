@@ -11,6 +11,15 @@
 #include "panel_model/qv_panel_options.h"
 #include "panel_model/qv_panel_out.h"
 #include "panel_model/qv_zone.h"
+#include "panel_model/qv733_ip.h"
+#include "panel_model/qv733_ip_add_bk_entry.h"
+#include "panel_model/qv733_pstn.h"
+#include "panel_model/qv733_pstn_add_bk_entry.h"
+#include "panel_model/qv733_pstn_vox_mex.h"
+#include "panel_model/qv_threshold_set.h"
+#include "panel_model/screen_saver_msg.h"
+#include "common/comm_event.h"
+#include "common/xml_date_time.h"
 
 #include <QMap>
 #include <gtest/gtest.h>
@@ -191,6 +200,21 @@ Pages PagesOf(const TQV736P& panel)
     return pages;
 }
 
+// The panel as it is after its pages went to a panel and came back: some readers keep less
+// than the writers write (a screen-saver line is cut to what the display shows, names are
+// padded), so the pages of a settled panel travel unchanged.
+std::unique_ptr<TQV736P> Settled(std::unique_ptr<TQV736P> panel)
+{
+    const Pages pages = PagesOf(*panel);
+    for (const SProgFileSection& section : kQv736ProgFileSections) {
+        for (auto it = pages.begin(); it != pages.end(); ++it) {
+            if (it.key().first == section.id && !FindProgFilePageCodec(section.id)->Import(*panel, it.key().second, it.value()))
+                throw QvException(QStringLiteral("page refused"));
+        }
+    }
+    return panel;
+}
+
 // A panel programmed away from its defaults in every part the file carries.
 std::unique_ptr<TQV736P> ProgrammedPanel(const DrivePanels& panels)
 {
@@ -209,7 +233,39 @@ std::unique_ptr<TQV736P> ProgrammedPanel(const DrivePanels& panels)
         if (loop->AddDevice(device, static_cast<quint8>(address % 3)) == nullptr)
             throw QvException(QStringLiteral("device not allowed"));
     }
-    return panel;
+    panel->DaylightSavingTimeTable[0].summer = panel->DaylightSavingTimeTable[0].summer.addDays(-7);
+    panel->GetNxbThreshold(0)->SetName(QStringLiteral("Garage"));
+    panel->GetNxbThreshold(0)->Thresholds = {9, 8, 7, 6};
+    panel->ScreenSaverMsg()->Lines[0].MainLine = QByteArray("Warehouse east, call 555 0100").leftJustified(40, ' ');
+    panel->ScreenSaverMsg()->Lines[0].Effects = EnumOrdinal(ELineFX_Type::lfxSCROLL);
+    TQV733Pstn& pstn = *panel->CommunicatorPSTN();
+    pstn.SupervisionPeriod_s = 7200;
+    pstn.SupervisionStartTime = WallClockDateTime(QDate(2031, 12, 24), QTime(23, 0));
+    pstn.NumberOfRings = 6;
+    pstn.Entry(1)->number = QStringLiteral("0039,012");
+    pstn.Entry(1)->SetName(QStringLiteral("Fire brigade"));
+    pstn.VoiceMessage(0).SetName(QStringLiteral("Evacuate"));
+    TComm_Event& fault = *panel->GetEvent(EEventOwner_Type::evoPANEL, EnumOrdinal(EPanelEvent_Type::pePANEL_FAULT),
+                                          EPanelCommunicator_Type::pcPSTN);
+    fault.SiaCode = {'Y', 'S'};
+    fault.CidCode = 0x373;
+    fault.SetTarget(5, true);
+    fault.Id_Vocale = 7;
+    panel->CommunicatorIP()->Receiver(0)->SiaCustomerCode = QStringLiteral("A1B2");
+    panel->GetEvent(EEventOwner_Type::evoPANEL, EnumOrdinal(EPanelEvent_Type::pePANEL_ALARM), EPanelCommunicator_Type::pcIP)
+        ->SetTarget(0, true);
+    return Settled(std::move(panel));
+}
+
+// Names the pages that differ: "section id/page".
+QStringList DifferingPages(const Pages& actual, const Pages& expected)
+{
+    QStringList differing;
+    for (auto it = expected.begin(); it != expected.end(); ++it) {
+        if (actual.value(it.key()) != it.value())
+            differing.append(QStringLiteral("%1/%2").arg(it.key().first).arg(it.key().second));
+    }
+    return differing;
 }
 
 bool IsNotYetReadLine(const QString& line)
@@ -232,7 +288,7 @@ TEST(ProgrammingFile, PanelsPagesTravelThroughASavedFileIntoAnotherPanel)
 
     const auto target = panels.NewPanel();
     const Pages programmed = PagesOf(*source);
-    const Pages defaults = PagesOf(*target);
+    const Pages defaults = PagesOf(*Settled(panels.NewPanel()));
     for (const SProgFileSection& section : kQv736ProgFileSections) {
         const auto differs = [&] {
             for (auto it = programmed.begin(); it != programmed.end(); ++it) {
@@ -249,7 +305,7 @@ TEST(ProgrammingFile, PanelsPagesTravelThroughASavedFileIntoAnotherPanel)
     TQV736ProgFile loaded;
     ASSERT_TRUE(loaded.LoadFile(path, kTestFileKey)) << loaded.ErrorInfo().toStdString();
     ASSERT_TRUE(loaded.ImportToPanel(target.get(), false)) << loaded.ErrorInfo().toStdString();
-    EXPECT_EQ(PagesOf(*target), PagesOf(*source));
+    EXPECT_EQ(DifferingPages(PagesOf(*target), PagesOf(*source)), QStringList());
     EXPECT_EQ(target->name(), source->name());
     for (const QString& line : loaded.ErrorInfo().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
         EXPECT_TRUE(IsNotYetReadLine(line)) << line.toStdString();
@@ -295,10 +351,10 @@ TEST(ProgrammingFile, ImportChecksTheFileIsThePanels)
         const Pages before = PagesOf(*target);
         EXPECT_EQ(file.ImportToPanel(target.get(), c.overridePanelId), c.refusal.isEmpty()) << c.fileRawId.constData();
         if (c.refusal.isEmpty()) {
-            EXPECT_EQ(PagesOf(*target), PagesOf(*source));
+            EXPECT_EQ(DifferingPages(PagesOf(*target), PagesOf(*source)), QStringList());
         } else {
             EXPECT_EQ(file.ErrorInfo(), c.refusal);
-            EXPECT_EQ(PagesOf(*target), before);
+            EXPECT_EQ(DifferingPages(PagesOf(*target), before), QStringList());
         }
     }
     TQV736ProgFile file;
@@ -321,7 +377,7 @@ TEST(ProgrammingFile, WrongSectionSizeLeavesThePanelAsItWas)
     const Pages before = PagesOf(*target);
     EXPECT_FALSE(file.ImportToPanel(target.get(), false));
     EXPECT_EQ(file.ErrorInfo(), QStringLiteral("\r\nSPI_ZONES page size differs from expected"));
-    EXPECT_EQ(PagesOf(*target), before);
+    EXPECT_EQ(DifferingPages(PagesOf(*target), before), QStringList());
 }
 
 // Built from the panel itself: identity of the panel and the build's time, every section from
@@ -368,6 +424,7 @@ TEST(ProgrammingFile, BuiltFromAPanelSavedAndImportedIntoAFreshPanel)
     ASSERT_TRUE(loaded.LoadFile(path, kTestFileKey)) << loaded.ErrorInfo().toStdString();
     ASSERT_TRUE(loaded.ImportToPanel(target.get(), false)) << loaded.ErrorInfo().toStdString();
     EXPECT_TRUE(loaded.ErrorInfo().isEmpty()) << loaded.ErrorInfo().toStdString();
-    EXPECT_EQ(PagesOf(*target), PagesOf(*source));
+    EXPECT_EQ(DifferingPages(PagesOf(*target), PagesOf(*source)), QStringList());
     EXPECT_EQ(target->name(), source->name());
 }
+
