@@ -119,6 +119,63 @@ public:
     // The names of the panel's languages and its active language into the model.
     bool ReadPanelLanguagesNames(EmmErrorCode& errorCode, bool CloseOnTermination);
 
+    // --- Single commands ---------------------------------------------------------------------
+    // Tells the panel that a run of block-page writes is complete; the channel stays open.
+    bool SendEndWriting(EmmErrorCode& errorCode);
+    bool SendResetToFactoryDefault(EmmErrorCode& errorCode, bool CloseOnTermination);
+    // The panel programs the peripheral with what it was sent (the PSTN board takes its image);
+    // the reply may take up to 15 s. A failed programming (code 18) is asked again.
+    bool SendStartPeripheralProgramming(EqvPeripheral_Type peripheral, EmmErrorCode& errorCode, bool CloseOnTermination);
+    // The display shows the active language; languagePresent has one flag per language slot.
+    // With writeFirst the active language is first written into the options page.
+    bool SendUpdateLanguageDisplay(std::uint8_t activeLanguage, bool writeFirst, const std::vector<bool>& languagePresent,
+                                   EmmErrorCode& errorCode, bool CloseOnTermination);
+
+    // --- Clock and delays ----------------------------------------------------------------------
+    bool ReadDataOraCentrale(EmmErrorCode& errorCode, bool CloseOnTermination);
+    bool WriteDataOraCentrale(EmmErrorCode& errorCode, bool CloseOnTermination, bool AsSinglePage, bool SendEndWriting);
+    // From the options page: the longest of the alarm delays, in seconds, and the investigation
+    // and system prealarm times in seconds. The channel is closed at the end.
+    bool ReadGeneralOptionsDelays(EmmErrorCode& errorCode, std::int32_t& maxAlarmDelay_s, std::int32_t& investigationTime,
+                                  std::int32_t& systemPrealarmTime);
+    // The longest zone prealarm delay, in seconds, over every zone's page.
+    bool ReadMaxZonePrealarmDelay(EmmErrorCode& errorCode, std::int32_t& maxZonePrealarmTime, bool CloseOnTermination);
+
+    // --- Panel-language strings (message_manager_strings.cpp) ---------------------------------
+    // The language files are "<program folder>language/<id>/<id>_<suffix>.<ext>". A missing or
+    // empty file gives code 25, a main controller text too long for its image code 26, a
+    // display file shorter than its header or a second-family file that is not whole 256-byte
+    // pages code 16; in each case nothing is sent. Single-page mode stops at the first page
+    // that fails.
+    bool WriteStringheMainCtrl(std::uint8_t IndiceLingua, const QString& idLingua, const QString& PanelLanguageFileSuffix,
+                               EmmErrorCode& errorCode, bool CloseOnTermination, bool AsSinglePage, bool SendEndWriting);
+    bool WriteStringheDisplayLCD(std::uint8_t IndiceLingua, const QString& idLingua, const QString& PanelLanguageFileSuffix,
+                                 EmmErrorCode& errorCode, bool CloseOnTermination, bool AsSinglePage, bool SendEndWriting);
+    // TipoFile 0: the string file (".bin"), 1: the help file (".hlp").
+    bool WriteStringheQv736(std::uint8_t TipoFile, std::uint8_t IndiceLingua, const QString& idLingua,
+                            const QString& PanelLanguageFileSuffix, EmmErrorCode& errorCode, bool CloseOnTermination,
+                            bool AsSinglePage, bool SendEndWriting);
+
+    // --- Event log and real time (message_manager_live.cpp) -----------------------------------
+    // Comando 0: the whole log into the panel's log; 1: its first page only; 2: the first page
+    // into the real-time log. A page whose first record is bad is asked again. A log of more
+    // than kMaxLogPages pages ends with code 16.
+    static constexpr int kMaxLogPages = 1024;
+    bool ReadLogData(std::uint8_t Comando, EmmErrorCode& errorCode, bool CloseOnTermination,
+                     const TProgressEvent& OnProgress = {});
+    bool ReadRtPanelStatus(EmmErrorCode& errorCode, bool CloseOnTermination);
+    bool ReadRtLogicalLoopStatus(std::int32_t IndiceLoopLogico, EqvRtLoopStsParam_Type DatoRichiesto,
+                                 EmmErrorCode& errorCode, bool CloseOnTermination);
+    bool ReadRtZoneStatus(std::uint8_t zoneGroup, EmmErrorCode& errorCode, bool CloseOnTermination);
+    // pwd is the access code the user typed.
+    bool SendKeypadCommand(EqvRtKeyboardCommand_Type CmdToSend, const QByteArray& pwd, EmmErrorCode& errorCode,
+                           bool CloseOnTermination);
+    bool SendEnaDisabLoopDeviceCommand(bool enable, const QByteArray& pwd, std::uint8_t IndiceLoopLogico,
+                                       std::uint8_t AddressDispositivo, std::uint8_t canale, EmmErrorCode& errorCode,
+                                       bool CloseOnTermination);
+    bool SendEnaDisabZoneCommand(bool enable, const QByteArray& pwd, std::uint16_t zoneIdx, EmmErrorCode& errorCode,
+                                 bool CloseOnTermination);
+
     // --- The IP interface board, over TCP only -----------------------------------------------
     // The two section operations rely on the caller to have pointed the channel at the board
     // port. The other six refuse any other channel with code 19 and send nothing; they point
@@ -175,6 +232,43 @@ protected:
     // The end of every operation: the channel is closed when asked or when the result is false.
     bool EndOperation(bool result, bool closeOnTermination);
 
+    // One page of a write run: its request fields, and the text a failed send adds to the detail.
+    struct SPageToWrite {
+        EqvProgrammingPage_Type page;
+        std::uint8_t param1 = 0;
+        std::uint8_t param2 = 0;
+        QByteArray bytes;
+        bool addChecksum = true;
+        QString failureText;
+    };
+    struct SWriteFlags {
+        bool closeOnTermination = false;
+        bool asSinglePage = false;
+        bool sendEndWriting = false;
+        // Put before the detail when the closing writing end fails.
+        QString endFailureText;
+        // The retry sets of a single-page send.
+        SmmRetrySets singlePageSets;
+    };
+    using PageSource = std::function<SPageToWrite(int index)>;
+    // Sends one page as a single-page or a block-page write, with the attempt loop.
+    bool WritePage(const SPageToWrite& page, bool asSinglePage, EmmErrorCode& errorCode,
+                   const SmmRetrySets& sets = {});
+    // Writes count pages made by pageAt, stopping at the first that fails. In block mode the
+    // writing end follows a failed page, or the last page when asked (sendEndWriting or
+    // closeOnTermination), so the panel leaves its writing state. Ends the operation.
+    bool WritePages(int count, const PageSource& pageAt, EmmErrorCode& errorCode, const SWriteFlags& flags);
+    // The writing end of a block run, when due; its failure makes ok false and, when no code is
+    // set yet, gives its code with endFailureText in front of its detail. The detail of an
+    // earlier failure is kept.
+    bool CloseBlockRun(bool ok, bool last, EmmErrorCode& errorCode, const SWriteFlags& flags);
+    // A page read: the reply must have the size (and with checkSum a zero 8-bit sum), else code
+    // 1 with badPageText; take interprets it.
+    bool ReadPage(EqvProgrammingPage_Type page, std::uint8_t param1, std::uint8_t param2, int size, bool checkSum,
+                  EmmErrorCode& errorCode, const SmmRetrySets& sets, const QString& badPageText,
+                  const std::function<void(const QByteArray& page, EmmErrorCode& errorCode)>& take,
+                  bool closeOnTermination = false);
+
     // A longer reply time-out for the requests of one operation, until the result is freed.
     std::unique_ptr<TRaisedReplyTimeout> RaiseReplyTimeout(int timeoutMs);
 
@@ -225,6 +319,9 @@ private:
     bool PointChannelAtIpBoard(EmmErrorCode& errorCode, bool closeFirst);
     void ReturnChannelToPanel(const SIpBoardSettings& settings, BoardEnd end);
     bool SendIpBoardCommand(EmmErrorCode& errorCode, const QByteArray& command, const QString& failureText);
+
+    // A language file's bytes, or code 25 with detailText and the path for a missing or empty one.
+    std::optional<QByteArray> LanguageFile(const QString& path, const QString& detailText, EmmErrorCode& errorCode);
 
     // Starts a panel operation: a channel and a panel to work on, or the code why not.
     bool HasPanel(EmmErrorCode& errorCode);

@@ -1,16 +1,21 @@
 #pragma once
 // What the message manager reads and writes of the panel that owns it. The manager works
-// through this view only, so it can be tested without a whole panel; the fire panel answers
-// it from its own model.
+// through this view, so most of it can be tested without a whole panel; the fire panel answers
+// it from its own model. The configuration pages are read into and written from the
+// fire-panel model itself, which the view hands out (FirePanel).
 #include "common/generic_panel_types.h"
 #include "common/version_number.h"
 #include "panel_link/ip_board_settings.h"
+#include "panel_link/qv_link_enumerations.h"
 #include "panel_model/panel_types.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <cstdint>
 #include <optional>
+
+class TQVPanel;
 
 class IMessageManagerPanel
 {
@@ -46,6 +51,26 @@ public:
 
     // The page codec's reader of the panel ID on a second-family options page.
     virtual bool ImportPanelIdPage(const QByteArray& page) = 0;
+
+    // The panel clock value the model holds (a wall-clock value).
+    virtual QDateTime PanelTime() const = 0;
+    virtual void SetPanelTime(const QDateTime& time) = 0;
+    virtual int NumZones() const = 0;
+    virtual int NumLogicLoops() const = 0;
+
+    // The event log: the panel's log list, or with realTimeLog the real-time log.
+    virtual void ClearLog(bool realTimeLog) = 0;
+    // One 256-byte log page in front of the list, the page's last record first; counter counts
+    // the records taken. False, nothing taken and the counter as it was, for a bad page.
+    virtual bool ImportLogPage(const QByteArray& page, bool realTimeLog, int& counter) = 0;
+    // The real-time readers: the panel's status word (byte 0 low), a block of 64 zone bytes,
+    // and a logic loop's reply to one kind of loop request.
+    virtual bool ImportRtPanelStatus(std::uint16_t status) = 0;
+    virtual bool ImportRtZoneStatus(std::uint8_t zoneGroup, const QByteArray& page) = 0;
+    virtual bool ImportRtLoopStatus(EqvRtLoopStsParam_Type kind, int logicLoop, const QByteArray& reply) = 0;
+
+    // The fire-panel model for the page codecs; null when the view stands for no whole panel.
+    virtual TQVPanel* FirePanel() const = 0;
 
     // The board port of the panel's IP communicator; nothing when the panel has none.
     virtual std::optional<int> IpCommunicatorBoardPort() const = 0;

@@ -4,6 +4,7 @@
 #include "panel_model/qv733_ip.h"
 #include "panel_model/qv733_ip_add_bk_entry.h"
 #include "panel_model/qv_panel.h"
+#include "common/real_time_log.h"
 
 namespace {
 // The version goes to the network device's first processor; a text that is no version leaves
@@ -105,6 +106,54 @@ void TQVPanelMmView::SetActiveLanguage(std::uint8_t index)
 bool TQVPanelMmView::ImportPanelIdPage(const QByteArray& page)
 {
     return ::ImportPanelIdPage(panel_, page);
+}
+
+QDateTime TQVPanelMmView::PanelTime() const
+{
+    return panel_.PanelTime;
+}
+
+void TQVPanelMmView::SetPanelTime(const QDateTime& time)
+{
+    panel_.PanelTime = time;
+}
+
+int TQVPanelMmView::NumZones() const
+{
+    return panel_.ZONES_NUM();
+}
+
+int TQVPanelMmView::NumLogicLoops() const
+{
+    return panel_.LOGICAL_LOOPS_NUM();
+}
+
+void TQVPanelMmView::ClearLog(bool realTimeLog)
+{
+    if (realTimeLog)
+        panel_.RtLog().Clear();
+    else
+        panel_.ClearPanelLog();
+}
+
+bool TQVPanelMmView::ImportLogPage(const QByteArray&, bool, int&)
+{
+    return false;
+}
+
+bool TQVPanelMmView::ImportRtPanelStatus(std::uint16_t)
+{
+    return false;
+}
+
+bool TQVPanelMmView::ImportRtZoneStatus(std::uint8_t, const QByteArray&)
+{
+    return false;
+}
+
+bool TQVPanelMmView::ImportRtLoopStatus(EqvRtLoopStsParam_Type, int, const QByteArray&)
+{
+    return false;
 }
 
 std::optional<int> TQVPanelMmView::IpCommunicatorBoardPort() const

@@ -33,6 +33,19 @@ public:
 
     bool ImportPanelIdPage(const QByteArray& page) override;
 
+    QDateTime PanelTime() const override;
+    void SetPanelTime(const QDateTime& time) override;
+    int NumZones() const override;
+    int NumLogicLoops() const override;
+    void ClearLog(bool realTimeLog) override;
+    // The log and real-time readers of the page codec are not in the link layer yet: until
+    // they are, these refuse every page (code 16 at the operation).
+    bool ImportLogPage(const QByteArray& page, bool realTimeLog, int& counter) override;
+    bool ImportRtPanelStatus(std::uint16_t status) override;
+    bool ImportRtZoneStatus(std::uint8_t zoneGroup, const QByteArray& page) override;
+    bool ImportRtLoopStatus(EqvRtLoopStsParam_Type kind, int logicLoop, const QByteArray& reply) override;
+    TQVPanel* FirePanel() const override { return &panel_; }
+
     std::optional<int> IpCommunicatorBoardPort() const override;
     std::optional<SIpBoardSettings> IpBoardSettings() const override;
     // Ignored when the panel has no IP communicator.

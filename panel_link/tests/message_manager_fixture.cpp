@@ -1,6 +1,7 @@
 #include "panel_link/tests/message_manager_fixture.h"
 
 #include "common/qv_exception.h"
+#include "panel_link/log_page_records.h"
 #include "panel_link/serial_port_names.h"
 
 const char* const kSimKey = "000102030405060708090A0B0C0D0E0F";
@@ -65,6 +66,36 @@ bool FakePanel::ImportPanelIdPage(const QByteArray& page)
     panelId = page.mid(55, 4);
     for (char& c : panelId)
         c = static_cast<char>(c & 0x7F);
+    return true;
+}
+
+bool FakePanel::ImportLogPage(const QByteArray& page, bool realTimeLog, int& counter)
+{
+    const std::optional<std::vector<QByteArray>> records = LogPageRecords(page, type == Epanel_Type::ptQV733 ? 16 : 32);
+    if (!records)
+        return false;
+    std::vector<QByteArray>& list = realTimeLog ? rtLog : log;
+    for (const QByteArray& record : *records)
+        list.insert(list.begin(), record);
+    counter += static_cast<int>(records->size());
+    return true;
+}
+
+bool FakePanel::ImportRtPanelStatus(std::uint16_t status)
+{
+    panelStatus.push_back(status);
+    return true;
+}
+
+bool FakePanel::ImportRtZoneStatus(std::uint8_t zoneGroup, const QByteArray& page)
+{
+    zoneStatus.emplace_back(zoneGroup, page);
+    return true;
+}
+
+bool FakePanel::ImportRtLoopStatus(EqvRtLoopStsParam_Type kind, int logicLoop, const QByteArray& reply)
+{
+    loopStatus.emplace_back(kind, logicLoop, reply);
     return true;
 }
 

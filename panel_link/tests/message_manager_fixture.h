@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 class FakeTiming final : public IMessageManagerTiming
@@ -56,6 +57,18 @@ public:
     }
     std::optional<SIpBoardSettings> IpBoardSettings() const override { return board; }
     void SetIpBoardSettings(const SIpBoardSettings& settings) override { board = settings; }
+    QDateTime PanelTime() const override { return panelTime; }
+    void SetPanelTime(const QDateTime& time) override { panelTime = time; }
+    int NumZones() const override { return numZones; }
+    int NumLogicLoops() const override { return numLogicLoops; }
+    void ClearLog(bool realTimeLog) override { (realTimeLog ? rtLog : log).clear(); }
+    // Stands in for the log readers: the records before the page's end, last record first.
+    bool ImportLogPage(const QByteArray& page, bool realTimeLog, int& counter) override;
+    // Stand in for the real-time readers: what they were given.
+    bool ImportRtPanelStatus(std::uint16_t status) override;
+    bool ImportRtZoneStatus(std::uint8_t zoneGroup, const QByteArray& page) override;
+    bool ImportRtLoopStatus(EqvRtLoopStsParam_Type kind, int logicLoop, const QByteArray& reply) override;
+    TQVPanel* FirePanel() const override { return nullptr; }
 
     Epanel_Type type = Epanel_Type::ptQV736;
     Epanel_Variant variant = Epanel_Variant::pvQV736E;
@@ -72,6 +85,14 @@ public:
     QStringList languages{QStringLiteral("ENGLISH")};
     std::uint8_t activeLanguage = 0;
     std::optional<SIpBoardSettings> board;
+    QDateTime panelTime;
+    int numZones = 32;
+    int numLogicLoops = 1;
+    std::vector<QByteArray> log;
+    std::vector<QByteArray> rtLog;
+    std::vector<std::uint16_t> panelStatus;
+    std::vector<std::pair<std::uint8_t, QByteArray>> zoneStatus;
+    std::vector<std::tuple<EqvRtLoopStsParam_Type, int, QByteArray>> loopStatus;
 };
 
 // The settings in a temporary folder and the language manager over the shipped files.

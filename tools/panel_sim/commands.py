@@ -12,7 +12,10 @@ WRONG_LENGTH = 0x02
 NOT_A_BE_CMD = 0x03
 WRONG_PAGE_CKSUM = 0x05
 WRONG_LANGUAGE_IDX = 0x0F
+WRONG_RT_DATA_IDX = 0x13
 WRONG_PANEL_IDX = 0x14
+WRONG_USER_INTERFACE_COMMAND_CODE = 0x17
+WRONG_INSTALLER_CODE = 0x18
 WRONG_COMMAND = 0x19
 
 
@@ -70,7 +73,37 @@ def write_block_page(panel, data):
 
 
 def writing_end(panel, data):
-    panel.commit()
+    panel.notes.append("writing end: %d block pages committed" % panel.commit())
+    return b""
+
+
+def factory_reset(panel, data):
+    panel.factory_reset()
+    return b""
+
+
+def peripheral_programming(panel, data):
+    """The peripheral takes the programming it was sent; the result is the scripted one
+    (0 done, 1 not responding, 2 a section's length, 3 no data, 4 EEPROM write) and comes
+    after the scripted delay."""
+    if len(data) < 1:
+        raise PanelError(WRONG_LENGTH)
+    result, section = panel.peripheral_result
+    panel.reply_delay = panel.peripheral_delay
+    if result == 0:
+        panel.program_peripheral(data[0])
+    panel.notes.append("peripheral %d programming: result %d" % (data[0], result))
+    return bytes((data[0], result)) + section.to_bytes(2, "big")
+
+
+def update_language_display(panel, data):
+    """Active language, the panel's address character (or 0) and eight language slots
+    (0x11 + slot for a language present, 0 for none)."""
+    if len(data) < 10:
+        raise PanelError(WRONG_LENGTH)
+    if data[1] not in (0, panel.address):
+        raise PanelError(WRONG_PANEL_IDX)
+    panel.notes.append("language display: active %d address %02X slots %s" % (data[0], data[1], data[2:10].hex(" ").upper()))
     return b""
 
 
@@ -81,6 +114,9 @@ COMMANDS = {
     0xBE03: ("WRITE_SINGLE_PAGE", write_single_page),
     0xBE04: ("WRITE_BLOCK_PAGE", write_block_page),
     0xBE05: ("WRITING_END", writing_end),
+    0xBE0D: ("FACTORY_DEFAULTS", factory_reset),
+    0xBE11: ("PERIPHERAL_PROGRAMMING", peripheral_programming),
+    0xBE12: ("UPDATE_DISPLAY_LANGUAGE", update_language_display),
 }
 
 

@@ -1,9 +1,21 @@
-"""What the simulated panel remembers: its identity, firmware versions and programming pages.
+"""What the simulated panel remembers: its identity, firmware versions, programming pages,
+clock and the language string images sent to it.
 
 Pages are kept by (page id, first parameter, second parameter). A page never written reads as
 a page of its size full of zero bytes, which also satisfies the page checksum (sum 0), except
 the pages the panel fills when it starts: the general options and the language names.
+Block-page writes wait for the writing end; a factory reset brings back the start pages.
+
+The date and time page is the panel's running clock (second, minute, hour, day, month,
+year - 2000, sum byte). String pages are not kept as pages but written into the image of
+their language: main controller strings (page number = second parameter x 256 + first page
+byte, 64 bytes each), display strings (page number = second parameter, 64 bytes) and the
+second family's string and help files (as the main controller's, 256 bytes each).
 """
+
+import datetime
+import time
+import zlib
 
 # Page id: (name, size on the first family, size on the second family, checksum rule)
 # Rules: "neg" the 8-bit sum of the whole page is 0; None: the panel checks nothing.
@@ -32,7 +44,13 @@ PAGES = {
     22: ("STRINGS_QV736", 257, 257, None),
 }
 PANEL_OPTIONS = 4
+DATE_TIME = 5
 STRINGS_MAIN_CTRLR = 6
+STRINGS_UI_REP = 9
+STRINGS_QV736 = 22
+# String pages: page id -> (bytes per page, whether the page starts with the page number's
+# low byte while the second parameter carries its high byte).
+STRING_PAGES = {STRINGS_MAIN_CTRLR: (64, True), STRINGS_UI_REP: (64, False), STRINGS_QV736: (256, True)}
 
 # Version page slots (triples of major, minor, test) the console reads.
 VERSION_SLOTS = {"main": 0, "loop": 1, "ui": 2, "pstn": 6}
@@ -50,6 +68,18 @@ REPEATER_ADDRESSES = range(0x11, 0x19)
 MFI_ADDRESSES = range(ord("a"), ord("e"))
 # The language name at the head of a main-controller strings page.
 LANGUAGE_NAME_SIZE = 16
+
+
+def crc32_msb(data):
+    """CRC-32 fed most significant bit first, polynomial 0x04C11DB7, start 0xFFFFFFFF, no final
+    inversion: the check word of the first family's main controller strings."""
+    crc = 0xFFFFFFFF
+    for byte in data:
+        crc ^= byte << 24
+        for _ in range(8):
+            crc = ((crc << 1) ^ 0x04C11DB7) if crc & 0x80000000 else crc << 1
+            crc &= 0xFFFFFFFF
+    return crc
 
 
 def raw_panel_id(code, brand):
@@ -74,9 +104,37 @@ class PanelMemory:
         self.repeaters = list(repeaters)
         self.mfis = list(mfis)
         self.languages = list(languages)
+        self.installers = [installer] + ([second_installer] if second_installer else [])
+        self.start = (active_language, installer, second_installer, panel_id)
         self.pages = {}
-        self.pending = {}
-        self._start_pages(active_language, installer, second_installer, panel_id)
+        self.pending = []
+        self.images = {}  # (string page id, first parameter): bytearray
+        self.changed_images = set()
+        self.notes = []   # what the panel noticed, for the log
+        self.peripheral_result = (0, 0)  # result and section of peripheral programming
+        self.peripheral_delay = 0.0      # seconds before its answer
+        self.reply_delay = 0.0           # set by a command whose answer takes a while
+        self.programmed = []             # peripherals programmed, in order
+        self.clock_base = datetime.datetime(2020, 1, 1)
+        self.clock_set_at = time.monotonic()
+        self._start_pages(*self.start)
+
+    def factory_reset(self):
+        self.pages.clear()
+        self.pending.clear()
+        self._start_pages(*self.start)
+        self.notes.append("factory reset")
+
+    def program_peripheral(self, peripheral):
+        """The peripheral takes what the panel holds for it."""
+        self.programmed.append(peripheral)
+
+    def clock(self):
+        return self.clock_base + datetime.timedelta(seconds=int(time.monotonic() - self.clock_set_at))
+
+    def main_strings_size(self):
+        """The size of a main controller strings image, check word included."""
+        return 8096 if self.family == 1 and self.versions["main"] < (3, 0, 0) else 32768
 
     def _start_pages(self, active_language, installer, second_installer, panel_id):
         options = bytearray(self.page_size(PANEL_OPTIONS))
@@ -116,18 +174,61 @@ class PanelMemory:
         return page_id != STRINGS_MAIN_CTRLR or p1 < len(self.languages)
 
     def read_page(self, page_id, p1, p2):
+        if page_id == DATE_TIME:
+            now = self.clock()
+            page = bytearray((now.second, now.minute, now.hour, now.day, now.month, now.year - 2000, 0))
+            page[6] = (-sum(page)) & 0xFF
+            return bytes(page)
         return self.pages.get((page_id, p1, p2), bytes(self.page_size(page_id)))
 
     def write_page(self, page_id, p1, p2, page):
-        self.pages[(page_id, p1, p2)] = bytes(page)
+        if page_id == DATE_TIME:
+            self.set_clock(page)
+        elif page_id in STRING_PAGES:
+            self.write_string_page(page_id, p1, p2, page)
+        else:
+            self.pages[(page_id, p1, p2)] = bytes(page)
+
+    def set_clock(self, page):
+        try:
+            self.clock_base = datetime.datetime(2000 + page[5], page[4], page[3], page[2], page[1], page[0])
+            self.clock_set_at = time.monotonic()
+            self.notes.append("clock set to %s" % self.clock_base.isoformat(sep=" "))
+        except ValueError:
+            self.notes.append("clock refused %s" % bytes(page[:6]).hex(" ").upper())
+
+    def write_string_page(self, page_id, p1, p2, page):
+        chunk, numbered = STRING_PAGES[page_id]
+        number = p2 * 256 + page[0] if numbered else p2
+        data = page[1:] if numbered else page
+        image = self.images.setdefault((page_id, p1), bytearray())
+        end = (number + 1) * chunk
+        if len(image) < end:
+            image.extend(bytes(end - len(image)))
+        image[number * chunk:end] = data
+        self.changed_images.add((page_id, p1))
+        if page_id == STRINGS_MAIN_CTRLR and end == self.main_strings_size() // 64 * 64:
+            self.notes.append(self.check_main_strings(p1))
+
+    def check_main_strings(self, language):
+        """Whether the main controller strings image of a language ends with its check word."""
+        size = self.main_strings_size()
+        image = self.images.get((STRINGS_MAIN_CTRLR, language), b"")
+        if len(image) < size:
+            return "main strings of language %d: CRC missing (%d of %d bytes received)" % (language, len(image), size)
+        body, word = bytes(image[:size - 4]), int.from_bytes(image[size - 4:size], "big")
+        expected = crc32_msb(body) if self.family == 1 else zlib.crc32(body)
+        return "main strings of language %d: CRC %s" % (language, "ok" if word == expected else "wrong")
 
     def stage_page(self, page_id, p1, p2, page):
         """Block-page writes take effect at the writing end."""
-        self.pending[(page_id, p1, p2)] = bytes(page)
+        self.pending.append((page_id, p1, p2, bytes(page)))
 
     def commit(self):
-        self.pages.update(self.pending)
-        self.pending.clear()
+        pending, self.pending = self.pending, []
+        for entry in pending:
+            self.write_page(*entry)
+        return len(pending)
 
     def version_page(self, address):
         """The version page of the panel or of a device on its bus; None for nobody there."""

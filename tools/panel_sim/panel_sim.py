@@ -18,6 +18,7 @@ import failure_modes
 import ip_board
 import link_frame
 import link_stream
+import panel_live
 from panel_memory import PanelMemory
 
 DESCRIPTION = __doc__
@@ -43,7 +44,10 @@ Failure modes (--mode, repeatable; NAME, NAME:ARG, optionally @0xBE01 for one co
 With --control-stdin it reads lines "mode SPEC", "clear", "busy on", "busy off" (the IP board
 answers nothing while busy) and "quit" from its standard input, and ends when that input closes.
 Programming pages are kept by (page id, first, second parameter); a page never written reads
-as zeros.
+as zeros; block pages take effect at the writing end, which the log counts. The date and time
+page is the panel's running clock; language string pages build one image per language
+(--strings-dir keeps them as files), and the log says whether a main controller image ends
+with its CRC. The event log, real-time states, keypad and actions: see panel_live.py.
 Peripheral firmware upgrades reach a simulated LPC2103 boot loader per peripheral through the
 panel's bridge (--bootloader-status, --bootloader-refuse); with --peripheral-flash DIR each
 peripheral's flash is kept up to date in DIR/peripheral_<n>.bin, and an image sent in bridge
@@ -71,6 +75,31 @@ def block_and_segment(text):
         return int(block, 0), int(segment, 0)
     except ValueError:
         raise argparse.ArgumentTypeError("a segment is BLOCK:SEGMENT, e.g. 5:3")
+
+
+def peripheral_result(text):
+    result, _, section = text.partition(":")
+    try:
+        return int(result, 0), int(section or "0", 0)
+    except ValueError:
+        raise argparse.ArgumentTypeError("a result is RESULT[:SECTION], e.g. 2:5")
+
+
+def index_and_byte(text):
+    index, _, value = text.partition("=")
+    try:
+        return int(index, 0), int(value, 16)
+    except ValueError:
+        raise argparse.ArgumentTypeError("a zone state is ZONE=HEX, e.g. 3=10")
+
+
+def loop_address_and_byte(text):
+    where, _, value = text.partition("=")
+    loop, _, address = where.partition(":")
+    try:
+        return (int(loop, 0), int(address, 0)), int(value, 16)
+    except ValueError:
+        raise argparse.ArgumentTypeError("a device state is LOOP:ADDRESS=HEX, e.g. 1:5=10")
 
 
 def version_triple(text):
@@ -131,6 +160,13 @@ class PanelSim:
         self.bridge = bridge.Bridge(lambda text: self.log.line("bridge", text), args.peripheral_flash,
                                     args.bootloader_status, args.bootloader_refuse)
         commands.COMMANDS.update(self.bridge.command_table())
+        self.panel.peripheral_result = args.peripheral_result
+        self.panel.peripheral_delay = args.peripheral_delay / 1000.0
+        self.live = panel_live.PanelLive(lambda text: self.log.line("panel", text), args.family,
+                                         records=args.log_records, bad_page=args.log_bad_page,
+                                         rt_panel=args.rt_panel, rt_zones=dict(args.rt_zone),
+                                         rt_devices=dict(args.rt_device), user_code=args.user_code)
+        commands.COMMANDS.update(self.live.command_table())
         self.links = []
         self.modes = failure_modes.ModeSet()
         for spec in args.mode:
@@ -245,7 +281,23 @@ class PanelSim:
             self.log.line(link.name, "ignored: link command %d" % link_command)
             return
         reply_command, reply_data = commands.answer(self.panel, data)
-        self.send_reply(link, raw, command, reply_command, reply_data)
+        for note in self.panel.notes:
+            self.log.line("panel", note)
+        self.panel.notes.clear()
+        self.save_string_images()
+        delay, self.panel.reply_delay = self.panel.reply_delay, 0.0
+        self.send_reply(link, raw, command, reply_command, reply_data, delay)
+
+    def save_string_images(self):
+        changed, self.panel.changed_images = self.panel.changed_images, set()
+        if not self.args.strings_dir:
+            return
+        for page_id, first in changed:
+            image = self.panel.images[(page_id, first)]
+            path = os.path.join(self.args.strings_dir, "strings_%d_%d.bin" % (page_id, first))
+            with open(path + ".tmp", "wb") as out:
+                out.write(image)
+            os.replace(path + ".tmp", path)
 
     def board_request(self, link, raw):
         header, frame = raw[:link_stream.BOARD_HEADER], raw[link_stream.BOARD_HEADER:]
@@ -293,7 +345,7 @@ class PanelSim:
             return "board code %s is not %s" % (header[3:5].hex(), self.board.code_bcd.hex())
         return None
 
-    def send_reply(self, link, raw, command, reply_command, reply_data):
+    def send_reply(self, link, raw, command, reply_command, reply_data, delay=0.0):
         verdict = self.modes.request(raw, command)
         if verdict == "close" and link.sock is not None:
             self.log.line(link.name, "DropConnection")
@@ -304,10 +356,10 @@ class PanelSim:
             return
         reply_command, reply_data = self.modes.reply(command, reply_command, reply_data)
         frame = failure_modes.build_reply(self.modes, command, link.stream.stuffed, reply_command, reply_data)
-        self.queue(link, command, link.stream.wrap(frame), commands.command_name(reply_command))
+        self.queue(link, command, link.stream.wrap(frame), commands.command_name(reply_command), delay)
 
-    def queue(self, link, command, wire, name):
-        now = time.monotonic()
+    def queue(self, link, command, wire, name, delay=0.0):
+        now = time.monotonic() + delay
         for delay, piece in self.modes.wire(command, wire):
             now += delay
             self.sequence += 1
@@ -394,6 +446,22 @@ def main(argv=None):
                         help="status the peripherals' boot loaders report (1: ready, e.g. 0x5A: busy)")
     parser.add_argument("--bootloader-refuse", type=block_and_segment, metavar="BLOCK:SEGMENT",
                         help="the boot loaders refuse this data segment")
+    parser.add_argument("--peripheral-result", type=peripheral_result, default=(0, 0), metavar="RESULT[:SECTION]",
+                        help="what peripheral programming answers (0 done, 1-4 its failures)")
+    parser.add_argument("--peripheral-delay", type=int, default=0, metavar="MS",
+                        help="how long peripheral programming takes before the panel answers")
+    parser.add_argument("--strings-dir", metavar="DIR",
+                        help="keep the received language string images in DIR/strings_<page>_<first>.bin")
+    parser.add_argument("--log-records", type=int, default=0, help="records in the panel's event log")
+    parser.add_argument("--log-bad-page", type=int, metavar="N",
+                        help="log page N (from 0) goes out once with a bad first record")
+    parser.add_argument("--rt-panel", type=bytes.fromhex, default=b"\0\0", metavar="HEX",
+                        help="the 2 real-time panel status bytes")
+    parser.add_argument("--rt-zone", type=index_and_byte, action="append", default=[], metavar="ZONE=HEX",
+                        help="real-time state byte of a zone index from 0 (repeatable)")
+    parser.add_argument("--rt-device", type=loop_address_and_byte, action="append", default=[],
+                        metavar="LOOP:ADDRESS=HEX", help="real-time state byte of a device on a wire loop (repeatable)")
+    parser.add_argument("--user-code", help="an access code of a user, accepted by keypad and actions")
     parser.add_argument("--log", help="append the frame log to this file instead of stderr")
     parser.add_argument("--control-stdin", action="store_true",
                         help="take control lines on stdin and end when it closes")
