@@ -1,5 +1,6 @@
 #include "panel_link/qv_panel_link_parts.h"
 
+#include "panel_link/qv736_poll_cycle.h"
 #include "panel_link/qv_panel_mm_view.h"
 #include "panel_link/serial_port_names.h"
 #include "panel_link/serial_port_search.h"
@@ -15,6 +16,9 @@ TQVPanelLinkParts::TQVPanelLinkParts(TQVPanel& panel, const IPortListService& po
       FRtPollerThread(std::make_unique<TPollingThread>(FChannel.get(), panel.name()))
 {
     FRtPollerThread->SetPollPeriod_ms(TPollingThread::kDefaultPollPeriodMs);
+    // Only the second family is polled in real time.
+    if (panel.PanelType() == Epanel_Type::ptQV736)
+        FRtPollerThread->SetOnPollCycle([this] { return RTThreadSend(*FMsgManager, *FPanelView); });
 }
 
 TQVPanelLinkParts::~TQVPanelLinkParts() = default;

@@ -156,7 +156,7 @@ class PanelMemory:
         self.write_page(PANEL_OPTIONS, 0, 0, bytes(options))
         for index, name in enumerate(self.languages):
             page = name.encode("latin-1")[:LANGUAGE_NAME_SIZE].ljust(LANGUAGE_NAME_SIZE, b" ")
-            self.write_page(STRINGS_MAIN_CTRLR, index, 0, page.ljust(self.page_size(STRINGS_MAIN_CTRLR), b"\0"))
+            self.pages[(STRINGS_MAIN_CTRLR, index, 0)] = page.ljust(self.page_size(STRINGS_MAIN_CTRLR), b"\0")
 
     def page_size(self, page_id):
         entry = PAGES.get(page_id)
