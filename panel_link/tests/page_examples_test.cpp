@@ -2,6 +2,7 @@
 // look for a given content.
 #include "panel_link/device_labels_page.h"
 #include "panel_link/dst_table_page.h"
+#include "panel_link/loop_device_page.h"
 #include "panel_link/loop_device_page_733.h"
 #include "panel_link/options_page_736.h"
 #include "panel_link/panel_options_page.h"
@@ -20,6 +21,10 @@
 #include "panel_model/qv733_ip.h"
 #include "panel_model/qv733_pstn.h"
 #include "panel_model/qv733_pstn_add_bk_entry.h"
+#include "panel_model/qv_detector_device.h"
+#include "panel_model/qv_io_nxb322.h"
+#include "panel_model/qv_out_mod_device.h"
+#include "panel_model/qv_smoke_input_channel.h"
 #include "panel_model/qv_panel.h"
 #include "panel_model/qv_panel_out.h"
 #include "panel_model/qv_zone.h"
@@ -31,6 +36,7 @@
 namespace {
 using enum ELoopDevice_Type;
 using enum ESonavireTone_Type;
+using enum EInputAlgorithm_Type;
 
 QByteArray Hex(const char* text)
 {
@@ -199,6 +205,52 @@ QByteArray PanelPage(const model_pages::SPanelKind& kind, const std::function<QB
     return changeAndWrite(*panel);
 }
 
+// The page of a device of the model at address 1 of a default panel of the family, after the
+// change.
+template <class Device>
+QByteArray DevicePage(const model_pages::SPanelKind& kind, ELoopDevice_Type type, void (*change)(Device&),
+                      QByteArray (*write)(const TQVLoopDevice*))
+{
+    const auto panel = model_pages::NewPanel(kind);
+    auto& device = dynamic_cast<Device&>(*model_pages::AddDevice(*panel, type, 1));
+    change(device);
+    return write(&device);
+}
+
+void SmokeEnhancedByDay(TQVDetectorDevice& detector)
+{
+    detector.SmokeChannel()->SetIcAlgorithmDay(atENHANCED);
+    detector.SmokeChannel()->SetIcAlgorithmNight(atDEFAULT);
+}
+
+void KeepDefaults(TQVLoopDevice& /*device*/) {}
+
+void Set2Reset15sGasSource(TQVIONXB322& module)
+{
+    module.ThresholdsSetIdx = 2;
+    module.ResetPeriod_s = 15;
+    module.AlarmVerificationActive = false;
+    module.SetConfiguration(EInputConnection_Type::icctGAS_SRC);
+}
+
+void Set2Reset15sGasSourceNoExtPwr(TQVIONXB322& module)
+{
+    Set2Reset15sGasSource(module);
+    module.SetExtPwr(false);
+}
+
+void AlarmIn2ToneAtVolume2(TQVOutModDevice& sounder)
+{
+    sounder.SndAlarm = {st2TONE, 2, false, false, 0};
+}
+
+void DeviceWithTwoInputs(TQVLoopDevice& device)
+{
+    device.SetName(QStringLiteral("Device"));
+    device.GetInputChannel(0)->SetName(QStringLiteral("In 1"));
+    device.GetInputChannel(1)->SetName(QStringLiteral("In 2"));
+}
+
 QByteArray Blanks(int count)
 {
     return QByteArray(count, ' ');
@@ -235,6 +287,35 @@ const Example kExamples[] = {
     {"panel name of 25 characters", [] { return PanelNamed(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY")); }, 0,
      QByteArray("ABCDEFGHIJKLMNOPQRST") + QByteArray(235, '\0')},
     {"placeholder page", ExportPlaceholderPage, 0, QByteArray(64, '\0')},
+    {"loop device: an empty first-family slot from the writer", [] { return ExportLoopDevicePageQv733(nullptr); }, 0,
+     QByteArray(60, '\0') + Hex("01 00 00 FF")},
+    {"loop device: an empty second-family slot", [] { return ExportLoopDevicePageQv736(nullptr); }, 0, QByteArray(256, '\0')},
+    {"loop device: smoke enhanced by day, default by night, first family",
+     [] { return DevicePage(model_pages::FirstFamily(), dt326KM, SmokeEnhancedByDay, ExportLoopDevicePageQv733); }, 28,
+     Hex("86")},
+    {"loop device: smoke enhanced by day, default by night, second family",
+     [] { return DevicePage(model_pages::SecondFamily(), dt326KM, SmokeEnhancedByDay, ExportLoopDevicePageQv736); }, 32,
+     Hex("86")},
+    {"loop device: heat, smoke and CO algorithm bytes of a 326KW",
+     [] { return DevicePage(model_pages::SecondFamily(), dt326KW, KeepDefaults, ExportLoopDevicePageQv736); }, 32,
+     Hex("22 BB AA")},
+    {"loop device: dual detector, set 2, 15 s, gas source",
+     [] { return DevicePage(model_pages::SecondFamily(), dtNXB322, Set2Reset15sGasSourceNoExtPwr, ExportLoopDevicePageQv736); },
+     180, Hex("2A")},
+    {"loop device: dual detector with external supply",
+     [] {
+         return DevicePage(model_pages::SecondFamily(), dtNXB322, +[](TQVIONXB322& module) {
+             Set2Reset15sGasSource(module);
+             module.SetExtPwr(true);
+         }, ExportLoopDevicePageQv736);
+     },
+     180, Hex("AA")},
+    {"loop device: VRNO5k alarm in 2TONE at volume 2",
+     [] { return DevicePage(model_pages::SecondFamily(), dtVRNO5k, AlarmIn2ToneAtVolume2, ExportLoopDevicePageQv736); }, 180,
+     Hex("23")},
+    {"loop device labels: a module with two inputs",
+     [] { return DevicePage(model_pages::SecondFamily(), dtROF322, DeviceWithTwoInputs, ExportLabelsPageQv736); }, 0,
+     "Device" + Blanks(14) + "In 1" + Blanks(16) + "In 2" + Blanks(16) + QByteArray(195, '\xFF')},
     {"panel options: communicator byte of the second family",
      [] { return OptionsPage(model_pages::SecondFamily(), PstnPresentIpEnabledBothWithEvents); }, 59, Hex("EF")},
     {"panel options: communicator byte of the first family",

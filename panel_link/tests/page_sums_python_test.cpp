@@ -1,8 +1,12 @@
-// Python adds up every page the options and loop-device writers lay out: each must sum to 0
-// modulo 256, the panel's test of a page.
+// Python adds up the pages the options and loop-device writers lay out for every kind of panel
+// and every model of device: each must sum to 0 modulo 256, the panel's test of a page.
+#include "panel_link/device_labels_page.h"
+#include "panel_link/loop_device_page.h"
 #include "panel_link/panel_options_page.h"
 #include "panel_link/tests/drive_files_fixture.h"
 #include "panel_link/tests/model_pages_fixture.h"
+#include "panel_model/loop_device_model.h"
+#include "panel_model/qv_logic_loop.h"
 #include "panel_model/qv_panel.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +26,23 @@ QByteArray PageLines()
         const bool first = kind.type == Epanel_Type::ptQV733;
         add(QByteArray("options of ") + kind.name,
             first ? ExportOptionsPageQv733(*panel) : ExportOptionsPageQv736(*panel));
+    }
+    for (const SPanelKind* kind : {&FirstFamily(), &SecondFamily()}) {
+        const auto panel = NewPanel(*kind);
+        const bool first = kind->type == Epanel_Type::ptQV733;
+        const auto devicePage = first ? ExportLoopDevicePageQv733 : ExportLoopDevicePageQv736;
+        const auto labelsPage = first ? ExportLabelsPageQv733 : ExportLabelsPageQv736;
+        const QByteArray family = first ? "first family " : "second family ";
+        int address = 0;
+        for (const SLoopDeviceModel& model : LoopDeviceModels()) {
+            if (!panel->GetQvLogicLoop(0)->AvailableDeviceTypes().contains(model.type))
+                continue;
+            const TQVLoopDevice* device = AddDevice(*panel, model.type, ++address);
+            add(family + model.className, devicePage(device));
+            add(family + model.className + " labels", labelsPage(device));
+        }
+        add(family + "empty slot", devicePage(nullptr));
+        add(family + "empty slot labels", labelsPage(nullptr));
     }
     return lines;
 }
