@@ -1,6 +1,8 @@
 #include "panel_link/qv_panel_mm_view.h"
 
+#include "panel_link/log_pages.h"
 #include "panel_link/panel_id_page.h"
+#include "panel_link/rt_status_pages.h"
 #include "panel_model/qv733_ip.h"
 #include "panel_model/qv733_ip_add_bk_entry.h"
 #include "panel_model/qv_panel.h"
@@ -136,24 +138,26 @@ void TQVPanelMmView::ClearLog(bool realTimeLog)
         panel_.ClearPanelLog();
 }
 
-bool TQVPanelMmView::ImportLogPage(const QByteArray&, bool, int&)
+bool TQVPanelMmView::ImportLogPage(const QByteArray& page, bool realTimeLog, int& counter)
 {
-    return false;
+    return panel_.PanelType() == Epanel_Type::ptQV733 ? ImportLogPage16(panel_, page, realTimeLog, counter)
+                                                      : ImportLogPage32(panel_, page, realTimeLog, counter);
 }
 
-bool TQVPanelMmView::ImportRtPanelStatus(std::uint16_t)
+bool TQVPanelMmView::ImportRtPanelStatus(std::uint16_t status)
 {
-    return false;
+    return ImportRtPanelStatusPage(panel_, status);
 }
 
-bool TQVPanelMmView::ImportRtZoneStatus(std::uint8_t, const QByteArray&)
+bool TQVPanelMmView::ImportRtZoneStatus(std::uint8_t zoneGroup, const QByteArray& page)
 {
-    return false;
+    return ImportRtZoneStatusPage(panel_, zoneGroup, page);
 }
 
-bool TQVPanelMmView::ImportRtLoopStatus(EqvRtLoopStsParam_Type, int, const QByteArray&)
+bool TQVPanelMmView::ImportRtLoopStatus(EqvRtLoopStsParam_Type kind, int logicLoop, const QByteArray& reply)
 {
-    return false;
+    TQVLogicLoop* loop = panel_.GetQvLogicLoop(static_cast<quint8>(logicLoop));
+    return loop != nullptr && ImportRtLogicLoopStatusPage(kind, *loop, reply);
 }
 
 std::optional<int> TQVPanelMmView::IpCommunicatorBoardPort() const

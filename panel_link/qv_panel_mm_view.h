@@ -38,8 +38,7 @@ public:
     int NumZones() const override;
     int NumLogicLoops() const override;
     void ClearLog(bool realTimeLog) override;
-    // The log and real-time readers of the page codec are not in the link layer yet: until
-    // they are, these refuse every page (code 16 at the operation).
+    // The log and real-time readers of the page codec; the log page's record size by family.
     bool ImportLogPage(const QByteArray& page, bool realTimeLog, int& counter) override;
     bool ImportRtPanelStatus(std::uint16_t status) override;
     bool ImportRtZoneStatus(std::uint8_t zoneGroup, const QByteArray& page) override;
