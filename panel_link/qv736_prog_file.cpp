@@ -172,12 +172,6 @@ bool TQV736ProgFile::BuildFromPanel(const TQV736P* ThePanel)
         SetErrorInfo(QStringLiteral("Panel passed as parameter is null"));
         return false;
     }
-    for (const SProgFileSection& section : kQv736ProgFileSections) {
-        if (FindProgFilePageCodec(section.id) == nullptr) {
-            SetErrorInfo(QStringLiteral("This console cannot write the %1 section yet").arg(QLatin1String(section.name)));
-            return false;
-        }
-    }
     ClearHeader();
     FillIdentity(ThePanel->ProductCode(), ThePanel->RawPanelId(), VersionBytes(MainControllerVersion(*ThePanel)),
                  PanelServices().Now());
@@ -213,20 +207,9 @@ bool TQV736ProgFile::ImportToPanel(TQV736P* ThePanel, bool overridePanelId)
                           .arg(Identity(FatProgFileField::VerRev))
                           .arg(Identity(FatProgFileField::VerBuild)));
     }
-    QList<const SProgFileSection*> unread;
-    const bool imported = ImportSections(CountsOf(*ThePanel), [&](const SProgFileSection& section, int page,
-                                                                   const QByteArray& linkPage) {
-        const SProgFilePageCodec* codec = FindProgFilePageCodec(section.id);
-        if (codec == nullptr) {
-            if (!unread.contains(&section))
-                unread.append(&section);
-            return true;
-        }
-        return codec->Import(*ThePanel, page, linkPage);
+    return ImportSections(CountsOf(*ThePanel), [ThePanel](const SProgFileSection& section, int page, const QByteArray& linkPage) {
+        return FindProgFilePageCodec(section.id)->Import(*ThePanel, page, linkPage);
     });
-    for (const SProgFileSection* section : unread)
-        AddLine(QStringLiteral("%1 section cannot be read by this console yet. Not imported").arg(QLatin1String(section->name)));
-    return imported;
 }
 
 void TQV736ProgFile::AddLine(const QString& line)

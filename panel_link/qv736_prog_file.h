@@ -62,8 +62,7 @@ public:
 
     // Makes the file anew from the panel: its identity (product code, raw panel ID, the clock's
     // date and time, main-controller version) and every section from the panel's pages.
-    // Refused ("Panel passed as parameter is null") without a panel, or, naming the section,
-    // when the console cannot yet write one of them. Raises as BuildSections does.
+    // Refused ("Panel passed as parameter is null") without a panel. Raises as BuildSections does.
     bool BuildFromPanel(const TQV736P* ThePanel);
     // Imports the file into the panel after checking that it is the panel's: product code
     // ("Wrong Panel Type"), brand ("Wrong Panel ID Brand"), panel ID unless overridden or either

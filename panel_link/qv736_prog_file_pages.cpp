@@ -1,6 +1,10 @@
 #include "panel_link/qv736_prog_file_pages.h"
 
+#include "common/qv_exception.h"
+#include "panel_link/device_labels_page.h"
 #include "panel_link/dst_table_page.h"
+#include "panel_link/loop_device_page.h"
+#include "panel_link/page_checksum.h"
 #include "panel_link/panel_name_page.h"
 #include "panel_link/panel_options_page.h"
 #include "panel_link/panel_output_page.h"
@@ -12,7 +16,11 @@
 #include "panel_link/screen_saver_page.h"
 #include "panel_link/threshold_sets_page.h"
 #include "panel_link/zone_page.h"
+#include "panel_model/cfg_db.h"
+#include "panel_model/create_loop_device_model.h"
+#include "panel_model/panel_cfg.h"
 #include "panel_model/qv736p.h"
+#include "panel_model/qv_logic_loop.h"
 #include "panel_model/qv_mcu_firmware.h"
 #include "panel_model/qv_panel_out.h"
 
@@ -74,7 +82,66 @@ bool ImportPstnBoard(TQV736P& panel, int, QByteArrayView image)
     return ImportPstnBridgedDataPage(panel, image) || panel.CommunicatorPSTN() == nullptr;
 }
 
+TQVLogicLoop& LoopZero(const TQV736P& panel)
+{
+    return *panel.GetQvLogicLoop(0);
+}
+
+QByteArray ExportLoopDevice(const TQV736P& panel, int slot)
+{
+    return ExportLoopDevicePageQv736(LoopZero(panel).GetDevice(static_cast<quint16>(slot)));
+}
+
+// Slot i of logic loop 0 (address i + 1). The page's model (type id in byte 191, sub id in
+// byte 194) makes a new device that the page is read into and that the loop takes in place
+// of the slot's device, on the physical loop of byte 188 (the loop takes only the models it
+// allows). A page that leaves the slot empty, or a model without a device class, removes the
+// slot's device. A damaged page, a model the catalogue does not know, a physical loop the
+// panel lacks, or a page the device refuses leaves the slot as it was and is reported.
+bool ImportLoopDevice(TQV736P& panel, int slot, QByteArrayView page)
+{
+    constexpr int kPhisicalLoopByte = 188;
+    constexpr int kTypeIdByte = 191;
+    constexpr int kSubIdByte = 194;
+    TQVLogicLoop& loop = LoopZero(panel);
+    const auto byte = [&page](int offset) { return static_cast<std::uint8_t>(page[offset]); };
+    if (!PageSumIsZero(page) || byte(kPhisicalLoopByte) >= loop.PHISICAL_LOOPS_NUM())
+        return false;
+    const ELoopDevice_Type type = CfgDb().PanelCfg(panel.PanelType()).GetLoopDeviceType(byte(kTypeIdByte), byte(kSubIdByte));
+    if (type == ELoopDevice_Type::dtUNKNOWN)
+        return false;
+    std::unique_ptr<TQVLoopDevice> device;
+    try {
+        device = CreateLoopDeviceModel(QStringLiteral("newDeviceLabel"), &loop, slot, slot + 1, type, panel.PanelType(),
+                                       MainControllerVersion(panel));
+        if (device == nullptr) {
+            loop.RemoveDevice(static_cast<quint16>(slot));
+            return true;
+        }
+        if (!ImportLoopDevicePageQv736(*device, page))
+            return false;
+    } catch (const QvException&) {
+        return false;
+    }
+    loop.AddDevice(device, byte(kPhisicalLoopByte));
+    return true;
+}
+
+QByteArray ExportLabels(const TQV736P& panel, int slot)
+{
+    return ExportLabelsPageQv736(LoopZero(panel).GetDevice(static_cast<quint16>(slot)));
+}
+
+// The labels of a slot without a device have nothing to go to. The label section comes after
+// the device section, so the labels find the devices just imported.
+bool ImportLabels(TQV736P& panel, int slot, QByteArrayView page)
+{
+    TQVLoopDevice* device = LoopZero(panel).GetDevice(static_cast<quint16>(slot));
+    return device == nullptr || ImportLabelsPageQv736(*device, page);
+}
+
 constexpr std::array kCodecs{
+    SProgFilePageCodec{1, ExportLoopDevice, ImportLoopDevice},
     SProgFilePageCodec{4, ExportWhole<ExportOptionsPageQv736>, ImportWhole<ImportOptionsPageQv736>},
     SProgFilePageCodec{3, ExportOutput, ImportOutput},
     SProgFilePageCodec{17, ExportNumbered<ExportDstTablePage, 0>, ImportNumbered<ImportDstTablePage, 0>},
@@ -91,6 +158,7 @@ constexpr std::array kCodecs{
     SProgFilePageCodec{10, ExportWhole<ExportPstnAddressBookLabelsPage>, ImportWhole<ImportPstnAddressBookLabelsPage>},
     SProgFilePageCodec{11, ExportWhole<ExportPstnMessageLabelsPage>, ImportWhole<ImportPstnMessageLabelsPage>},
     SProgFilePageCodec{19, ExportWhole<ExportIpEventsPage>, ImportWhole<ImportIpEventsPage>},
+    SProgFilePageCodec{7, ExportLabels, ImportLabels},
     SProgFilePageCodec{253, ExportWhole<ExportPanelNamePage>, ImportWhole<ImportPanelNamePage>},
 };
 } // namespace

@@ -18,7 +18,7 @@ struct SProgFilePageCodec {
     bool (*Import)(TQV736P& panel, int page, QByteArrayView linkPage);
 };
 
-// The codec of a section; nullptr for a section the console cannot yet read or write.
+// The codec of a section; nullptr for an id that is no section of the file.
 const SProgFilePageCodec* FindProgFilePageCodec(std::uint32_t sectionId);
 
 // The panel's main-controller firmware version; 0.0.0.0 when the panel lists none.

@@ -2,6 +2,7 @@
 
 #include "common/qv_exception.h"
 #include "common/tavrin_panel.h"
+#include "panel_link/loop_device_page.h"
 #include "panel_link/qv736_prog_file_pages.h"
 #include "panel_link/tests/drive_files_fixture.h"
 #include "panel_model/create_loop_device_model.h"
@@ -268,14 +269,9 @@ QStringList DifferingPages(const Pages& actual, const Pages& expected)
     return differing;
 }
 
-bool IsNotYetReadLine(const QString& line)
-{
-    return line.endsWith(QStringLiteral(" section cannot be read by this console yet. Not imported"));
-}
 } // namespace
 
-// The sections the console reads come back into another panel page for page; no page is
-// reported as damaged.
+// Every section comes back into another panel page for page; no page is reported as damaged.
 TEST(ProgrammingFile, PanelsPagesTravelThroughASavedFileIntoAnotherPanel)
 {
     const ScratchFolder folder;
@@ -307,8 +303,7 @@ TEST(ProgrammingFile, PanelsPagesTravelThroughASavedFileIntoAnotherPanel)
     ASSERT_TRUE(loaded.ImportToPanel(target.get(), false)) << loaded.ErrorInfo().toStdString();
     EXPECT_EQ(DifferingPages(PagesOf(*target), PagesOf(*source)), QStringList());
     EXPECT_EQ(target->name(), source->name());
-    for (const QString& line : loaded.ErrorInfo().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
-        EXPECT_TRUE(IsNotYetReadLine(line)) << line.toStdString();
+    EXPECT_TRUE(loaded.ErrorInfo().isEmpty()) << loaded.ErrorInfo().toStdString();
 }
 
 // The file must be the panel's: product code, brand, panel ID ("XXXX" on file or the override
@@ -385,10 +380,6 @@ TEST(ProgrammingFile, WrongSectionSizeLeavesThePanelAsItWas)
 // imports into a fresh panel page for page, without a report line.
 TEST(ProgrammingFile, BuiltFromAPanelSavedAndImportedIntoAFreshPanel)
 {
-    for (const SProgFileSection& section : kQv736ProgFileSections) {
-        if (FindProgFilePageCodec(section.id) == nullptr)
-            GTEST_SKIP() << "no page codec yet for " << section.name;
-    }
     const ScratchFolder folder;
     const DrivePanels panels;
     const auto source = ProgrammedPanel(panels);
@@ -428,3 +419,35 @@ TEST(ProgrammingFile, BuiltFromAPanelSavedAndImportedIntoAFreshPanel)
     EXPECT_EQ(target->name(), source->name());
 }
 
+// Each device slot is taken on its own: an empty slot in the file removes the panel's device at
+// that address, a damaged device page keeps the panel's device and is reported by address.
+TEST(ProgrammingFile, DeviceSlotsAreImportedOneByOne)
+{
+    const DrivePanels panels;
+    const auto source = ProgrammedPanel(panels);
+    TQV736ProgFile file;
+    file.FillIdentity(source->ProductCode(), source->RawPanelId(), VersionBytes(MainVersion(*source)), QDateTime());
+    file.BuildSections(TQV736ProgFile::CountsOf(*source), [&source](const SProgFileSection& section, int page) {
+        QByteArray bytes = FindProgFilePageCodec(section.id)->Export(*source, page);
+        if (section.id == TQV736ProgFile::kLoopDeviceSection && page == 5)
+            bytes[40] = static_cast<char>(bytes[40] + 1);
+        return bytes;
+    });
+
+    const auto target = panels.NewPanel();
+    TQVLogicLoop* loop = target->GetQvLogicLoop(0);
+    for (const int address : {2, 6}) {
+        auto device = CreateLoopDeviceModel(QStringLiteral("Kept %1").arg(address), loop, address - 1, address,
+                                            ELoopDevice_Type::dt326KM, target->PanelType(), MainVersion(*target));
+        ASSERT_NE(loop->AddDevice(device, 0), nullptr);
+    }
+    ASSERT_TRUE(file.ImportToPanel(target.get(), false));
+    EXPECT_EQ(file.ErrorInfo(), QStringLiteral("\r\nLOOP_DEVICE at address 6 has a bad checksum. Not imported"));
+    EXPECT_EQ(loop->GetDevice(1), nullptr);
+    ASSERT_NE(loop->GetDevice(5), nullptr);
+    EXPECT_EQ(loop->GetDevice(5)->name(), QStringLiteral("Room 6").leftJustified(20));  // named by its label page
+    ASSERT_NE(loop->GetDevice(0), nullptr);
+    ASSERT_NE(loop->GetDevice(127), nullptr);
+    EXPECT_EQ(ExportLoopDevicePageQv736(loop->GetDevice(127)), ExportLoopDevicePageQv736(source->GetQvLogicLoop(0)->GetDevice(127)));
+    EXPECT_EQ(loop->CountDevices(), 3);
+}
