@@ -1,0 +1,75 @@
+#pragma once
+// A number between limits, edited in a box with up and down arrows and shown in a display
+// format ("##0.0": at least one integer digit, one decimal). The box can be empty: an editor
+// of several objects shows nothing when their values differ, and leaves them as they are
+// unless the user gives a value.
+//
+// Typing: when the box is left, a number above the maximum becomes the maximum and one below
+// the minimum the minimum (with a beep); text that is not a number beeps and puts back what was
+// shown. The Up and Down keys and the mouse wheel step like the arrows.
+#include <QString>
+#include <QWidget>
+
+class QLineEdit;
+class QToolButton;
+
+class TTspinEdit : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TTspinEdit(QWidget* parent = nullptr);
+
+    double Increment() const { return FIncrement; }
+    void SetIncrement(double increment) { FIncrement = increment; }
+    double MinValue() const { return FminValue; }
+    void SetMinValue(double value) { FminValue = value; }
+    double MaxValue() const { return FmaxValue; }
+    void SetMaxValue(double value) { FmaxValue = value; }
+    const QString& Format() const { return FFormat; }
+    void SetFormat(const QString& format);
+
+    double Value() const { return FcurrentValue; }
+    // Shows the value. A value that differs from the current one raises OnChange; writing the
+    // current value only fills an empty box.
+    void SetValue(double value);
+    // Empties the box (the linked objects differ); the value stays for the arrows to start from.
+    void SetEmpty();
+    bool IsEmpty() const { return FUndecided; }
+
+    bool CanEdit() const;
+    void SetCanEdit(bool canEdit);
+
+    QLineEdit* EditBox() const { return eValue; }
+    QWidget* SpinBtn() const { return sbUpDwn; }
+
+    // The value as the box shows it.
+    QString FormatValue(double value) const;
+
+    // The arrows.
+    void StepUp();
+    void StepDown();
+
+signals:
+    void OnChange(TTspinEdit* sender);
+    void OnUpClick(TTspinEdit* sender);
+    void OnDownClick(TTspinEdit* sender);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void EditExit();
+    void ShowValue();
+
+    QLineEdit* eValue;
+    QWidget* sbUpDwn;
+    QToolButton* btnUp;
+    QToolButton* btnDown;
+    double FIncrement = 1.0;
+    double FminValue = 0.0;
+    double FmaxValue = 100.0;
+    double FcurrentValue = 0.0;
+    QString FFormat;
+    bool FUndecided = true;  // the box shows no value
+};
