@@ -26,10 +26,19 @@ TPollingThread::~TPollingThread()
 
 bool TPollingThread::SetCommand(E_ThreadCommand command)
 {
+    E_ThreadStatus target = tsINITIALISING;
+    return PostCommand(command, target) && WaitForStatus(target);
+}
+
+bool TPollingThread::PostCommand(E_ThreadCommand command, E_ThreadStatus& target)
+{
     std::unique_lock lock(mutex_);
+    // A thread just started leaves its first status on its own at once: a command given in
+    // that moment waits for it rather than being refused.
+    changed_.wait_for(lock, std::chrono::milliseconds(3 * pollPeriodMs_), [&] { return status_ != tsINITIALISING; });
     if (pending_ != tcNONE || command == tcNONE)
         return false;
-    E_ThreadStatus target = status_;
+    target = status_;
     if (status_ == tsIDLING) {
         if (command == tcPAUSE)
             return true;
@@ -43,6 +52,12 @@ bool TPollingThread::SetCommand(E_ThreadCommand command)
     }
     pending_ = command;
     changed_.notify_all();
+    return true;
+}
+
+bool TPollingThread::WaitForStatus(E_ThreadStatus target)
+{
+    std::unique_lock lock(mutex_);
     const auto limit = std::chrono::milliseconds(3 * pollPeriodMs_);
     return changed_.wait_for(lock, limit, [&] { return status_ == target; });
 }

@@ -36,7 +36,14 @@ public:
 
     // Hands a command to the thread and waits up to three periods for its status; false
     // when another command is pending, the status does not allow it, or it did not happen.
+    // A thread still starting is first waited for (up to three periods).
     bool SetCommand(E_ThreadCommand command);
+    // The two halves of SetCommand, so that several threads can be given a command before
+    // any is waited for. PostCommand hands the command over without waiting and gives the
+    // status that will confirm it in `target`; false when SetCommand would refuse it.
+    bool PostCommand(E_ThreadCommand command, E_ThreadStatus& target);
+    // Waits up to three periods for the status; true when the thread has it.
+    bool WaitForStatus(E_ThreadStatus target);
     void SetAttemptsBeforeClosingChannel(std::uint8_t attempts);
     void SetOnPollCycle(PollCycle cycle);
 

@@ -57,6 +57,19 @@ quint16 TQVPanelLinkParts::PollingErrorCode() const
     return FRtPollerThread->PollingErrorCode();
 }
 
+bool TQVPanelLinkParts::RequestPollingStop()
+{
+    if (FRtPollerThread->ThreadStatus() == tsDEAD)
+        return true;
+    E_ThreadStatus target = tsINITIALISING;
+    return FRtPollerThread->PostCommand(tcSTOP, target);
+}
+
+bool TQVPanelLinkParts::WaitPollingStopped()
+{
+    return FRtPollerThread->WaitForStatus(tsDEAD);
+}
+
 void TQVPanelLinkParts::ToXmlNode(pugi::xml_node panelNode) const
 {
     FChannel->ToXmlNode(panelNode.append_child("consoleChannel"));

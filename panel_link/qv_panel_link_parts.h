@@ -26,6 +26,8 @@ public:
     void SelectDefaultPort(const QString& usbDriverName) override;
     void SetInstallerPassword(const QString& code) override;
     quint16 PollingErrorCode() const override;
+    bool RequestPollingStop() override;
+    bool WaitPollingStopped() override;
     void ToXmlNode(pugi::xml_node panelNode) const override;
     void FromXmlNode(const pugi::xml_node& panelNode) override;
 

@@ -22,6 +22,12 @@ public:
     virtual void SetInstallerPassword(const QString& code) = 0;
     // What the polling thread's last poll cycle returned (0 for success).
     virtual quint16 PollingErrorCode() const = 0;
+    // Stopping the polling thread in two halves, so that an installation hands STOP to the
+    // threads of all its panels before it waits for any. RequestPollingStop: true when STOP
+    // was handed over or the thread has ended already; false when the thread refused it.
+    virtual bool RequestPollingStop() = 0;
+    // Waits (up to three poll periods) for the thread to end; true when it has.
+    virtual bool WaitPollingStopped() = 0;
 
     // Appends "consoleChannel" and "messageMngr" to the panel's element.
     virtual void ToXmlNode(pugi::xml_node panelNode) const = 0;

@@ -11,6 +11,7 @@
 #include "panel_model/qv733_ip.h"
 #include "panel_model/qv733_pstn.h"
 #include "panel_model/qv_communicator.h"
+#include "panel_model/qv_installation.h"
 #include "panel_model/qv_logic_loop.h"
 #include "panel_model/qv_panel_defaults.h"
 #include "panel_model/qv_panel_out.h"
@@ -599,5 +600,6 @@ void TQVPanel::ReadLog(const pugi::xml_node& node)
 
 bool TQVPanel::InstallerMode() const
 {
-    return true;
+    const auto* installation = ParentAs<TQVInstallation>();
+    return installation == nullptr || installation->WorkingMode() == EWorkingMode::wmINSTALLER_MODE;
 }

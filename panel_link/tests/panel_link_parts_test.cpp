@@ -12,6 +12,8 @@
 #include "panel_model/qv733_ip.h"
 #include "panel_model/qv733p.h"
 #include "panel_model/qv736p.h"
+#include "panel_model/qv_installation.h"
+#include "panel_model/qv_stuff_factory.h"
 
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -200,4 +202,20 @@ TEST(PanelLinkParts, MessageManagerReadsAndSetsThePanelsIdentityVersionsAndLangu
     EXPECT_EQ(panel->Languages().value(view.NumLanguages() - 1), u"ITALIANO");
     view.SetActiveLanguage(1);
     EXPECT_EQ(view.ActiveLanguage(), 1);
+}
+
+TEST(PanelLinkParts, StoppingAnInstallationEndsThePollingThreadOfEveryPanel)
+{
+    LinkPanelServices services;
+    const TFirmwareCfg& firmware = *CfgDb().PanelCfg(Epanel_Type::ptQV733).SearchClosestFirmware(Epanel_Variant::pvQV763, QString());
+    const auto installation = TQVStuffFactory::CreateInstallation(nullptr, 0, Epanel_Variant::pvQV763, firmware);
+    for (const auto role : {EpanelNet_Type::pntSLAVE_1, EpanelNet_Type::pntSLAVE_2})
+        ASSERT_NE(installation->AddPanel(QString(), Epanel_Variant::pvQV763, firmware, role), nullptr);
+    ASSERT_TRUE(PanelLinkParts(*installation->PanelsByIdx(1)).PollerThread().SetCommand(tcRUN));
+
+    EXPECT_TRUE(installation->rtStop());
+    for (int i = 0; i < installation->PanelsCount(); ++i)
+        EXPECT_EQ(PanelLinkParts(*installation->PanelsByIdx(i)).PollerThread().ThreadStatus(), tsDEAD) << i;
+    // Threads that have ended are not asked again.
+    EXPECT_TRUE(installation->rtStop());
 }

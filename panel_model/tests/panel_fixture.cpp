@@ -24,6 +24,20 @@ void FakeLinkParts::FromXmlNode(const pugi::xml_node& panelNode)
     ReadXmlAttrStr(panelNode.child("messageMngr"), "instPwdForComms", InstallerPassword);
 }
 
+bool FakeLinkParts::RequestPollingStop()
+{
+    if (CallLog)
+        CallLog->append(QStringLiteral("stop ") + Name);
+    return !RefusesStop;
+}
+
+bool FakeLinkParts::WaitPollingStopped()
+{
+    if (CallLog)
+        CallLog->append(QStringLiteral("wait ") + Name);
+    return ConfirmsStop;
+}
+
 PanelTestServices::PanelTestServices()
     : settings_(RuntimeFolder() + QStringLiteral("quorvanta-console"), dataDir_.path(), dataDir_.path()),
       languages_(std::make_unique<TlanguageMngr>(RuntimeFolder() + QStringLiteral("language"), QStringLiteral("ENGLISH"),
@@ -43,12 +57,19 @@ QDateTime PanelTestServices::Now() const
     return WallClockDateTime(QDate(2024, 5, 6), QTime(7, 8, 9));
 }
 
-std::unique_ptr<IPanelLinkParts> PanelTestServices::CreateLinkParts(TQVPanel& /*panel*/) const
+std::unique_ptr<IPanelLinkParts> PanelTestServices::CreateLinkParts(TQVPanel& panel) const
 {
-    return std::make_unique<FakeLinkParts>();
+    auto parts = std::make_unique<FakeLinkParts>();
+    parts->Name = panel.name();
+    return parts;
 }
 
 const FakeLinkParts& FakeLinkPartsOf(const TQVPanel& panel)
 {
     return dynamic_cast<const FakeLinkParts&>(panel.LinkParts());
+}
+
+FakeLinkParts& FakeLinkPartsOf(TQVPanel& panel)
+{
+    return dynamic_cast<FakeLinkParts&>(panel.LinkParts());
 }

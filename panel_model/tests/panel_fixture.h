@@ -12,6 +12,7 @@
 #include "panel_model/panel_link_parts.h"
 #include "panel_model/panel_services.h"
 
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -25,12 +26,19 @@ public:
     void SelectDefaultPort(const QString& usbDriverName) override { UsbDriverName = usbDriverName; }
     void SetInstallerPassword(const QString& code) override { InstallerPassword = code; }
     quint16 PollingErrorCode() const override { return 0; }
+    // Note each half of the stop in CallLog (when set) as "stop <name>" and "wait <name>".
+    bool RequestPollingStop() override;
+    bool WaitPollingStopped() override;
     // "consoleChannel" with "usbDriver", "messageMngr" with "instPwdForComms".
     void ToXmlNode(pugi::xml_node panelNode) const override;
     void FromXmlNode(const pugi::xml_node& panelNode) override;
 
     QString UsbDriverName;
     QString InstallerPassword;
+    QString Name;
+    bool RefusesStop = false;
+    bool ConfirmsStop = true;
+    QStringList* CallLog = nullptr;
 };
 
 class PanelTestServices : public ICoreServices, public IPanelServices
@@ -64,3 +72,4 @@ private:
 
 // The link-layer parts of a panel made under PanelTestServices.
 const FakeLinkParts& FakeLinkPartsOf(const TQVPanel& panel);
+FakeLinkParts& FakeLinkPartsOf(TQVPanel& panel);
