@@ -25,6 +25,14 @@ public:
     // A null entry raises "TQV736P.IsClearLogEvent nil event parameter".
     bool IsClearLogEvent(const TLogEntry* entry) const override;
 
+    // Conversion between the main-controller versions 1.0, 1.10, 1.12, 1.13 and 1.14
+    // (compared by major.minor), for the variants pvQV736E and pvQV736G only: the loop's
+    // allowed models, devices whose model or class changes, and the options the other version
+    // lacks. Ends with the main controller at newVersion; other versions change nothing. Both
+    // raise what PanelVariant raises.
+    bool CanConvertToFwVersion(const QString& newVersion) const override;
+    void ConvertToFwVersion(const QString& newVersion) override;
+
 private:
     void CreateCommunicators();
     void CreatePowerParts(Epanel_Variant panelVariant, const TFirmwareCfg& configuration);
