@@ -1,0 +1,170 @@
+// Opening and saving the largest installation: a first-family network of 8 panels of the
+// two-loop variant with every address of every loop in use (4000 devices of mixed models).
+// Saving builds the XML tree and its text; opening parses the text and builds the model through
+// the factory. The opening is also timed against pugixml alone parsing the same text, in the
+// same run: target, opening within 3 times the bare parse.
+#include "common/application_configuration.h"
+#include "common/core_services.h"
+#include "common/language_mngr.h"
+#include "common/xml_clipboard.h"
+#include "panel_link/panel_link_services.h"
+#include "panel_link/port_list_service.h"
+#include "panel_model/cfg_db.h"
+#include "panel_model/firmware_cfg.h"
+#include "panel_model/panel_cfg.h"
+#include "panel_model/qv_installation.h"
+#include "panel_model/qv_logic_loop.h"
+#include "panel_model/qv_panel.h"
+#include "panel_model/qv_stuff_factory.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <filesystem>
+#include <sstream>
+
+namespace {
+using Dt = ELoopDevice_Type;
+using Clock = std::chrono::steady_clock;
+
+// The build folder the program's files are laid out in: the parent of this program's folder.
+QString RuntimeFolder()
+{
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
+    return QString::fromStdString(program.parent_path().parent_path().string()) + u'/';
+}
+
+// A computer without serial ports.
+class NoPorts : public IPortListService
+{
+public:
+    QList<int> FindSerialPorts(bool /*deviceQuery*/) const override { return {}; }
+    QList<int> FindUsbPorts(const QString& /*driverName*/) const override { return {}; }
+};
+
+// The program's services as start-up installs them, with the link layer's own panel parts.
+class ProgramServices : public ICoreServices
+{
+public:
+    ProgramServices()
+    {
+        settings_.config.exeFolderPath = RuntimeFolder();
+        settings_.config.Language = QStringLiteral("ENGLISH");
+    }
+    const TApplicationConfiguration& AppData() const override { return settings_; }
+    const TlanguageMngr& langMngr() const override { return languages_; }
+    TXmlClipboard& AppClipboard() override { return clipboard_; }
+    QList<const TProductsListElement*> PriceList() const override { return {}; }
+
+private:
+    QTemporaryDir folder_;
+    TApplicationConfiguration settings_{RuntimeFolder() + QStringLiteral("quorvanta-console"), folder_.path(), folder_.path()};
+    TlanguageMngr languages_{RuntimeFolder() + QStringLiteral("language"), QStringLiteral("ENGLISH"), QStringLiteral("ENGLISH"),
+                             QStringLiteral("ln1")};
+    TXmlClipboard clipboard_;
+    TCfgDb catalogue_{RuntimeFolder() + QStringLiteral("resources/Configurations.dat")};
+    NoPorts ports_;
+    TPanelLinkServices panelServices_{ports_};
+    ScopedCoreServices installed_{*this};
+    ScopedCfgDb installedCatalogue_{catalogue_};
+    ScopedPanelServices installedPanelServices_{panelServices_};
+};
+
+std::unique_ptr<TQVInstallation> LargestInstallation()
+{
+    const Epanel_Variant variant = Epanel_Variant::pvQV783;
+    const TFirmwareCfg& firmware = *CfgDb().PanelCfg(Epanel_Type::ptQV733).SearchClosestFirmware(variant, QString());
+    auto installation = TQVStuffFactory::CreateInstallation(nullptr, 0, variant, firmware);
+    for (quint8 role = 1; role < installation->Capacity(); ++role)
+        installation->AddPanel(QString(), variant, firmware, static_cast<EpanelNet_Type>(role));
+    const Dt models[] = {Dt::dt326KM, Dt::dt372KM, Dt::dt365K, Dt::dtLH346, Dt::dtTOF322, Dt::dtVRGE3nn, Dt::dtKEW322, Dt::dtHAX322};
+    for (int p = 0; p < installation->PanelsCount(); ++p) {
+        TQVPanel& panel = *installation->PanelsByIdx(p);
+        for (quint8 l = 0; l < panel.LOGICAL_LOOPS_NUM(); ++l) {
+            TQVLogicLoop& loop = *panel.GetQvLogicLoop(l);
+            for (quint16 address = 1; address <= loop.MAX_DEVICES_NUM(); ++address) {
+                auto device = TQVStuffFactory::CreateLoopDevice(QStringLiteral("Device %1").arg(address), &loop, address - 1,
+                                                                address, models[address % std::size(models)], panel.PanelType(),
+                                                                firmware.Version());
+                loop.AddDevice(device, static_cast<quint8>(address % loop.PHISICAL_LOOPS_NUM()));
+            }
+        }
+    }
+    return installation;
+}
+
+std::string XmlTextOf(const TQVInstallation& installation)
+{
+    pugi::xml_document document;
+    installation.ToXmlNode(document.append_child("installation"));
+    std::ostringstream out;
+    document.print(out, "", pugi::format_raw);
+    return out.str();
+}
+
+int DeviceCount(const TQVInstallation& installation)
+{
+    int devices = 0;
+    for (int p = 0; p < installation.PanelsCount(); ++p) {
+        const TQVPanel& panel = *installation.PanelsByIdx(p);
+        for (quint8 l = 0; l < panel.LOGICAL_LOOPS_NUM(); ++l)
+            devices += panel.GetQvLogicLoop(l)->CountDevices();
+    }
+    return devices;
+}
+
+void BuildLargestInstallation(benchmark::State& state)
+{
+    ProgramServices services;
+    int devices = 0;
+    for (auto _ : state)
+        devices = DeviceCount(*LargestInstallation());
+    state.counters["devices"] = devices;
+}
+
+void SaveLargestInstallation(benchmark::State& state)
+{
+    ProgramServices services;
+    const auto installation = LargestInstallation();
+    std::size_t bytes = 0;
+    for (auto _ : state)
+        bytes = XmlTextOf(*installation).size();
+    state.counters["xml_MB"] = static_cast<double>(bytes) / 1e6;
+}
+
+// Each iteration parses the text with pugixml alone, then opens it (parse and factory); the
+// benchmark's time is the opening, the counters give both and their ratio.
+void OpenLargestInstallation(benchmark::State& state)
+{
+    ProgramServices services;
+    const std::string xml = XmlTextOf(*LargestInstallation());
+    std::chrono::duration<double> parsing{0};
+    std::chrono::duration<double> opening{0};
+    int devices = 0;
+    for (auto _ : state) {
+        const auto parseStart = Clock::now();
+        {
+            pugi::xml_document bare;
+            benchmark::DoNotOptimize(bare.load_buffer(xml.data(), xml.size()));
+        }
+        const auto openStart = Clock::now();
+        pugi::xml_document document;
+        document.load_buffer(xml.data(), xml.size());
+        const auto installation = TQVStuffFactory::CreateInstallationFromXml(document.child("installation"));
+        const auto openEnd = Clock::now();
+        parsing += openStart - parseStart;
+        opening += openEnd - openStart;
+        state.SetIterationTime(std::chrono::duration<double>(openEnd - openStart).count());
+        devices = DeviceCount(*installation);
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["devices"] = devices;
+    state.counters["parse_ms"] = parsing.count() * 1000 / iterations;
+    state.counters["open_ms"] = opening.count() * 1000 / iterations;
+    state.counters["open_per_parse"] = opening.count() / parsing.count();
+}
+} // namespace
+
+BENCHMARK(BuildLargestInstallation)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveLargestInstallation)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenLargestInstallation)->Unit(benchmark::kMillisecond)->UseManualTime();
