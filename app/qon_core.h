@@ -1,0 +1,104 @@
+#pragma once
+// The application core: the program's working state for the life of the process — settings,
+// language manager, the XML copy buffer, the busy flag that keeps user commands from
+// overlapping, the main window and the wire database. Built once at start-up and reached through QONCore(); while it exists it is the
+// model's core services and it installs the catalogue and the panel services (the link
+// layer's channels, message managers and polling threads for every new panel).
+//
+// Used from the GUI thread only.
+#include "app/wire_db_file.h"
+#include "common/core_services.h"
+#include "common/language_mngr.h"
+#include "common/xml_clipboard.h"
+
+#include <QString>
+#include <memory>
+
+class IPortListService;
+class TApplicationConfiguration;
+class TCfgDb;
+class TPanelLinkServices;
+class TfrmMain;
+
+class TQONCore : public ICoreServices
+{
+public:
+    // Builds the one core when none exists and returns it; a second call returns the existing
+    // core unchanged. The settings and the catalogue are not owned and must outlive the core;
+    // new panels find their ports through `ports`. A damaged wire database is reported and
+    // left out (the list stays empty). Throws QvException when the default
+    // language cannot be loaded.
+    static TQONCore& Create(TApplicationConfiguration& AnAppData, const TCfgDb& catalogue,
+                            const IPortListService& ports);
+    // Frees the core (see the destructor); Create afterwards builds a fresh one.
+    static void Free();
+
+    // Saves the settings and the wire database (a failure of either is reported and the
+    // teardown goes on), then frees the copy buffer, the language manager and the wire list,
+    // and removes the services it installed.
+    ~TQONCore() override;
+    TQONCore(const TQONCore&) = delete;
+    TQONCore& operator=(const TQONCore&) = delete;
+
+    // ICoreServices
+    const TApplicationConfiguration& AppData() const override { return FAppData; }
+    const TlanguageMngr& langMngr() const override { return *FlangMngr; }
+    TXmlClipboard& AppClipboard() override { return *FAppClipboard; }
+    // The price list is not read yet: no products.
+    QList<const TProductsListElement*> PriceList() const override { return {}; }
+
+    TApplicationConfiguration& AppDataRw() { return FAppData; }
+    TlanguageMngr& langMngrRw() { return *FlangMngr; }
+
+    // Setting the flag, once the main window is known, shows the hourglass while busy.
+    bool FlagBusy() const { return FFlagBusy; }
+    void SetFlagBusy(bool busy);
+
+    TfrmMain* MainForm() const { return FMainForm; }
+    void SetMainForm(TfrmMain* mainForm) { FMainForm = mainForm; }
+
+    TWireList& WireDb() { return FWireDb; }
+    const TWire* GetBestWireinDbForResValue(double resistance_Ohm_Km) const;
+    // Appends the wires of a legacy wire file; raises a QvException on a read error.
+    void ImportLegacyWireDB(const QString& fileName);
+
+    QString WireDbFilePath() const;
+
+    // The user's list separator for comma-separated exports: ";" where the decimal separator
+    // is a comma, "," otherwise.
+    static QString ListSeparator();
+
+private:
+    TQONCore(TApplicationConfiguration& AnAppData, const TCfgDb& catalogue, const IPortListService& ports);
+    void LoadWireDb();
+    void SaveWireDb();
+    // A warning box when a presenter is installed (start-up and shut-down must go on).
+    void Warn(const QString& english, const QString& detail) const;
+
+    TApplicationConfiguration& FAppData;
+    std::unique_ptr<TXmlClipboard> FAppClipboard;
+    std::unique_ptr<TlanguageMngr> FlangMngr;
+    bool FFlagBusy = false;
+    TfrmMain* FMainForm = nullptr;
+    TWireList FWireDb;
+    std::unique_ptr<TPanelLinkServices> FPanelServices;
+};
+
+// The program's core; null before start-up built it and after shut-down freed it.
+TQONCore* QONCore();
+
+// The busy pattern of every user command: when the core is busy, Acquired() is false and the
+// command returns at once; otherwise the flag is set for the guard's life.
+class TBusyScope
+{
+public:
+    explicit TBusyScope(TQONCore& core);
+    ~TBusyScope();
+    TBusyScope(const TBusyScope&) = delete;
+    TBusyScope& operator=(const TBusyScope&) = delete;
+    bool Acquired() const { return acquired_; }
+
+private:
+    TQONCore& core_;
+    bool acquired_;
+};
