@@ -107,9 +107,10 @@ TEST(QonCore, FailedSavesAtShutDownAreReportedAndTheTeardownFinishes)
     TQONCore& core = console.Core();
     core.WireDb().push_back(std::make_unique<TWire>(QStringLiteral("w")));
     // The data folder is a file: neither the settings nor the wire database can be written.
-    QFile::remove(console.settings.config.CommonAppDataPath);
-    QDir(console.settings.config.CommonAppDataPath).removeRecursively();
-    WriteFile(console.settings.config.CommonAppDataPath.chopped(1), "not a folder");
+    // (A file in place of a folder stops even root, who ignores folder permissions.)
+    const QString dataFolder = console.DataFolder();
+    ASSERT_TRUE(QDir(dataFolder).removeRecursively());
+    WriteFile(dataFolder.chopped(1), "not a folder");
     TQONCore::Free();
     EXPECT_EQ(QONCore(), nullptr);
     EXPECT_THROW(CoreServices(), QvException);
