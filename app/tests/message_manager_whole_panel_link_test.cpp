@@ -1,0 +1,78 @@
+// The whole-panel link over a panel's own message manager against the simulated panel on its
+// serial pty: each call reaches its operation with the run's arguments, and a failure is
+// shown in the manager's error box with the code's text and the detail.
+#include "app/message_manager_whole_panel_link.h"
+#include "app/tests/installation_view_fixture.h"
+#include "app/tests/scripted_messages.h"
+#include "app/tests/sim_panel_fixture.h"
+#include "panel_link/message_manager.h"
+#include "panel_model/qv_panel.h"
+#include "panel_model/tests/panel_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+class MessageManagerWholePanelLink : public ::testing::Test
+{
+protected:
+    PanelTestServices services;
+    SimPanels panels;
+    std::unique_ptr<TQVPanel> panel = panels.NewPanel();
+    TMessageManagerWholePanelLink link{MessageManagerOf(*panel)};
+    ScriptedMessages messages;
+};
+} // namespace
+
+TEST_F(MessageManagerWholePanelLink, EachCallReachesItsOperation)
+{
+    ASSERT_TRUE(panels.sim().Started());
+    struct Case {
+        SWholePanelCall call;
+        const char* command;
+        const char* request;  // application command and data, as the simulated panel logs them
+    };
+    const Case cases[] = {
+        {{EWholePanelOp::opReadRtLogicalLoopStatus, 0}, "RT_LOOP", "BE 13 01 04"},  // wire loop 1, dirty level
+        {{EWholePanelOp::opReadDataOraCentrale}, "READ_PARAMETERS", "BE 02 05 00 00"},
+        {{EWholePanelOp::opSendEndWriting}, "WRITING_END", "BE 05"},
+        {{EWholePanelOp::opSendStartPeripheralProgramming}, "PERIPHERAL_PROGRAMMING", "BE 11 06"},  // the PSTN board
+    };
+    for (const Case& c : cases) {
+        EmmErrorCode errorCode = mmeWRONG_DATA_RECEIVED;
+        EXPECT_TRUE(link.Execute(c.call, errorCode)) << c.command;
+        EXPECT_EQ(errorCode, mmeNONE) << c.command;
+        const QStringList requests = panels.sim().Requests(QString::fromLatin1(c.command));
+        ASSERT_EQ(requests.size(), 1) << c.command;
+        EXPECT_TRUE(requests[0].contains(QString::fromLatin1(c.request))) << requests[0].toStdString();
+    }
+
+    EmmErrorCode errorCode = mmeNONE;
+    EXPECT_TRUE(link.CheckPanelAndVersion(errorCode));
+    EXPECT_EQ(errorCode, mmeNONE);
+    quint8 language = 9;
+    EXPECT_TRUE(link.VerifyCentrale(errorCode, language));
+    EXPECT_EQ(language, 0);
+    EXPECT_TRUE(link.Execute({EWholePanelOp::opReadPanelLanguagesNames}, errorCode));
+    EXPECT_EQ(panel->Languages(), (QStringList{QStringLiteral("Italiano"), QStringLiteral("English")}));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(MessageManagerWholePanelLink, FailureShowsTheCodeAndTheDetail)
+{
+    ASSERT_TRUE(panels.sim().Started());
+    panels.sim().Control(QStringLiteral("mode ErrorReply:0x13@0xBE13"));
+    EmmErrorCode errorCode = mmeNONE;
+    EXPECT_FALSE(link.Execute({EWholePanelOp::opReadRtLogicalLoopStatus, 0}, errorCode));
+    EXPECT_EQ(errorCode, mmeERROR_MESSAGE_RECEIVED);
+    const QString detail = link.LastAdditionalErrorInfo();
+    EXPECT_EQ(detail, MessageManagerOf(*panel).LastAdditionalErrorInfo());
+    EXPECT_FALSE(detail.isEmpty());
+
+    link.ShowErrorMessageDialog(errorCode);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].kind, MsgDlgType::Error);
+    EXPECT_EQ(messages.shown[0].caption, u"Error");
+    EXPECT_EQ(messages.shown[0].message, QStringLiteral("Received an error message from Panel\r\n") + detail);
+    ASSERT_EQ(messages.shown[0].buttons.size(), 1);
+    EXPECT_EQ(messages.shown[0].buttons[0].button, MsgDlgBtn::OK);
+}
