@@ -1,14 +1,21 @@
 // The console program: wires the layers together and runs the window loop.
+#include "app/console_session.h"
+#include "app/qt_dialog_service.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QuorVanta Console"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("QuorVanta Console"));
-    window.resize(1024, 720);
-    window.show();
-    return QApplication::exec();
+    TQtDialogService dialogs;
+    SetDialogService(&dialogs);
+    ConsoleStartup startup;
+    startup.programPath = QCoreApplication::applicationFilePath();
+    startup.arguments = QCoreApplication::arguments().mid(1);
+    // The static-map service of the first-run country dialog; QV_STATIC_MAP_URL replaces it.
+    startup.mapService = QUrl(qEnvironmentVariable("QV_STATIC_MAP_URL", QStringLiteral("https://maps.googleapis.com/maps/api/staticmap")));
+    const int exitCode = QuorvantaConsole(startup);
+    SetDialogService(nullptr);
+    return exitCode;
 }

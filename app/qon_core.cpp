@@ -1,11 +1,16 @@
 #include "app/qon_core.h"
 
+#include "app/frm_main.h"
 #include "common/application_configuration.h"
 #include "common/message_dialog_presenter.h"
 #include "common/qv_exception.h"
 #include "common/translated_message_dlg.h"
 #include "panel_link/panel_link_services.h"
+#include "panel_link/polling_thread.h"
+#include "panel_link/qv_panel_link_parts.h"
 #include "panel_model/cfg_db.h"
+#include "panel_model/qv_installation.h"
+#include "panel_model/qv_panel.h"
 #include "panel_model/panel_services.h"
 
 #include <QCoreApplication>
@@ -52,6 +57,7 @@ TQONCore::TQONCore(TApplicationConfiguration& AnAppData, const TCfgDb& catalogue
                               ? QStringLiteral("Main Thread")
                               : QStringLiteral("Qon Core Thread"));
     LoadWireDb();
+    LoadPriceList();
 }
 
 TQONCore::~TQONCore()
@@ -63,6 +69,7 @@ TQONCore::~TQONCore()
     }
     SaveWireDb();
     FAppClipboard.reset();
+    FInstallations.clear();
     SetPanelServices(nullptr);
     SetCfgDb(nullptr);
     SetCoreServices(nullptr);
@@ -72,6 +79,11 @@ TQONCore::~TQONCore()
 QString TQONCore::WireDbFilePath() const
 {
     return FAppData.config.CommonAppDataPath + kWireDbFileName;
+}
+
+QString TQONCore::PriceListFilePath() const
+{
+    return FAppData.config.CommonAppDataPath + kPriceListFileName;
 }
 
 void TQONCore::SetFlagBusy(bool busy)
@@ -84,6 +96,27 @@ void TQONCore::SetFlagBusy(bool busy)
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     else if (changed)
         QGuiApplication::restoreOverrideCursor();
+    FMainForm->RefreshBusyState();
+}
+
+TQVInstallation* TQONCore::CurrentInstallation() const
+{
+    if (FCurrentInstallIdx < 0 || FCurrentInstallIdx >= static_cast<int>(FInstallations.size()))
+        return nullptr;
+    return FInstallations[static_cast<std::size_t>(FCurrentInstallIdx)].get();
+}
+
+int TQONCore::GetNumberOfActiveTealTimeConnections() const
+{
+    int running = 0;
+    for (const auto& installation : FInstallations) {
+        for (int i = 0; i < installation->PanelsCount(); ++i) {
+            const TQVPanel* panel = installation->PanelsByIdx(i);
+            if (panel != nullptr && PanelLinkParts(*panel).PollerThread().ThreadStatus() == tsRUNNING)
+                ++running;
+        }
+    }
+    return running;
 }
 
 const TWire* TQONCore::GetBestWireinDbForResValue(double resistance_Ohm_Km) const
@@ -119,6 +152,25 @@ void TQONCore::SaveWireDb()
     } catch (const QvException& error) {
         Warn(QStringLiteral("Unable to save the wire database"), error.text());
     }
+}
+
+void TQONCore::LoadPriceList()
+{
+    try {
+        FPriceList = ReadPriceListFile(PriceListFilePath(), FAppData.config.Iso3166CountryCode);
+    } catch (const QvException& error) {
+        FPriceList = TPriceList();
+        Warn(QStringLiteral("The price list is damaged and was not loaded"), PriceListFilePath() + u'\n' + error.text());
+    }
+}
+
+QList<const TProductsListElement*> TQONCore::PriceList() const
+{
+    QList<const TProductsListElement*> products;
+    products.reserve(static_cast<qsizetype>(FPriceList.products.size()));
+    for (const auto& product : FPriceList.products)
+        products.append(product.get());
+    return products;
 }
 
 void TQONCore::Warn(const QString& english, const QString& detail) const

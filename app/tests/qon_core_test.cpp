@@ -5,6 +5,7 @@
 #include "common/qv_exception.h"
 #include "console_fixture.h"
 #include "panel_model/panel_services.h"
+#include "panel_model/products_list_element.h"
 #include "scripted_dialogs.h"
 
 #include <QDir>
@@ -32,6 +33,9 @@ TEST(QonCore, OneCoreInstallsTheServicesUntilFreed)
     EXPECT_NO_THROW(PanelServices());
     EXPECT_EQ(core.langMngr().CaricaStringa(QStringLiteral("Yes")), QStringLiteral("Yes"));
     EXPECT_FALSE(core.FlagBusy());
+    EXPECT_EQ(core.CurrentInstallIdx(), -1);
+    EXPECT_EQ(core.CurrentInstallation(), nullptr);
+    EXPECT_EQ(core.GetNumberOfActiveTealTimeConnections(), 0);
 
     TQONCore::Free();
     EXPECT_EQ(QONCore(), nullptr);
@@ -76,13 +80,14 @@ TEST(QonCore, ShutDownWritesSettingsAndWires)
     EXPECT_TRUE(text.contains("name=\"kept\"")) << text.constData();
 }
 
-TEST(QonCore, DamagedWireDatabaseWarnsAndStartsEmpty)
+TEST(QonCore, DamagedWireDatabaseOrPriceListWarnsAndStartsEmpty)
 {
     struct Case {
         QString file;
         QString warning;
     };
-    const Case cases[] = {{kWireDbFileName, QStringLiteral("The wire database is damaged and was not loaded")}};
+    const Case cases[] = {{kWireDbFileName, QStringLiteral("The wire database is damaged and was not loaded")},
+                          {kPriceListFileName, QStringLiteral("The price list is damaged and was not loaded")}};
     for (const Case& c : cases) {
         ScriptedDialogs dialogs;
         ScratchConsole console;
@@ -98,6 +103,20 @@ TEST(QonCore, DamagedWireDatabaseWarnsAndStartsEmpty)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), QByteArray("<QONW><wire"));  // left for the user to look at
     }
+}
+
+TEST(QonCore, PriceListOfTheConfiguredCountry)
+{
+    ScratchConsole console;
+    WriteFile(console.DataFolder() + kPriceListFileName,
+              "<pl defined_mkts=\"380,\" date_d=\"1\" date_m=\"2\" date_y=\"2026\"><p code=\"A\"><mkts>380</mkts></p>"
+              "<p code=\"B\"><mkts>826</mkts></p></pl>");
+    const TQONCore& core = console.Core();
+    ASSERT_EQ(core.PriceList().size(), 1);
+    EXPECT_EQ(core.PriceList()[0]->name(), QStringLiteral("A"));
+    EXPECT_EQ(core.PriceListCountry(), QStringLiteral("Italy"));
+    EXPECT_EQ(core.PriceListDate(), QDate(2026, 2, 1));
+    EXPECT_EQ(core.PriceListMkts(), QStringLiteral("380,"));
 }
 
 TEST(QonCore, FailedSavesAtShutDownAreReportedAndTheTeardownFinishes)

@@ -1,0 +1,125 @@
+// Start-up and shut-down: one copy per user, the catalogue check, the first-run country dialog,
+// and the main window with its settings written at shut-down.
+#include "app/console_session.h"
+#include "app/frm_country_code.h"
+#include "app/frm_main.h"
+#include "app/qon_core.h"
+#include "app/single_instance.h"
+#include "console_fixture.h"
+#include "gui_test_support.h"
+#include "scripted_dialogs.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QFile>
+#include <QNetworkProxy>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+// The start-up of a console in scratch folders; the map service is a closed loopback port.
+struct ScratchStartup {
+    ScratchStartup()
+    {
+        QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+        startup.programPath = RuntimeDir() + QStringLiteral("/quorvanta-console");
+        startup.dataRoot = data.path();
+        startup.documentsFolder = data.path();
+        startup.lockFolder = lock.path();
+        startup.mapService = QUrl(QStringLiteral("http://127.0.0.1:9/staticmap"));
+        startup.ports = &ports;
+    }
+    // Writes a settings file with the country, as an earlier run would have left it.
+    void StoreCountry(int country) const
+    {
+        QSettings ini(data.filePath(QStringLiteral("QuorVanta/QuorVanta_Console/quorvanta-console.ini")), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Locale/Country"), country);
+    }
+    QTemporaryDir data;
+    QTemporaryDir lock;
+    NoPorts ports;
+    ConsoleStartup startup;
+};
+} // namespace
+
+TEST(ConsoleSession, SecondCopyEndsWithApplicationAlreadyRunning)
+{
+    ScriptedDialogs dialogs;
+    ScratchStartup scratch;
+    const TSingleInstance first(scratch.startup.lockFolder);
+    ASSERT_TRUE(first.Acquired());
+    TConsoleSession second(scratch.startup);
+    EXPECT_FALSE(second.Start());
+    EXPECT_EQ(dialogs.Messages(), QStringList{QStringLiteral("Application Already Running")});
+    EXPECT_EQ(second.MainForm(), nullptr);
+    EXPECT_EQ(QONCore(), nullptr);
+}
+
+TEST(ConsoleSession, MissingOrUnreadableCatalogueEndsBeforeAnyWindow)
+{
+    struct Case {
+        const char* name;
+        QByteArray content;  // of resources/Configurations.dat; empty: no such file
+    };
+    const Case cases[] = {{"missing", {}}, {"not zlib", "not a catalogue"}, {"empty stream", qCompress(QByteArray()).mid(4)}};
+    for (const Case& c : cases) {
+        ScriptedDialogs dialogs;
+        ScratchStartup scratch;
+        QTemporaryDir programFolder;
+        scratch.startup.programPath = programFolder.filePath(QStringLiteral("quorvanta-console"));
+        if (!c.content.isEmpty()) {
+            ASSERT_TRUE(QDir(programFolder.path()).mkpath(QStringLiteral("resources")));
+            QFile catalogue(programFolder.filePath(QStringLiteral("resources/Configurations.dat")));
+            ASSERT_TRUE(catalogue.open(QIODevice::WriteOnly));
+            catalogue.write(c.content);
+        }
+        TConsoleSession session(scratch.startup);
+        EXPECT_FALSE(session.Start()) << c.name;
+        EXPECT_EQ(dialogs.Messages(), QStringList{QStringLiteral("Critical: Configurations.dat not found.")}) << c.name;
+        EXPECT_TRUE(dialogs.formsShown.isEmpty()) << c.name;
+        EXPECT_EQ(session.MainForm(), nullptr) << c.name;
+        EXPECT_EQ(QONCore(), nullptr) << c.name;
+    }
+}
+
+TEST(ConsoleSession, FirstRunAsksTheCountryThenShowsTheMainWindowAndStoresItAtShutDown)
+{
+    ScriptedDialogs dialogs;
+    ScratchStartup scratch;
+    dialogs.forms.push_back([](QDialog& dialog) {
+        auto& country = dynamic_cast<TFrmCountryCode&>(dialog);
+        country.lvCountries->setCurrentItem(country.lvCountries->topLevelItem(0));
+        country.tbtnOk->click();
+        return country.result();
+    });
+    QString settingsFile;
+    {
+        TConsoleSession session(scratch.startup);
+        ASSERT_TRUE(session.Start());
+        EXPECT_EQ(dialogs.formsShown, QStringList{QStringLiteral("TFrmCountryCode")});
+        ASSERT_NE(session.MainForm(), nullptr);
+        EXPECT_TRUE(session.MainForm()->isVisible());
+        EXPECT_EQ(session.MainForm()->windowTitle(), QStringLiteral("QuorVanta Console v") + QONCore()->AppData().config.Ver);
+        EXPECT_EQ(QONCore()->MainForm(), session.MainForm());
+        EXPECT_FALSE(session.MainForm()->Image1->pixmap().isNull());
+        settingsFile = QONCore()->AppData().SettingsFilePath();
+    }
+    EXPECT_EQ(QONCore(), nullptr);
+    const QSettings ini(settingsFile, QSettings::IniFormat);
+    EXPECT_EQ(ini.value(QStringLiteral("Locale/Country")).toInt(), 4);
+}
+
+TEST(ConsoleSession, StoredCountryNeverShowsTheCountryDialog)
+{
+    ScriptedDialogs dialogs;
+    ScratchStartup scratch;
+    scratch.StoreCountry(380);
+    TConsoleSession session(scratch.startup);
+    ASSERT_TRUE(session.Start());
+    EXPECT_TRUE(dialogs.formsShown.isEmpty());
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+}

@@ -1,0 +1,303 @@
+// The main window's installation files: a new installation through the new-installation
+// dialog, its ".qvi" and ".xml" forms (Python's zlib as the oracle of the compressed one),
+// reopening, and the save question when an installation or the window closes.
+#include "app/frm_main.h"
+#include "app/frm_new_panel.h"
+#include "app/qon_core.h"
+#include "common/qv_exception.h"
+#include "console_fixture.h"
+#include "panel_model/panel_link_parts.h"
+#include "panel_model/panel_services.h"
+#include "panel_model/qv_installation.h"
+#include "panel_model/qv_panel.h"
+#include "scripted_dialogs.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QMenu>
+#include <QMimeData>
+#include <QProcess>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace {
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The file's bytes through Python's zlib.decompress.
+QByteArray PythonDecompress(const QString& path)
+{
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"), QStringLiteral("import sys, zlib; sys.stdout.buffer.write(zlib.decompress(open(sys.argv[1], 'rb').read()))"),
+                  path});
+    EXPECT_TRUE(python.waitForFinished(10000));
+    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    return python.readAllStandardOutput();
+}
+
+// The core's panel services with the clock stopped: writing stamps the customer's last change
+// with the present time, and two saves must give the same bytes.
+class StoppedClock : public IPanelServices
+{
+public:
+    explicit StoppedClock(const IPanelServices& running) : running_(running) {}
+    QDateTime Now() const override
+    {
+        if (broken)
+            throw QvException(QStringLiteral("clock broken"));
+        return QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53, 589));
+    }
+    std::unique_ptr<IPanelLinkParts> CreateLinkParts(TQVPanel& panel) const override
+    {
+        return running_.CreateLinkParts(panel);
+    }
+
+    // Writing an installation then fails half-way through its tree.
+    bool broken = false;
+
+private:
+    const IPanelServices& running_;
+};
+
+struct MainWindowFixture : ::testing::Test {
+    // Creates an installation of the panel type and variant through the new-installation dialog.
+    void NewInstallation(const QString& variant = QStringLiteral("QV736-E"), const QString& panelType = QStringLiteral("QV736"))
+    {
+        dialogs.forms.push_back([variant, panelType](QDialog& dialog) {
+            auto& form = dynamic_cast<TfrmNewPanel&>(dialog);
+            const int type = form.cmbPanelChoice->findText(panelType);
+            form.cmbPanelChoice->setCurrentIndex(type);
+            emit form.cmbPanelChoice->activated(type);
+            const int model = form.cbModel->findText(variant);
+            form.cbModel->setCurrentIndex(model);
+            emit form.cbModel->activated(model);
+            form.tbtnOk->click();
+            return form.result();
+        });
+        window.NewInstallation();
+    }
+    QString File(const char* name) const { return files.filePath(QLatin1String(name)); }
+    bool SaveAs(const QString& path)
+    {
+        dialogs.fileAnswers.push_back(path);
+        return window.SaveInstallationAs();
+    }
+
+    ScriptedDialogs dialogs;
+    ScratchConsole console;
+    TfrmMain window{console.Core()};
+    StoppedClock clock{PanelServices()};
+    ScopedPanelServices stoppedClock{clock};
+    QTemporaryDir files;
+};
+} // namespace
+
+TEST_F(MainWindowFixture, NewInstallationGetsItsOwnTab)
+{
+    NewInstallation();
+    ASSERT_EQ(console.Core().Installations().size(), 1u);
+    EXPECT_EQ(window.pcInstallations->count(), 1);
+    EXPECT_EQ(console.Core().CurrentInstallIdx(), 0);
+    const TQVInstallation& installation = *console.Core().CurrentInstallation();
+    EXPECT_TRUE(installation.filename().isEmpty());
+    EXPECT_EQ(window.pcInstallations->tabText(0), installation.name());
+    EXPECT_EQ(installation.GetPanel(EpanelNet_Type::pntMASTER)->PanelVariant(), Epanel_Variant::pvQV736E);
+    EXPECT_FALSE(console.Core().FlagBusy());
+}
+
+TEST_F(MainWindowFixture, QviIsTheZlibStreamOfTheXmlAndReopensToTheSameFile)
+{
+    struct Case {
+        QString panelType;
+        QString variant;
+    };
+    const Case cases[] = {{QStringLiteral("QV736"), QStringLiteral("QV736-E")}, {QStringLiteral("QV733"), QStringLiteral("QV783")}};
+    for (const Case& c : cases) {
+        const QString name = c.variant;
+        NewInstallation(c.variant, c.panelType);
+        ASSERT_TRUE(SaveAs(File("site.qvi"))) << name.toStdString();
+        ASSERT_TRUE(SaveAs(File("site.xml"))) << name.toStdString();
+        EXPECT_EQ(console.Core().CurrentInstallation()->filename(), File("site.xml"));
+        EXPECT_EQ(dialogs.Messages().constLast(), QStringLiteral("File Saved correctly: \n") + File("site.xml"));
+
+        const QByteArray xml = ReadFile(File("site.xml"));
+        ASSERT_FALSE(xml.isEmpty());
+        EXPECT_EQ(PythonDecompress(File("site.qvi")), xml) << name.toStdString();
+        EXPECT_TRUE(xml.contains("<QONI ")) << xml.left(200).constData();
+        EXPECT_TRUE(xml.contains("SwLocalization=\"380\""));
+
+        // Reopened at the same place in the list (the index travels in the file).
+        ASSERT_TRUE(window.CloseInstallation(false));
+        window.FDroppedFileName = File("site.qvi");
+        window.ActOpenInstallationFile();
+        ASSERT_EQ(console.Core().Installations().size(), 1u);
+        EXPECT_EQ(window.pcInstallations->count(), 1);
+        EXPECT_EQ(console.Core().CurrentInstallIdx(), 0);
+        EXPECT_EQ(console.Core().CurrentInstallation()->filename(), File("site.qvi"));
+        ASSERT_TRUE(SaveAs(File("again.xml")));
+        EXPECT_EQ(ReadFile(File("again.xml")), xml) << name.toStdString();
+        ASSERT_TRUE(window.CloseInstallation(false));
+        for (const char* file : {"site.qvi", "site.xml", "again.xml"})
+            QFile::remove(File(file));
+    }
+}
+
+TEST_F(MainWindowFixture, RefusedAndFailedFilesKeepWhatIsThere)
+{
+    NewInstallation();
+    ASSERT_TRUE(SaveAs(File("site.qvi")));
+    const QByteArray saved = ReadFile(File("site.qvi"));
+
+    EXPECT_FALSE(window.SaveToXml(0, File("site.txt")));
+    EXPECT_EQ(dialogs.Messages().constLast(), QStringLiteral("Unknown file extension."));
+    EXPECT_FALSE(QFile::exists(File("site.txt")));
+
+    // A folder that is a file: the write fails, is reported, and the file name stays the last good one.
+    EXPECT_FALSE(window.SaveToXml(0, File("site.qvi/inner.qvi")));
+    EXPECT_TRUE(dialogs.Messages().constLast().startsWith(QStringLiteral("File Save failed: \nMessage: ")));
+    EXPECT_EQ(console.Core().CurrentInstallation()->filename(), File("site.qvi"));
+    EXPECT_EQ(ReadFile(File("site.qvi")), saved);
+
+    // A tree that cannot be built is reported and nothing is written, neither over the last
+    // good file nor as a new one.
+    clock.broken = true;
+    for (const char* target : {"site.qvi", "new.xml"}) {
+        EXPECT_FALSE(window.SaveToXml(0, File(target))) << target;
+        EXPECT_EQ(dialogs.Messages().constLast(),
+                  QStringLiteral("File Save failed: \nMessage: Exception occurred during "
+                                 "SaveToXml.QONCore.Installations[InstIdx].ToXmlNode: clock broken"));
+    }
+    clock.broken = false;
+    EXPECT_EQ(ReadFile(File("site.qvi")), saved);
+    EXPECT_FALSE(QFile::exists(File("new.xml")));
+    EXPECT_EQ(console.Core().CurrentInstallation()->filename(), File("site.qvi"));
+    EXPECT_EQ(QDir(files.path()).entryList(QDir::Files), QStringList{QStringLiteral("site.qvi")});  // no temporary left
+
+    window.FDroppedFileName = File("site.qvi");
+    window.ActOpenInstallationFile();
+    EXPECT_EQ(dialogs.Messages().constLast(), QStringLiteral("File already open"));
+    EXPECT_EQ(console.Core().Installations().size(), 1u);
+
+    QFile damaged(File("damaged.qvi"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(saved.left(saved.size() / 2));
+    damaged.close();
+    window.FDroppedFileName = damaged.fileName();
+    window.ActOpenInstallationFile();
+    EXPECT_TRUE(dialogs.Messages().constLast().startsWith(QStringLiteral("File Open failed")));
+    EXPECT_EQ(console.Core().Installations().size(), 1u);
+    EXPECT_FALSE(console.Core().FlagBusy());
+}
+
+TEST_F(MainWindowFixture, CloseAsksToSaveAndClosesOnlyWhenThatSucceeds)
+{
+    struct Case {
+        const char* name;
+        MsgDlgBtn answer;
+        const char* saveTo;  // the Save-as answer after Yes; nullptr: none asked
+        bool closed;
+        bool written;
+    };
+    const Case cases[] = {
+        {"yes", MsgDlgBtn::Yes, "closing.qvi", true, true},
+        {"no", MsgDlgBtn::No, nullptr, true, false},
+        {"cancel", MsgDlgBtn::Cancel, nullptr, false, false},
+        {"yes-failing", MsgDlgBtn::Yes, "missing/closing.qvi", false, false},
+        {"yes-cancelled-save-as", MsgDlgBtn::Yes, "", false, false},
+    };
+    for (const Case& c : cases) {
+        NewInstallation();
+        const std::size_t before = console.Core().Installations().size();
+        dialogs.answers.push_back(c.answer);
+        if (c.saveTo != nullptr)
+            dialogs.fileAnswers.push_back(QString::fromLatin1(c.saveTo).isEmpty() ? QString() : File(c.saveTo));
+        const int asked = dialogs.shown.size();
+        EXPECT_EQ(window.CloseInstallation(true), c.closed) << c.name;
+        EXPECT_EQ(dialogs.shown.at(asked).kind, MsgDlgType::Confirmation) << c.name;
+        EXPECT_EQ(dialogs.shown.at(asked).defaultButton, MsgDlgBtn::No) << c.name;
+        EXPECT_TRUE(dialogs.shown.at(asked).message.startsWith(QStringLiteral("Do you want to save the installation \""))) << c.name;
+        EXPECT_EQ(console.Core().Installations().size(), c.closed ? before - 1 : before) << c.name;
+        EXPECT_EQ(window.pcInstallations->count(), static_cast<int>(console.Core().Installations().size())) << c.name;
+        EXPECT_EQ(c.saveTo != nullptr && *c.saveTo != '\0' && QFile::exists(File(c.saveTo)), c.written) << c.name;
+        QFile::remove(File("closing.qvi"));
+    }
+}
+
+TEST_F(MainWindowFixture, ClosingTheWindowAsksForEachInstallationAndCancelKeepsTheRest)
+{
+    NewInstallation();
+    NewInstallation(QStringLiteral("QV736-G"));
+    window.show();
+    dialogs.answers = {MsgDlgBtn::No, MsgDlgBtn::Cancel};
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(console.Core().Installations().size(), 1u);
+    EXPECT_EQ(dialogs.shown.size(), 2);
+    EXPECT_EQ(dialogs.shown[1].defaultButton, MsgDlgBtn::Cancel);
+
+    // Yes with a save that fails keeps the installation and the program.
+    dialogs.answers = {MsgDlgBtn::Yes};
+    dialogs.fileAnswers = {File("missing/site.qvi")};
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(console.Core().Installations().size(), 1u);
+    EXPECT_TRUE(dialogs.Messages().constLast().startsWith(QStringLiteral("File Save failed")));
+
+    dialogs.answers = {MsgDlgBtn::No};
+    EXPECT_TRUE(window.close());
+    EXPECT_TRUE(console.Core().Installations().empty());
+}
+
+TEST_F(MainWindowFixture, BusyCoreKeepsTheWindowOpenAndTheMenusDisabled)
+{
+    console.Core().SetMainForm(&window);
+    window.show();
+    {
+        const TBusyScope busy(console.Core());
+        EXPECT_FALSE(window.Filr1->menuAction()->isEnabled());
+        EXPECT_FALSE(window.close());
+    }
+    EXPECT_TRUE(window.Filr1->menuAction()->isEnabled());
+    console.Core().SetMainForm(nullptr);
+}
+
+TEST_F(MainWindowFixture, CommandLineAndDroppedFilesOpenInstallations)
+{
+    NewInstallation();
+    ASSERT_TRUE(SaveAs(File("site.qvi")));
+    ASSERT_TRUE(window.CloseInstallation(false));
+
+    TfrmMain missing(console.Core(), {QStringLiteral("-usr"), File("missing.qvi")});
+    missing.ParseCommandLine();
+    EXPECT_EQ(dialogs.Messages().constLast(), QStringLiteral("File not found\n") + File("missing.qvi"));
+    EXPECT_TRUE(console.Core().Installations().empty());
+
+    TfrmMain opening(console.Core(), {QStringLiteral("/USR"), File("site.qvi"), QStringLiteral("-pnl"), QStringLiteral("2")});
+    opening.ParseCommandLine();
+    ASSERT_EQ(console.Core().Installations().size(), 1u);
+    EXPECT_EQ(console.Core().CurrentInstallation()->filename(), File("site.qvi"));
+    EXPECT_EQ(opening.pcInstallations->count(), 1);
+    ASSERT_TRUE(opening.CloseInstallation(false));
+
+    ASSERT_TRUE(QFile::copy(File("site.qvi"), File("other.qvi")));
+    QMimeData dropped;
+    dropped.setUrls({QUrl::fromLocalFile(File("site.qvi")), QUrl::fromLocalFile(File("other.qvi"))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &drop);
+    ASSERT_EQ(console.Core().Installations().size(), 2u);
+    EXPECT_EQ(window.pcInstallations->count(), 2);
+    EXPECT_EQ(console.Core().Installations()[1]->filename(), File("other.qvi"));
+}
