@@ -3,7 +3,7 @@
 #include "app/audio_player.h"
 #include "app/installation_progress.h"
 #include "app/user_mode_page_host.h"
-#include "app/viewed_installation.h"
+#include "app/viewed_qv_installation.h"
 #include "common/language_mngr.h"
 #include "common/real_time_installation.h"
 #include "common/translated_message_dlg.h"
@@ -47,15 +47,11 @@ QString FileNameOnly(const QString& path)
 } // namespace
 
 TFrameUserModeSettingsPage::TFrameUserModeSettingsPage(QWidget* parent)
-    : QWidget(parent), lblTitle(new QLabel(this)), gbWorkingMode(new QGroupBox(this)),
-      rbInstaller(new QRadioButton(gbWorkingMode)), rbUser(new QRadioButton(gbWorkingMode)), gbSounds(new QGroupBox(this)),
-      lblAudioOutputDevice(new QLabel(gbSounds)), gbAdvanced(new QGroupBox(this)), lblUserModeExitPwd(new QLabel(gbAdvanced)),
+    : TFramePageSimple(parent), gbWorkingMode(new QGroupBox(pnlClient)),
+      rbInstaller(new QRadioButton(gbWorkingMode)), rbUser(new QRadioButton(gbWorkingMode)), gbSounds(new QGroupBox(pnlClient)),
+      lblAudioOutputDevice(new QLabel(gbSounds)), gbAdvanced(new QGroupBox(pnlClient)), lblUserModeExitPwd(new QLabel(gbAdvanced)),
       eUserModeExitPwd(new QLineEdit(gbAdvanced))
 {
-    QFont titleFont = lblTitle->font();
-    titleFont.setBold(true);
-    lblTitle->setFont(titleFont);
-
     rbInstaller->setObjectName(QStringLiteral("rbInstaller"));
     rbUser->setObjectName(QStringLiteral("rbUser"));
     auto* modeLayout = new QVBoxLayout(gbWorkingMode);
@@ -92,8 +88,7 @@ TFrameUserModeSettingsPage::TFrameUserModeSettingsPage(QWidget* parent)
     auto* advancedLayout = new QFormLayout(gbAdvanced);
     advancedLayout->addRow(lblUserModeExitPwd, eUserModeExitPwd);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblTitle);
+    auto* layout = new QVBoxLayout(pnlClient);
     layout->addWidget(gbWorkingMode);
     layout->addWidget(gbSounds);
     layout->addWidget(gbAdvanced);
@@ -102,7 +97,16 @@ TFrameUserModeSettingsPage::TFrameUserModeSettingsPage(QWidget* parent)
     connect(rbInstaller, &QRadioButton::clicked, this, &TFrameUserModeSettingsPage::rbWmChangeClick);
     connect(rbUser, &QRadioButton::clicked, this, &TFrameUserModeSettingsPage::rbWmChangeClick);
     connect(eUserModeExitPwd, &QLineEdit::textEdited, this,
-            [this](const QString& text) { linkedInstallation->UserModeSettings().UserLockPwd = text; });
+            [this](const QString& text) { viewedInstallation->UserModeSettings().UserLockPwd = text; });
+}
+
+TFrameUserModeSettingsPage::~TFrameUserModeSettingsPage() = default;
+
+void TFrameUserModeSettingsPage::LinkInstallation(TQVInstallation* InstTolink)
+{
+    TFramePageSimple::LinkInstallation(InstTolink);
+    ownViewedInstallation = InstTolink != nullptr ? std::make_unique<TViewedQVInstallation>(*InstTolink) : nullptr;
+    viewedInstallation = ownViewedInstallation.get();
 }
 
 QString TFrameUserModeSettingsPage::Tr(const char* english) const
@@ -113,7 +117,9 @@ QString TFrameUserModeSettingsPage::Tr(const char* english) const
 
 void TFrameUserModeSettingsPage::CaricaLingua()
 {
-    lblTitle->setText(Tr("User Mode Settings").toUpper());
+    SetTitle(Tr("User Mode Settings").toUpper());
+    if (host_ != nullptr)
+        SetPageIcon(host_->Image20(kPageImage).pixmap(20, 20));
     gbWorkingMode->setTitle(Tr("Working Mode"));
     rbInstaller->setText(Tr("Installer Mode"));
     rbUser->setText(Tr("User Mode"));
@@ -126,7 +132,7 @@ void TFrameUserModeSettingsPage::CaricaLingua()
 
 void TFrameUserModeSettingsPage::ComputeVisibility()
 {
-    gbAdvanced->setVisible(linkedInstallation->WorkingMode() == EWorkingMode::wmINSTALLER_MODE);
+    gbAdvanced->setVisible(viewedInstallation->WorkingMode() == EWorkingMode::wmINSTALLER_MODE);
 }
 
 void TFrameUserModeSettingsPage::DataToForm()
@@ -134,7 +140,7 @@ void TFrameUserModeSettingsPage::DataToForm()
     const QSignalBlocker blockInstaller(rbInstaller);
     const QSignalBlocker blockUser(rbUser);
     const QSignalBlocker blockPassword(eUserModeExitPwd);
-    if (linkedInstallation->WorkingMode() == EWorkingMode::wmINSTALLER_MODE)
+    if (viewedInstallation->WorkingMode() == EWorkingMode::wmINSTALLER_MODE)
         rbInstaller->setChecked(true);
     else
         rbUser->setChecked(true);
@@ -146,13 +152,13 @@ void TFrameUserModeSettingsPage::DataToForm()
                                       QStringLiteral("Aternative Device count :") +
                                       QString::number(player.AlternativeDeviceCount()));
     }
-    eUserModeExitPwd->setText(linkedInstallation->UserModeSettings().UserLockPwd);
+    eUserModeExitPwd->setText(viewedInstallation->UserModeSettings().UserLockPwd);
     RefreshPlayButtons();
 }
 
 QString& TFrameUserModeSettingsPage::SoundPath(int tag) const
 {
-    return linkedInstallation->UserModeSettings().Sounds.*(kSoundRowDesign[tag].file);
+    return viewedInstallation->UserModeSettings().Sounds.*(kSoundRowDesign[tag].file);
 }
 
 void TFrameUserModeSettingsPage::RefreshPlayButtons()
@@ -203,7 +209,7 @@ void TFrameUserModeSettingsPage::rbWmChangeClick()
 {
     rbInstaller->setEnabled(false);
     rbUser->setEnabled(false);
-    const EWorkingMode mode = linkedInstallation->WorkingMode();
+    const EWorkingMode mode = viewedInstallation->WorkingMode();
     if (mode == EWorkingMode::wmINSTALLER_MODE && rbUser->isChecked())
         SwitchToUserMode();
     else if (mode == EWorkingMode::wmUSER_MODE && rbInstaller->isChecked())
@@ -219,7 +225,7 @@ void TFrameUserModeSettingsPage::SwitchToUserMode()
     const ModalResult answer = TranslatedMessageDlg(MsgDlgType::Confirmation, Tr("Confirmation"), question,
                                                     {MsgDlgBtn::Yes, MsgDlgBtn::No}, MsgDlgBtn::No, linkedLang);
     if (answer == ModalResult::Yes) {
-        linkedInstallation->SetWorkingMode(EWorkingMode::wmUSER_MODE);
+        viewedInstallation->SetWorkingMode(EWorkingMode::wmUSER_MODE);
         host_->WorkingModeChanged();
     } else {
         rbInstaller->setChecked(true);
@@ -231,7 +237,7 @@ void TFrameUserModeSettingsPage::UnlockInstallerMode()
 {
     const std::optional<QString> typed = host_->EnterUnlockCode(Tr("Password to unlock"));
     if (typed && IsUnlockCode(*typed)) {
-        linkedInstallation->SetWorkingMode(EWorkingMode::wmINSTALLER_MODE);
+        viewedInstallation->SetWorkingMode(EWorkingMode::wmINSTALLER_MODE);
         host_->WorkingModeChanged();
         ComputeVisibility();
         return;
@@ -247,9 +253,9 @@ void TFrameUserModeSettingsPage::UnlockInstallerMode()
 
 bool TFrameUserModeSettingsPage::IsUnlockCode(const QString& typed) const
 {
-    if (typed == linkedInstallation->UserModeSettings().UserLockPwd)
+    if (typed == viewedInstallation->UserModeSettings().UserLockPwd)
         return true;
-    const TQVPanel* master = linkedInstallation->GetPanel(EpanelNet_Type::pntMASTER);
+    const TQVPanel* master = viewedInstallation->GetPanel(EpanelNet_Type::pntMASTER);
     const TQVPanelUser* installer = master != nullptr ? master->GetInstaller(0) : nullptr;
     return installer != nullptr && typed == installer->Password;
 }

@@ -4,11 +4,12 @@
 // code), keeps the unlock code, and chooses and tries the alarm sound files. Every change is
 // stored in the installation at once; the page exchanges nothing with the panel.
 //
-// The page offers the operations of the view's pages (LinkLangMngr, LinkInstallation,
-// CaricaLingua, ComputeVisibility, DataToForm, FormToData) and is shown by the installation
-// view, which serves it through IUserModePageHost.
-#include <QWidget>
+// The installation view shows it as one of its pages and serves it through
+// IUserModePageHost.
+#include "app/frame_page_simple.h"
+
 #include <array>
+#include <memory>
 
 class IUserModePageHost;
 class IViewedInstallation;
@@ -18,8 +19,9 @@ class QLineEdit;
 class QRadioButton;
 class QToolButton;
 class TlanguageMngr;
+class TViewedQVInstallation;
 
-class TFrameUserModeSettingsPage : public QWidget
+class TFrameUserModeSettingsPage : public TFramePageSimple
 {
     Q_OBJECT
 
@@ -33,19 +35,21 @@ public:
     static constexpr int kSoundFileMissingImage = 40;
 
     explicit TFrameUserModeSettingsPage(QWidget* parent = nullptr);
+    ~TFrameUserModeSettingsPage() override;
 
-    void LinkLangMngr(const TlanguageMngr* LangToLink) { linkedLang = LangToLink; }
-    void LinkInstallation(IViewedInstallation* InstTolink) { linkedInstallation = InstTolink; }
+    // The page edits the installation's user-mode settings through the view's adapter.
+    void LinkInstallation(TQVInstallation* InstTolink) override;
+    // The installation as the view sees it (tests link their own).
+    void LinkViewedInstallation(IViewedInstallation* InstTolink) { viewedInstallation = InstTolink; }
     void LinkHost(IUserModePageHost* host) { host_ = host; }
 
-    void CaricaLingua();
+    void CaricaLingua() override;
     // The advanced group (the unlock code) only in installer mode.
-    void ComputeVisibility();
-    void DataToForm();
+    void ComputeVisibility() override;
+    void DataToForm() override;
     // Nothing: every change is stored at once.
-    void FormToData() {}
+    void FormToData() override {}
 
-    QLabel* lblTitle;
     QGroupBox* gbWorkingMode;
     QRadioButton* rbInstaller;
     QRadioButton* rbUser;
@@ -70,7 +74,7 @@ private:
     void UnlockInstallerMode();
     bool IsUnlockCode(const QString& typed) const;
 
-    const TlanguageMngr* linkedLang = nullptr;
-    IViewedInstallation* linkedInstallation = nullptr;
+    std::unique_ptr<TViewedQVInstallation> ownViewedInstallation;
+    IViewedInstallation* viewedInstallation = nullptr;
     IUserModePageHost* host_ = nullptr;
 };

@@ -1,10 +1,11 @@
 #include "app/frame_utils_page.h"
 
+#include "app/gui_shared.h"
+#include "app/viewed_qv_installation.h"
 #include "common/core_services.h"
 #include "common/language_mngr.h"
 #include "panel_model/qv_panel.h"
 
-#include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -31,12 +32,8 @@ int Index(EUtilsTab tab)
 }
 } // namespace
 
-TFrameUtilsPage::TFrameUtilsPage(QWidget* parent)
-    : QWidget(parent), lblTitle(new QLabel(this)), pcTabPages(new QTabWidget(this))
+TFrameUtilsPage::TFrameUtilsPage(QWidget* parent) : TFramePageSimple(parent), pcTabPages(new QTabWidget(pnlClient))
 {
-    QFont titleFont = lblTitle->font();
-    titleFont.setBold(true);
-    lblTitle->setFont(titleFont);
     pcTabPages->setObjectName(QStringLiteral("pcTabPages"));
     for (int index = 0; index < kUtilsTabCount; ++index) {
         auto* tab = new QWidget(pcTabPages);
@@ -46,16 +43,18 @@ TFrameUtilsPage::TFrameUtilsPage(QWidget* parent)
         pcTabPages->addTab(tab, QLatin1StringView(kTabs[index].caption));
         tabs_[static_cast<std::size_t>(index)] = tab;
     }
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblTitle);
+    auto* layout = new QVBoxLayout(pnlClient);
     layout->addWidget(pcTabPages, 1);
     connect(pcTabPages, &QTabWidget::currentChanged, this, &TFrameUtilsPage::pcTabPagesChange);
 }
 
-void TFrameUtilsPage::LinkPanel(TQVPanel* PnlTolink, IViewedInstallation* owner)
+TFrameUtilsPage::~TFrameUtilsPage() = default;
+
+void TFrameUtilsPage::LinkInstallation(TQVInstallation* InstTolink)
 {
-    linkedPanel = PnlTolink;
-    linkedInstallation = owner;
+    TFramePageSimple::LinkInstallation(InstTolink);
+    ownViewedInstallation = InstTolink != nullptr ? std::make_unique<TViewedQVInstallation>(*InstTolink) : nullptr;
+    viewedInstallation = ownViewedInstallation.get();
 }
 
 void TFrameUtilsPage::CaricaLingua()
@@ -64,7 +63,9 @@ void TFrameUtilsPage::CaricaLingua()
         const QString text = QString::fromLatin1(english);
         return linkedLang != nullptr ? linkedLang->CaricaStringa(text) : text;
     };
-    lblTitle->setText(translated("Utilities").toUpper());
+    SetTitle(translated("Utilities").toUpper());
+    if (guiShared() != nullptr)
+        SetPageIcon(guiShared()->img20x20.Pixmap(kPageImage));
     for (int index = 0; index < kUtilsTabCount; ++index)
         pcTabPages->setTabText(index, translated(kTabs[index].caption));
 }
@@ -95,9 +96,9 @@ void TFrameUtilsPage::MakePage(EUtilsTab tab)
     pages_[slot] = page;
     page->LinkLangMngr(linkedLang);
     if (kTabs[slot].linksPanel)
-        page->LinkPanel(linkedPanel, linkedInstallation);
+        page->LinkPanel(linkedPanel, viewedInstallation);
     else
-        page->LinkInstallation(linkedInstallation);
+        page->LinkInstallation(viewedInstallation);
     tabs_[slot]->layout()->addWidget(page);
     page->ComputeVisibility();
 }

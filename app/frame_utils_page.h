@@ -5,17 +5,16 @@
 // passes the page operations on to the pages. The audio tab is never shown; the first family
 // has no thumb-drive or front-sheet tab; the quotation tab shows only with a price list.
 //
-// The page offers the operations of the view's pages (LinkLangMngr, LinkPanel,
-// CaricaLingua, ComputeVisibility, DataToForm, FormToData).
+#include "app/frame_page_simple.h"
 #include "app/utils_tab_page.h"
 
-#include <QWidget>
 #include <array>
+#include <memory>
 
-class QLabel;
 class QTabWidget;
+class TViewedQVInstallation;
 
-class TFrameUtilsPage : public QWidget
+class TFrameUtilsPage : public TFramePageSimple
 {
     Q_OBJECT
 
@@ -24,25 +23,27 @@ public:
     static constexpr int kPageImage = 34;
 
     explicit TFrameUtilsPage(QWidget* parent = nullptr);
+    ~TFrameUtilsPage() override;
 
-    void LinkLangMngr(const TlanguageMngr* LangToLink) { linkedLang = LangToLink; }
-    void LinkPanel(TQVPanel* PnlTolink, IViewedInstallation* owner);
+    // The tool pages are linked with the installation as the view sees it.
+    void LinkInstallation(TQVInstallation* InstTolink) override;
+    // The installation as the view sees it (tests link their own).
+    void LinkViewedInstallation(IViewedInstallation* InstTolink) { viewedInstallation = InstTolink; }
 
-    void CaricaLingua();
+    void CaricaLingua() override;
     // Shows the tabs for the linked panel and makes the tool pages of the visible tabs (once);
     // the first tab becomes the active one.
-    void ComputeVisibility();
+    void ComputeVisibility() override;
     // The battery, thumb-drive, wire-database and quotation pages, in this order. The front
     // sheet refreshes only when its tab is brought forward.
-    void DataToForm();
+    void DataToForm() override;
     // The battery, quotation, front-sheet and thumb-drive pages, in this order.
-    void FormToData();
+    void FormToData() override;
 
     // The tool page of a tab; nullptr when it was not made.
     TUtilsTabPage* Page(EUtilsTab tab) const { return pages_[static_cast<std::size_t>(tab)]; }
     QWidget* Tab(EUtilsTab tab) const { return tabs_[static_cast<std::size_t>(tab)]; }
 
-    QLabel* lblTitle;
     QTabWidget* pcTabPages;
 
 private:
@@ -50,9 +51,8 @@ private:
     void MakePage(EUtilsTab tab);
     void pcTabPagesChange(int index);
 
-    const TlanguageMngr* linkedLang = nullptr;
-    TQVPanel* linkedPanel = nullptr;
-    IViewedInstallation* linkedInstallation = nullptr;
+    std::unique_ptr<TViewedQVInstallation> ownViewedInstallation;
+    IViewedInstallation* viewedInstallation = nullptr;
     std::array<QWidget*, kUtilsTabCount> tabs_{};
     std::array<TUtilsTabPage*, kUtilsTabCount> pages_{};
 };

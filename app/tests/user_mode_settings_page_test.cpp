@@ -66,7 +66,7 @@ protected:
         sounds.Fault = Existing("fault.wav");
         installation.userModeSettings.UserLockPwd = QStringLiteral("2468");
         page.LinkLangMngr(&services.langMngr());
-        page.LinkInstallation(&installation);
+        page.LinkViewedInstallation(&installation);
         page.LinkHost(&host);
         page.ComputeVisibility();
         page.CaricaLingua();

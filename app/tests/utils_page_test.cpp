@@ -67,7 +67,8 @@ protected:
     void Open(TQVPanel& panel)
     {
         page.LinkLangMngr(&CoreServicesLanguage());
-        page.LinkPanel(&panel, &installation);
+        page.LinkPanel(&panel, nullptr);
+        page.LinkViewedInstallation(&installation);
         page.ComputeVisibility();
         page.CaricaLingua();
         page.show();

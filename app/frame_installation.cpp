@@ -1,0 +1,647 @@
+#include "app/frame_installation.h"
+
+#include "app/audio_player.h"
+#include "app/dialog_service.h"
+#include "app/form_pwd_keypad.h"
+#include "app/frame_empty_page.h"
+#include "app/frame_page.h"
+#include "app/frame_user_mode_settings_page.h"
+#include "app/frame_utils_page.h"
+#include "app/gui_shared.h"
+#include "app/installation_page_factories.h"
+#include "app/installation_progress.h"
+#include "app/installation_view_core.h"
+#include "app/panel_tree_view.h"
+#include "app/panel_view_link.h"
+#include "app/real_time_log_grid.h"
+#include "app/real_time_poller.h"
+#include "app/viewed_qv_installation.h"
+#include "app/whole_panel_link.h"
+#include "common/class_name.h"
+#include "common/language_mngr.h"
+#include "common/translated_message_dlg.h"
+#include "panel_model/qv_installation.h"
+#include "panel_model/qv_panel.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+// The logo of the body: "LOGO_CONSOLE_" and the product name in upper case.
+const QString kLogoPicture = QStringLiteral("LOGO_CONSOLE_QUORVANTA");
+constexpr int kLeftWidth = 260;
+constexpr int kRealTimeAreaHeight = 200;
+
+// How the view lays out the list pages: the action toolbar's nine buttons and the side
+// panels (width or height 0: the panel is not shown).
+struct PageLayout {
+    EswPage_Type kind;
+    bool add, remove, copy, paste, upload, download, select, details, print;
+    int rightWidth;
+    bool rightCanHide;
+    int bottomHeight;
+    bool bottomCanHide;
+};
+
+constexpr PageLayout kPageLayouts[] = {
+    {EswPage_Type::ptLOOP, true, true, true, true, true, true, true, true, true, 445, true, 200, true},
+    {EswPage_Type::ptZONE, false, false, true, true, true, true, true, false, true, 400, false, 200, true},
+    {EswPage_Type::ptOUTPUTS, false, false, true, true, true, true, true, false, false, 400, false, 0, false},
+};
+
+void ApplyPageLayout(TFramePageSimple& page, EswPage_Type kind)
+{
+    auto* listPage = qobject_cast<TFramePage*>(&page);
+    if (listPage == nullptr)
+        return;
+    for (const PageLayout& layout : kPageLayouts) {
+        if (layout.kind != kind)
+            continue;
+        listPage->InitActionToolbar(layout.add, layout.remove, layout.copy, layout.paste, layout.upload, layout.download,
+                                    layout.select, layout.details, layout.print);
+        listPage->InitSidePanels(true, layout.rightWidth, layout.rightCanHide, layout.bottomHeight > 0,
+                                 layout.bottomHeight, layout.bottomCanHide);
+    }
+}
+
+// Pages that keep their own tabs, which SelectTabOnChildPage can bring forward.
+bool HasChildTabs(EswPage_Type kind)
+{
+    switch (kind) {
+    case EswPage_Type::ptOPTIONS:
+    case EswPage_Type::ptPSTN:
+    case EswPage_Type::ptIP:
+    case EswPage_Type::ptEVENTS:
+    case EswPage_Type::ptCLOCK:
+    case EswPage_Type::ptUTILS:
+    case EswPage_Type::ptPANEL_DETAILS:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QToolButton* NewToolButton(QToolBar* bar, const char* name)
+{
+    auto* button = new QToolButton(bar);
+    button->setObjectName(QLatin1StringView(name));
+    button->setIconSize(QSize(20, 20));
+    bar->addWidget(button);
+    return button;
+}
+
+QLabel* NewPanelLabel(QWidget* parent, const char* name)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1StringView(name));
+    label->setFrameShape(QFrame::StyledPanel);
+    return label;
+}
+
+// A tool bar shows and hides its buttons through their actions.
+void SetToolVisible(const QToolBar& bar, const QWidget* button, bool visible)
+{
+    for (QAction* action : bar.actions()) {
+        if (bar.widgetForAction(action) == button)
+            action->setVisible(visible);
+    }
+}
+
+QString Hint(const QString& title, const QString& text)
+{
+    return title + u'|' + text + QStringLiteral("|4");
+}
+} // namespace
+
+TFrameInstallation::TFrameInstallation(TInstallationViewCore& core, QWidget* parent)
+    : TTavrinFrame(parent), tbMain(new QToolBar(this)), tbtnAccount(NewToolButton(tbMain, "tbtnAccount")),
+      tbtnAddSlave(NewToolButton(tbMain, "tbtnAddSlave")), tbtnRemoveSlave(NewToolButton(tbMain, "tbtnRemoveSlave")),
+      pnlInstallationName(NewPanelLabel(this, "pnlInstallationName")), pnlInstFilePath(NewPanelLabel(this, "pnlInstFilePath")),
+      tabPanel(new QTabBar(this)), pnlName(NewPanelLabel(this, "pnlName")), ToolBar1(new QToolBar(this)),
+      tbtnRealTime(NewToolButton(ToolBar1, "tbtnRealTime")), tbtnUplloadAll(NewToolButton(ToolBar1, "tbtnUplloadAll")),
+      tbtnDownloadAll(NewToolButton(ToolBar1, "tbtnDownloadAll")), tbtnSnds(NewToolButton(ToolBar1, "tbtnSnds")),
+      tvPanel(new TPanelTreeView(this)), pnlRealTimeUi(new QWidget(this)), pnlRemUITitle(new QLabel(pnlRealTimeUi)),
+      pbxConnSts(new QLabel(pnlRealTimeUi)), pnlRemoteUiBody(new QWidget(pnlRealTimeUi)), pnlBody(new QWidget(this)),
+      imgLogo(new QLabel(pnlBody)), pnlRealTimeLog(new QWidget(pnlBody)), pnlRealTimeLogTitle(new QLabel(pnlRealTimeLog)),
+      sgRealTimeLog(new TRealTimeLogGrid(pnlRealTimeLog)), gPnlProgress(new TInstallationProgress(this)), core_(core),
+      player_(core.CreateAudioPlayer())
+{
+    BuildLayout();
+    tbtnAccount->hide();
+    tbtnRealTime->setCheckable(true);
+    tabPanel->addTab(QStringLiteral("MS"));
+    if (guiShared() != nullptr)
+        imgLogo->setPixmap(QPixmap::fromImage(guiShared()->PicturesManager().CreatePictureFromResources(kLogoPicture)));
+    imgLogo->hide();
+    pnlRealTimeUi->hide();
+    pnlRealTimeLog->hide();
+
+    treeModel_.SetIconLookup([this](int imageIndex) { return Image20(imageIndex); });
+    tvPanel->SetTreeModel(&treeModel_);
+    tvPanel->SetChangingVeto([this](const QModelIndex& index) { return tvPanelChanging(index); });
+    connect(tvPanel, &TPanelTreeView::NodeChanged, this, &TFrameInstallation::tvPanelChange);
+    connect(tabPanel, &QTabBar::currentChanged, this, [this] { tabPanelChange(); });
+    connect(tbtnRealTime, &QToolButton::clicked, this, &TFrameInstallation::tbtnRealTimeClick);
+    connect(tbtnUplloadAll, &QToolButton::clicked, this, &TFrameInstallation::actReadAllExecute);
+    connect(tbtnDownloadAll, &QToolButton::clicked, this, &TFrameInstallation::tbtnDownloadAllClick);
+    connect(tbtnSnds, &QToolButton::clicked, this, &TFrameInstallation::tbtnSndsClick);
+}
+
+TFrameInstallation::~TFrameInstallation()
+{
+    // The tree and the page go first, while everything they may call still exists.
+    delete tvPanel;
+    delete frameShown;
+    UnlinkSelectedPanel();
+}
+
+void TFrameInstallation::BuildLayout()
+{
+    tbMain->setObjectName(QStringLiteral("tbMain"));
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    tabPanel->setObjectName(QStringLiteral("tabPanel"));
+    tvPanel->setObjectName(QStringLiteral("tvPanel"));
+    pnlRealTimeUi->setObjectName(QStringLiteral("pnlRealTimeUi"));
+    pbxConnSts->setObjectName(QStringLiteral("pbxConnSts"));
+    pbxConnSts->setFixedSize(20, 20);
+    pnlRemoteUiBody->setObjectName(QStringLiteral("pnlRemoteUiBody"));
+    pnlBody->setObjectName(QStringLiteral("pnlBody"));
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->setAlignment(Qt::AlignCenter);
+    pnlRealTimeLog->setObjectName(QStringLiteral("pnlRealTimeLog"));
+    sgRealTimeLog->setObjectName(QStringLiteral("sgRealTimeLog"));
+    gPnlProgress->setObjectName(QStringLiteral("gPnlProgress"));
+
+    auto* remoteTitle = new QHBoxLayout;
+    remoteTitle->addWidget(pbxConnSts);
+    remoteTitle->addWidget(pnlRemUITitle, 1);
+    auto* remoteLayout = new QVBoxLayout(pnlRealTimeUi);
+    remoteLayout->setContentsMargins(0, 0, 0, 0);
+    remoteLayout->addLayout(remoteTitle);
+    remoteLayout->addWidget(pnlRemoteUiBody, 1);
+    pnlRealTimeUi->setFixedHeight(kRealTimeAreaHeight);
+
+    auto* left = new QWidget(this);
+    left->setFixedWidth(kLeftWidth);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(2, 2, 2, 2);
+    for (QWidget* part : std::initializer_list<QWidget*>{tbMain, pnlInstallationName, pnlInstFilePath, tabPanel, pnlName, ToolBar1})
+        leftLayout->addWidget(part);
+    leftLayout->addWidget(tvPanel, 1);
+    leftLayout->addWidget(pnlRealTimeUi);
+
+    auto* logLayout = new QVBoxLayout(pnlRealTimeLog);
+    logLayout->setContentsMargins(0, 0, 0, 0);
+    logLayout->addWidget(pnlRealTimeLogTitle);
+    logLayout->addWidget(sgRealTimeLog, 1);
+    pnlRealTimeLog->setFixedHeight(kRealTimeAreaHeight);
+
+    // The shown page goes between the logo and the real-time log.
+    auto* bodyLayout = new QVBoxLayout(pnlBody);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    bodyLayout->addWidget(imgLogo, 1);
+    bodyLayout->addWidget(pnlRealTimeLog);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(left);
+    top->addWidget(pnlBody, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(top, 1);
+    layout->addWidget(gPnlProgress);
+}
+
+QString TFrameInstallation::Tr(const char* english) const
+{
+    const QString text = QString::fromLatin1(english);
+    return linkedLang != nullptr ? linkedLang->CaricaStringa(text) : text;
+}
+
+template <class Handler>
+void TFrameInstallation::Guarded(const char* where, Handler&& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        TranslatedMessageDlg(MsgDlgType::Custom, QString(),
+                             ClassNameOf(typeid(error)) + QStringLiteral(" Exception Occurred: with message: ") +
+                                 QString::fromUtf8(error.what()) + QStringLiteral("\nTFrameInstallation.") +
+                                 QLatin1StringView(where),
+                             {MsgDlgBtn::OK}, MsgDlgBtn::OK, nullptr);
+    }
+}
+
+void TFrameInstallation::LinkInstall(TQVInstallation* InstTolink)
+{
+    if (linkedInstallation != nullptr || InstTolink == nullptr)
+        return;
+    linkedInstallation = InstTolink;
+    viewed_ = std::make_unique<TViewedQVInstallation>(*InstTolink);
+    treeModel_.LinkInstallation(viewed_.get());
+    pnlInstallationName->setText(InstTolink->name());
+    tabPanel->setCurrentIndex(0);
+    tabToPanelNetTypeMap = {EpanelNet_Type::pntMASTER};
+    tbtnRemoveSlave->setEnabled(false);
+    if (InstTolink->PanelsCount() == InstTolink->Capacity())
+        tbtnAddSlave->setEnabled(false);
+    if (InstTolink->Capacity() == 1) {
+        const QSignalBlocker noTabChange(tabPanel);
+        while (tabPanel->count() > 0)
+            tabPanel->removeTab(0);
+        tbMain->hide();
+    }
+}
+
+void TFrameInstallation::LinkLangMngr(const TlanguageMngr* LangToLink)
+{
+    linkedLang = LangToLink;
+    treeModel_.LinkLangMngr(LangToLink);
+    sgRealTimeLog->LogModel().LinkLangMngr(LangToLink);
+}
+
+void TFrameInstallation::CaricaLingua()
+{
+    if (linkedInstallation != nullptr) {
+        const QString file = linkedInstallation->filename();
+        if (file.isEmpty()) {
+            pnlInstFilePath->setText(u'(' + Tr("Unsaved") + u')');
+            pnlInstFilePath->setToolTip(Tr("Unsaved"));
+        } else {
+            pnlInstFilePath->setText(u'(' + QFileInfo(file).fileName() + u')');
+            pnlInstFilePath->setToolTip(file);
+        }
+    }
+    pnlRemUITitle->setText(Tr("Remote Control"));
+    pnlRealTimeLogTitle->setText(Tr("Real Time Log"));
+    sgRealTimeLog->LogModel().CaricaLingua();
+    tbtnAddSlave->setToolTip(Hint(Tr("Add"), Tr("Add Panel to the installation")));
+    tbtnRemoveSlave->setToolTip(Hint(Tr("Remove"), Tr("Removes selected Panel from the installation")));
+    tbtnRealTime->setText(Tr("Real Time"));
+    tbtnUplloadAll->setText(Tr("Global Read"));
+    tbtnDownloadAll->setText(Tr("Global Send"));
+    tbtnRealTime->setToolTip(Hint(Tr("Real Time"), Tr("Switches Real Time Mode On/Off")));
+    tbtnDownloadAll->setToolTip(Hint(Tr("Global Send"), Tr("Send All Configuration to Panel")));
+    tbtnUplloadAll->setToolTip(Hint(Tr("Global Read"), Tr("Read All Configuration from Panel")));
+    tbtnSnds->setToolTip(Hint(Tr("Toggle Sounds"), Tr("Toggles ON/OFF User Mode Sounds")));
+    BuildPanelTree();
+}
+
+void TFrameInstallation::BuildPanelTree()
+{
+    if (linkedInstallation == nullptr)
+        return;
+    const int tab = tabPanel->currentIndex();
+    const EpanelNet_Type role = tab >= 0 && tab < static_cast<int>(tabToPanelNetTypeMap.size())
+                                    ? tabToPanelNetTypeMap[static_cast<std::size_t>(tab)]
+                                    : EpanelNet_Type::pntMASTER;
+    tbtnRemoveSlave->setEnabled(role != EpanelNet_Type::pntMASTER);
+    selPanel = linkedInstallation->GetPanel(role);
+    if (selPanel == nullptr)
+        return;
+    AggiornaTestoNomePannello();
+    treeModel_.BuildPanelTree(role);
+}
+
+void TFrameInstallation::AggiornaTestoNomePannello()
+{
+    pnlName->setText(selPanel != nullptr ? selPanel->name() : QString());
+}
+
+void TFrameInstallation::AggiornaTestoLoopSuAlbero()
+{
+    treeModel_.AggiornaTestoLoopSuAlbero();
+}
+
+void TFrameInstallation::RemoveSelectedNodePicture()
+{
+    treeModel_.RemoveSelectedNodePicture();
+}
+
+void TFrameInstallation::FormToData()
+{
+    if (frameShown != nullptr)
+        frameShown->FormToData();
+}
+
+void TFrameInstallation::ComputeVisibility()
+{
+    const bool userMode = linkedInstallation != nullptr && linkedInstallation->WorkingMode() == EWorkingMode::wmUSER_MODE;
+    SetToolVisible(*ToolBar1, tbtnSnds, userMode);
+    SetToolVisible(*ToolBar1, tbtnDownloadAll, !userMode);
+}
+
+void TFrameInstallation::AggiornaPulsanti()
+{
+    const bool idle = !Busy();
+    const bool linked = panelLink_ != nullptr;
+    tbtnRealTime->setEnabled(idle && linked);
+    tbtnUplloadAll->setEnabled(idle && linked);
+    tbtnDownloadAll->setEnabled(idle && linked && panelLink_->Poller().ThreadStatus() != tsRUNNING);
+    const bool muted = monitor_ != nullptr && monitor_->SoundsMuted();
+    tbtnSnds->setIcon(Image20(muted ? kSoundsOffImage : kSoundsOnImage));
+    tbtnSnds->setProperty("imageIndex", muted ? kSoundsOffImage : kSoundsOnImage);
+}
+
+void TFrameInstallation::tabPanelChange()
+{
+    Guarded("tabPanelChange", [this] {
+        ChiudiPaginaCorrente();
+        BuildPanelTree();
+        LinkSelectedPanel();
+        AggiornaPulsanti();
+    });
+}
+
+void TFrameInstallation::LinkSelectedPanel()
+{
+    UnlinkSelectedPanel();
+    if (selPanel == nullptr)
+        return;
+    panelLink_ = core_.CreatePanelViewLink(*selPanel);
+    if (panelLink_ == nullptr)
+        return;
+    core_.AddPoller(panelLink_->Poller());
+    monitor_ = std::make_unique<TRealTimeMonitor>(*selPanel, panelLink_->Poller(), *viewed_, *this, *sgRealTimeLog, *player_,
+                                                  *gPnlProgress, linkedLang);
+    connect(&monitor_->RefreshTimer(), &QTimer::timeout, this, &TFrameInstallation::RefreshConnectionIcon);
+    commands_ = std::make_unique<TWholePanelCommands>(*selPanel, panelLink_->WholePanelLink(), panelLink_->Poller(), *this,
+                                                      *gPnlProgress, linkedLang);
+    RefreshConnectionIcon();
+}
+
+void TFrameInstallation::UnlinkSelectedPanel()
+{
+    commands_.reset();
+    monitor_.reset();
+    if (panelLink_ != nullptr)
+        core_.RemovePoller(panelLink_->Poller());
+    panelLink_.reset();
+}
+
+bool TFrameInstallation::tvPanelChanging(const QModelIndex& index) const
+{
+    if (Busy())
+        return false;
+    return treeModel_.CanSelect(index, panelLink_ != nullptr && panelLink_->ReachedOverTcp());
+}
+
+bool TFrameInstallation::SelectNode(int position)
+{
+    return tvPanel->SelectNode(treeModel_.IndexAtPosition(position));
+}
+
+void TFrameInstallation::tvPanelChange(const QModelIndex& index)
+{
+    if (Busy())
+        return;
+    SetBusy(true);
+    Guarded("tvPanelChange", [&] {
+        treeModel_.MarkSelectedNode(index);
+        ApriPagina(treeModel_.PageOf(index), treeModel_.ParameterOf(index));
+    });
+    SetBusy(false);
+}
+
+void TFrameInstallation::ApriPagina(EswPage_Type pageToShow, quint8 parameter)
+{
+    Guarded("ApriPagina", [&] {
+        if (frameShown != nullptr)
+            ChiudiPaginaCorrente();
+        imgLogo->hide();
+        switch (pageToShow) {
+        case EswPage_Type::ptNONE:
+        case EswPage_Type::ptLOGO:
+            tvPanel->ClearNodeSelection();
+            RemoveSelectedNodePicture();
+            ShowLogo();
+            return;
+        case EswPage_Type::ptCOMMUNICATORS:
+        case EswPage_Type::ptDISABLE:
+            ShowLogo();
+            return;
+        case EswPage_Type::ptACCOUNT:
+            return;
+        default:
+            break;
+        }
+        TFramePageSimple* page = CreatePage(pageToShow, parameter);
+        page->setObjectName(QString());
+        page->LinkPanel(selPanel, linkedInstallation);
+        page->LinkLangMngr(linkedLang);
+        pageShown = pageToShow;
+        page->parentFrame = this;
+        ApplyPageLayout(*page, pageToShow);
+        static_cast<QVBoxLayout*>(pnlBody->layout())->insertWidget(1, page, 1);
+        frameShown = page;
+        page->ComputeVisibility();
+        page->CaricaLingua();
+        page->DataToForm();
+        page->show();
+        QCoreApplication::processEvents();
+    });
+}
+
+TFramePageSimple* TFrameInstallation::CreatePage(EswPage_Type kind, quint8 parameter)
+{
+    switch (kind) {
+    case EswPage_Type::ptUSER_MODE: {
+        auto* page = new TFrameUserModeSettingsPage(pnlBody);
+        page->LinkHost(this);
+        return page;
+    }
+    case EswPage_Type::ptUTILS:
+        return new TFrameUtilsPage(pnlBody);
+    default:
+        if (const InstallationPageFactory& factory = PageFactoryOf(kind))
+            return factory(pnlBody, parameter);
+        return new TFrameEmptyPage(pnlBody);
+    }
+}
+
+void TFrameInstallation::ChiudiPaginaCorrente()
+{
+    if (frameShown == nullptr)
+        return;
+    TFramePageSimple* page = frameShown;
+    Guarded("ChiudiPaginaCorrente", [&] {
+        page->FormToData();
+        page->hide();
+    });
+    // The page is forgotten whatever its FormToData did; it is freed once control is back
+    // in the event loop, as it may be the one asking to be closed.
+    const EswPage_Type closed = pageShown;
+    frameShown = nullptr;
+    pageShown = EswPage_Type::ptNONE;
+    pnlBody->layout()->removeWidget(page);
+    page->deleteLater();
+    if (closed == EswPage_Type::ptACCOUNT)
+        tbtnAccount->setChecked(false);
+    QCoreApplication::processEvents();
+}
+
+void TFrameInstallation::SelectTabOnChildPage(quint8 TabIdx)
+{
+    if (frameShown == nullptr || !HasChildTabs(pageShown))
+        return;
+    if (auto* tabs = frameShown->findChild<QTabWidget*>())
+        tabs->setCurrentIndex(TabIdx);
+}
+
+void TFrameInstallation::ShowLogo()
+{
+    imgLogo->show();
+}
+
+void TFrameInstallation::ShowLogoPage()
+{
+    ApriPagina(EswPage_Type::ptLOGO);
+}
+
+void TFrameInstallation::ResetPb(int max)
+{
+    gPnlProgress->ResetPb(max);
+}
+
+void TFrameInstallation::IncrementPb(int val, const QString& BoldInfo, const QString& NormalInfo)
+{
+    gPnlProgress->IncrementPb(val, BoldInfo, NormalInfo);
+}
+
+void TFrameInstallation::ShowPb()
+{
+    gPnlProgress->ShowPb();
+}
+
+void TFrameInstallation::HidePb()
+{
+    gPnlProgress->HidePb();
+}
+
+TProgressEvent TFrameInstallation::ProgressEvent()
+{
+    return gPnlProgress->ProgressEvent();
+}
+
+void TFrameInstallation::tbtnRealTimeClick()
+{
+    const bool asked = tbtnRealTime->isChecked();
+    if (monitor_ == nullptr) {
+        tbtnRealTime->setChecked(false);
+        return;
+    }
+    bool on = monitor_->IsOn();
+    Guarded("tbtnRealTimeClick", [&] { on = monitor_->Switch(asked); });
+    tbtnRealTime->setChecked(on);
+}
+
+void TFrameInstallation::actReadAllExecute()
+{
+    if (commands_ != nullptr)
+        Guarded("actReadAllExecute", [this] { commands_->actReadAllExecute(); });
+}
+
+void TFrameInstallation::tbtnDownloadAllClick()
+{
+    if (commands_ != nullptr)
+        Guarded("tbtnDownloadAllClick", [this] { commands_->tbtnDownloadAllClick(); });
+}
+
+void TFrameInstallation::tbtnSndsClick()
+{
+    if (monitor_ != nullptr)
+        monitor_->SetSoundsMuted(!monitor_->SoundsMuted());
+    AggiornaPulsanti();
+}
+
+bool TFrameInstallation::Busy() const
+{
+    return core_.FlagBusy();
+}
+
+void TFrameInstallation::SetBusy(bool busy)
+{
+    core_.SetFlagBusy(busy);
+}
+
+int TFrameInstallation::ActiveRealTimeConnections() const
+{
+    return core_.GetNumberOfActiveTealTimeConnections();
+}
+
+bool TFrameInstallation::CheckPanelAndVersion(EmmErrorCode& errorCode)
+{
+    return panelLink_->WholePanelLink().CheckPanelAndVersion(errorCode);
+}
+
+void TFrameInstallation::ShowErrorMessageDialog(EmmErrorCode errorCode)
+{
+    panelLink_->WholePanelLink().ShowErrorMessageDialog(errorCode);
+}
+
+void TFrameInstallation::RealTimeSwitched(bool on)
+{
+    tbtnRealTime->setChecked(on);
+    pnlRealTimeUi->setVisible(on);
+    pnlRealTimeLog->setVisible(on);
+    ApriPagina(EswPage_Type::ptLOGO);
+    AggiornaPulsanti();
+    RefreshConnectionIcon();
+}
+
+void TFrameInstallation::RefreshConnectionIcon()
+{
+    if (monitor_ == nullptr || panelLink_->Poller().ThreadStatus() == tsDEAD)
+        return;
+    connectionImage_ = monitor_->ConnectionImage();
+    pbxConnSts->setPixmap(connectionImage_ >= 0 && guiShared() != nullptr ? guiShared()->img20x20.Pixmap(connectionImage_)
+                                                                            : QPixmap());
+}
+
+void TFrameInstallation::CloseChannel()
+{
+    panelLink_->CloseChannel();
+}
+
+QIcon TFrameInstallation::Image20(int index) const
+{
+    return guiShared() != nullptr ? guiShared()->img20x20.Icon(index) : QIcon();
+}
+
+QString TFrameInstallation::ChooseAudioFile(const QString& title, const QString& currentFile)
+{
+    FileDialogRequest request;
+    request.caption = title;
+    request.filters = {Tr("Audio File") + QStringLiteral(" (*.wav *.mp3 *.wma)")};
+    request.directory = currentFile;
+    request.defaultSuffix = QStringLiteral("wav");
+    return DialogService().GetOpenFileName(request);
+}
+
+std::optional<QString> TFrameInstallation::EnterUnlockCode(const QString& caption)
+{
+    TFormPwdKeypad keypad(this);
+    keypad.setWindowTitle(caption);
+    keypad.SetPasswordMask(QString());
+    keypad.SetPasswordLength(0);
+    keypad.SetPasswordValue(QString());
+    keypad.SetPasswordChar(u'*');
+    keypad.SetEscapeLabel(Tr("Press ESC Key to abort"));
+    if (DialogService().ExecModal(keypad) != QDialog::Accepted)
+        return std::nullopt;
+    return keypad.PasswordValue();
+}
+
+void TFrameInstallation::WorkingModeChanged()
+{
+    ComputeVisibility();
+    CaricaLingua();
+    AggiornaPulsanti();
+}

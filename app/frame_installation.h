@@ -1,0 +1,178 @@
+#pragma once
+// The view of one open installation, one per tab of the main window. On the left: the
+// installation's name and file, the panel tab, the selected panel's name, the command buttons
+// (Real Time, Global Read, Global Send, Sounds), the panel tree and, while real time runs,
+// the remote-control area with the connection icon. The body hosts exactly one page at a
+// time (or the logo) and, while real time runs, the real-time log grid. The progress area at
+// the bottom is driven by every long panel operation of the view and its pages.
+//
+// The view serves the pieces it hosts: real-time monitoring (IRealTimeHost), the whole-panel
+// read and send (IWholePanelHost) and the user-mode settings page (IUserModePageHost).
+// Every handler catches what its work raises and shows it as a plain message; the view stays
+// usable.
+#include "app/panel_tree_model.h"
+#include "app/real_time_monitor.h"
+#include "app/sw_page_type.h"
+#include "app/tavrin_frame.h"
+#include "app/user_mode_page_host.h"
+#include "app/whole_panel_commands.h"
+#include "panel_link/progress_event.h"
+
+#include <memory>
+#include <vector>
+
+class IAudioPlayer;
+class IPanelViewLink;
+class QLabel;
+class QTabBar;
+class QToolBar;
+class QToolButton;
+class TFramePageSimple;
+class TInstallationProgress;
+class TInstallationViewCore;
+class TPanelTreeView;
+class TQVInstallation;
+class TRealTimeLogGrid;
+class TViewedQVInstallation;
+
+class TFrameInstallation : public TTavrinFrame, public IRealTimeHost, public IWholePanelHost, public IUserModePageHost
+{
+    Q_OBJECT
+
+public:
+    // Pictures of the shared 20 x 20 list on the sounds button.
+    static constexpr int kSoundsOnImage = 50;
+    static constexpr int kSoundsOffImage = 51;
+
+    // The core is shared by every view of the program (not owned).
+    explicit TFrameInstallation(TInstallationViewCore& core, QWidget* parent = nullptr);
+    ~TFrameInstallation() override;
+
+    // Links the installation (not owned), once: later calls change nothing.
+    void LinkInstall(TQVInstallation* InstTolink);
+    void LinkLangMngr(const TlanguageMngr* LangToLink);
+    // Captions, hints and the log grid's headers in the active language; rebuilds the tree.
+    void CaricaLingua();
+    // Stores the shown page's edits.
+    void FormToData();
+    // Sounds only in user mode, Global Send only in installer mode.
+    void ComputeVisibility();
+    // Real Time and Global Read enabled while the core is not busy; Global Send also needs
+    // real time off; the sounds button shows whether sounds are muted.
+    void AggiornaPulsanti();
+
+    // The page host: closes the shown page (storing its edits) and shows the page of the kind
+    // in the body; the logo for the kinds without a page.
+    void ApriPagina(EswPage_Type pageToShow, quint8 parameter = 0);
+    void ChiudiPaginaCorrente();
+    // Brings forward that tab of the shown page's own tabs, for the pages that have them.
+    void SelectTabOnChildPage(quint8 TabIdx);
+
+    // The panel tab changed (and once after linking): closes the shown page, rebuilds the tree
+    // and links real time and the whole-panel commands to the selected panel.
+    void tabPanelChange();
+    void AggiornaTestoNomePannello();
+    void RemoveSelectedNodePicture();
+
+    // The progress area.
+    void ResetPb(int max);
+    void IncrementPb(int val, const QString& BoldInfo = {}, const QString& NormalInfo = {});
+    void ShowPb();
+    void HidePb();
+    // The handler pages give long message-manager operations.
+    TProgressEvent ProgressEvent();
+
+    // The command buttons' handlers. The real-time button has already toggled.
+    void tbtnRealTimeClick();
+    void actReadAllExecute();
+    void tbtnDownloadAllClick();
+    void tbtnSndsClick();
+    // Moves the tree's selection to the node (as the user would): refused while busy and for
+    // a communicator node the panel cannot open. True when it moved.
+    bool SelectNode(int position);
+
+    TQVInstallation* LinkedInstallation() const { return linkedInstallation; }
+    TQVPanel* SelectedPanel() const { return selPanel; }
+    EswPage_Type PageShown() const { return pageShown; }
+    TFramePageSimple* FrameShown() const { return frameShown; }
+    const TPanelTreeModel& TreeModel() const { return treeModel_; }
+    // Real time of the selected panel; nullptr while the panel has no link.
+    TRealTimeMonitor* Monitor() const { return monitor_.get(); }
+    int ConnectionImage() const { return connectionImage_; }
+
+    // IRealTimeHost and IWholePanelHost
+    bool Busy() const override;
+    void SetBusy(bool busy) override;
+    int ActiveRealTimeConnections() const override;
+    bool CheckPanelAndVersion(EmmErrorCode& errorCode) override;
+    void ShowErrorMessageDialog(EmmErrorCode errorCode) override;
+    void RealTimeSwitched(bool on) override;
+    void ShowLogoPage() override;
+    void AggiornaTestoLoopSuAlbero() override;
+    void CloseChannel() override;
+
+    // IUserModePageHost
+    IAudioPlayer& AudioPlayer() override { return *player_; }
+    TInstallationProgress& Progress() override { return *gPnlProgress; }
+    QIcon Image20(int index) const override;
+    QString ChooseAudioFile(const QString& title, const QString& currentFile) override;
+    std::optional<QString> EnterUnlockCode(const QString& caption) override;
+    void WorkingModeChanged() override;
+
+    QToolBar* tbMain;
+    QToolButton* tbtnAccount;
+    QToolButton* tbtnAddSlave;
+    QToolButton* tbtnRemoveSlave;
+    QLabel* pnlInstallationName;
+    QLabel* pnlInstFilePath;
+    QTabBar* tabPanel;
+    QLabel* pnlName;
+    QToolBar* ToolBar1;
+    QToolButton* tbtnRealTime;
+    QToolButton* tbtnUplloadAll;
+    QToolButton* tbtnDownloadAll;
+    QToolButton* tbtnSnds;
+    TPanelTreeView* tvPanel;
+    QWidget* pnlRealTimeUi;
+    QLabel* pnlRemUITitle;
+    QLabel* pbxConnSts;
+    QWidget* pnlRemoteUiBody;
+    QWidget* pnlBody;
+    QLabel* imgLogo;
+    QWidget* pnlRealTimeLog;
+    QLabel* pnlRealTimeLogTitle;
+    TRealTimeLogGrid* sgRealTimeLog;
+    TInstallationProgress* gPnlProgress;
+
+private:
+    void BuildLayout();
+    void BuildPanelTree();
+    void LinkSelectedPanel();
+    void UnlinkSelectedPanel();
+    bool tvPanelChanging(const QModelIndex& index) const;
+    void tvPanelChange(const QModelIndex& index);
+    TFramePageSimple* CreatePage(EswPage_Type kind, quint8 parameter);
+    void ShowLogo();
+    void RefreshConnectionIcon();
+    QString Tr(const char* english) const;
+    // Runs a handler; what it raises is shown as a plain message naming the handler.
+    template <class Handler>
+    void Guarded(const char* where, Handler&& handler);
+
+    TInstallationViewCore& core_;
+    TQVInstallation* linkedInstallation = nullptr;
+    std::unique_ptr<TViewedQVInstallation> viewed_;
+    const TlanguageMngr* linkedLang = nullptr;
+    std::vector<EpanelNet_Type> tabToPanelNetTypeMap;
+    TQVPanel* selPanel = nullptr;
+    TFramePageSimple* frameShown = nullptr;
+    EswPage_Type pageShown = EswPage_Type::ptNONE;
+    int connectionImage_ = TRealTimeMonitor::kNoImage;
+
+    TPanelTreeModel treeModel_;
+    // Declared in the order of need: the monitor and the commands use the player and the link.
+    std::unique_ptr<IAudioPlayer> player_;
+    std::unique_ptr<IPanelViewLink> panelLink_;
+    std::unique_ptr<TRealTimeMonitor> monitor_;
+    std::unique_ptr<TWholePanelCommands> commands_;
+};

@@ -1,0 +1,12 @@
+#include "app/installation_page_factories.h"
+
+std::array<InstallationPageFactory, kPageTypeCount>& InstallationPageFactories()
+{
+    static std::array<InstallationPageFactory, kPageTypeCount> factories;
+    return factories;
+}
+
+InstallationPageFactory& PageFactoryOf(EswPage_Type kind)
+{
+    return InstallationPageFactories()[static_cast<std::size_t>(kind)];
+}
