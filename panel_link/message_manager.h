@@ -12,6 +12,7 @@
 //
 // XML on the manager's element: "name", "dt", "instPwdForComms", "nAttempts"; the pause
 // between attempts is not stored.
+#include "common/generic_panel_types.h"
 #include "common/named_owned.h"
 #include "panel_link/mm_error_code.h"
 #include "panel_link/ip_board_settings.h"
@@ -32,7 +33,10 @@ class PlexaMessage;
 class QuorVantaMessage;
 class TCommunicationChannel;
 class TMcuFirmware;
+class TQVPanel;
 class TRaisedReplyTimeout;
+struct SCommunicatorPage;
+struct SPstnLabelsKind;
 struct SVerifyOptionsLayout;
 
 class TQVMessageManager : public TNamedOwned
@@ -140,6 +144,55 @@ public:
                                   std::int32_t& systemPrealarmTime);
     // The longest zone prealarm delay, in seconds, over every zone's page.
     bool ReadMaxZonePrealarmDelay(EmmErrorCode& errorCode, std::int32_t& maxZonePrealarmTime, bool CloseOnTermination);
+
+    // --- PSTN and IP communicators (message_manager_pstn.cpp, message_manager_pstn_bridge.cpp) -
+    // Each read fills the panel model's communicators and their events from the panel, each
+    // write sends them; writes go as single pages or as block pages closed by one writing end
+    // (after a failed page, or after the last when SendEndWriting or CloseOnTermination asks).
+    // A page the panel model refuses gives code 16. Without a fire panel model: code 17.
+    //
+    // The labels of the PSTN address book and of its voice messages: three parts of 256 bytes.
+    bool ReadPSTNAddressBookLabels(EmmErrorCode& errorCode, bool CloseOnTermination);
+    bool WritePSTNAddressBookLabels(EmmErrorCode& errorCode, bool CloseOnTermination, bool AsSinglePage,
+                                    bool SendEndWriting);
+    bool ReadPSTNMessagesLabels(EmmErrorCode& errorCode, bool CloseOnTermination);
+    bool WritePSTNMessagesLabels(EmmErrorCode& errorCode, bool CloseOnTermination, bool AsSinglePage,
+                                 bool SendEndWriting);
+    // The SIA and Contact-ID codes, targets and voice messages of the panel events reported
+    // over PSTN.
+    bool ReadPSTNSiaCodes(EmmErrorCode& errorCode, bool CloseOnTermination);
+    bool WritePSTNSiaCodes(EmmErrorCode& errorCode, bool CloseOnTermination, bool AsSinglePage, bool SendEndWriting);
+    bool ReadPSTNCidCodes(EmmErrorCode& errorCode, bool CloseOnTermination);
+    bool WritePSTNCidCodes(EmmErrorCode& errorCode, bool CloseOnTermination, bool AsSinglePage, bool SendEndWriting);
+    bool ReadPSTNPanelEventsTargets(EmmErrorCode& errorCode, bool CloseOnTermination);
+    bool WritePSTNPanelEventsTargets(EmmErrorCode& errorCode, bool CloseOnTermination, bool AsSinglePage,
+                                     bool SendEndWriting);
+    bool ReadPSTNPanelEventsMessages(EmmErrorCode& errorCode, bool CloseOnTermination);
+    bool WritePSTNPanelEventsMessages(EmmErrorCode& errorCode, bool CloseOnTermination, bool AsSinglePage,
+                                      bool SendEndWriting);
+    // The targets of the panel events reported over IP and the receivers' SIA customer code.
+    bool ReadIPEventsData(EmmErrorCode& errorCode, bool CloseOnTermination);
+    bool WriteIPEventsData(EmmErrorCode& errorCode, bool CloseOnTermination, bool AsSinglePage, bool SendEndWriting);
+    // The communicators' periodic test: its first report and period. A page whose start is no
+    // date while a period is set gives code 16.
+    bool ReadCommunicatorsPeriodicTestData(EmmErrorCode& errorCode, bool CloseOnTermination);
+    bool WriteCommunicatorsPeriodicTestData(EmmErrorCode& errorCode, bool CloseOnTermination, bool AsSinglePage,
+                                            bool SendEndWriting);
+    // The PSTN board's image in eight 256-byte pages; the board takes it over only when the
+    // peripheral programming of ptPSTN is started afterwards (SendStartPeripheralProgramming).
+    bool WritePSTNBridgedData(EmmErrorCode& errorCode, bool CloseOnTermination, bool AsSinglePage,
+                              bool SendEndWriting);
+    // Reads the PSTN board's own memory through the panel's bridge into the PSTN communicator,
+    // its internal events and its address book. Nothing reaches the model unless every section
+    // was read; the bridge is stopped again whenever it was started.
+    bool ReadPSTNBridgedData(EmmErrorCode& errorCode, bool CloseOnTermination);
+    // One section of the PSTN board through the started bridge: its place is asked first;
+    // NumBytesToRead 0 reads the board's length of it.
+    bool ReadPSTNSectionData(EmmErrorCode& errorCode, std::uint16_t SectionNumber, std::uint8_t NumBytesToRead,
+                             QByteArray& DataReceived);
+    // Whether the options page says the communicator is fitted and enabled; prtNONE for pcNONE,
+    // another panel type or a failure. The channel is closed at the end.
+    Epresence_Type ReadCommunicatorPresence(EmmErrorCode& errorCode, EPanelCommunicator_Type communicator);
 
     // --- Panel-language strings (message_manager_strings.cpp) ---------------------------------
     // The language files are "<program folder>language/<id>/<id>_<suffix>.<ext>". A missing or
@@ -325,6 +378,15 @@ private:
 
     // Starts a panel operation: a channel and a panel to work on, or the code why not.
     bool HasPanel(EmmErrorCode& errorCode);
+    // Starts a communicator operation: the fire panel model to read into or write from, or null
+    // with the code why not.
+    TQVPanel* CommunicatorsPanel(EmmErrorCode& errorCode);
+    bool ReadCommunicatorPage(const SCommunicatorPage& page, EmmErrorCode& errorCode, bool closeOnTermination);
+    bool WriteCommunicatorPage(const SCommunicatorPage& page, EmmErrorCode& errorCode, const SWriteFlags& flags);
+    bool ReadPstnLabels(const SPstnLabelsKind& kind, EmmErrorCode& errorCode, bool closeOnTermination);
+    bool WritePstnLabels(const SPstnLabelsKind& kind, EmmErrorCode& errorCode, const SWriteFlags& flags);
+    // The bridged read's sections in the order of the table; false at the first that fails.
+    bool ReadPstnBoardSections(EmmErrorCode& errorCode, std::vector<QByteArray>& sections);
     // '>' for the master, '1' to '7' for the slaves.
     std::uint8_t PanelAddressCharacter() const;
     bool CheckBrandAndType(const QByteArray& page, bool forUpgrade, EmmErrorCode& errorCode);

@@ -83,15 +83,15 @@ def factory_reset(panel, data):
 
 
 def peripheral_programming(panel, data):
-    """The peripheral takes the programming it was sent; the result is the scripted one
-    (0 done, 1 not responding, 2 a section's length, 3 no data, 4 EEPROM write) and comes
-    after the scripted delay."""
+    """The peripheral takes the programming it was sent; the result (0 done, 1 not responding,
+    2 a section's length, 3 no data, 4 EEPROM write) is the scripted one, else the peripheral's
+    own, and comes after the scripted delay."""
     if len(data) < 1:
         raise PanelError(WRONG_LENGTH)
     result, section = panel.peripheral_result
     panel.reply_delay = panel.peripheral_delay
     if result == 0:
-        panel.program_peripheral(data[0])
+        result, section = panel.program_peripheral(data[0])
     panel.notes.append("peripheral %d programming: result %d" % (data[0], result))
     return bytes((data[0], result)) + section.to_bytes(2, "big")
 

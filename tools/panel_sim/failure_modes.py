@@ -106,8 +106,26 @@ class JunkBeforeReply(Mode):
         return [(0.0, self.JUNK + data)]
 
 
+class ShortReply(Mode):
+    """The reply's application data loses its last bytes (default 1)."""
+
+    def reply(self, command, data):
+        return command, data[:max(0, len(data) - int(self.argument or "1", 0))]
+
+
+class WrongSection(Mode):
+    """The PSTN board tells the place of the next section when asked for the given one (default 300)."""
+
+    def reply(self, command, data):
+        asked = int(self.argument or "300", 0)
+        if data[:2] == b"\x80\x09" and int.from_bytes(data[2:4], "big") == asked:
+            return command, data[:2] + (asked + 1).to_bytes(2, "big") + data[4:]
+        return command, data
+
+
 MODES = {cls.__name__: cls for cls in (NoReply, ReplyOnSecondAttempt, BadChecksum, ErrorReply,
-                                       WrongCommand, Nack, SplitReply, DropConnection, JunkBeforeReply)}
+                                       WrongCommand, Nack, SplitReply, DropConnection, JunkBeforeReply,
+                                       ShortReply, WrongSection)}
 
 
 class ModeSet:

@@ -29,8 +29,8 @@ PAGES = {
     7: ("LABELS", 256, 256, "neg"),
     8: ("PERIPHERAL", 256, 256, None),
     9: ("STRINGS_UI_REP", 64, 64, None),
-    10: ("LABELS_ADDRESS_BOOK_PSTN", 768, 768, None),
-    11: ("LABELS_MESSAGES_PSTN", 768, 768, None),
+    10: ("LABELS_ADDRESS_BOOK_PSTN", 256, 256, None),  # one of three parts, first parameter 1-3
+    11: ("LABELS_MESSAGES_PSTN", 256, 256, None),      # the same
     12: ("EVENT_CODE_SIA", 64, 64, "neg"),
     13: ("EVENT_CODE_CID", 64, 64, "neg"),
     14: ("PHONE_NUM_PANEL_EVENTS", 64, 64, "neg"),
@@ -115,6 +115,7 @@ class PanelMemory:
         self.peripheral_delay = 0.0      # seconds before its answer
         self.reply_delay = 0.0           # set by a command whose answer takes a while
         self.programmed = []             # peripherals programmed, in order
+        self.boards = {}                 # peripheral index: its simulated board
         self.clock_base = datetime.datetime(2020, 1, 1)
         self.clock_set_at = time.monotonic()
         self._start_pages(*self.start)
@@ -126,8 +127,11 @@ class PanelMemory:
         self.notes.append("factory reset")
 
     def program_peripheral(self, peripheral):
-        """The peripheral takes what the panel holds for it."""
+        """The peripheral takes what the panel holds for it; returns the programming result and
+        the section it names (a peripheral without a board of its own here takes anything)."""
         self.programmed.append(peripheral)
+        board = self.boards.get(peripheral)
+        return board.program(self.pages) if board else (0, 0)
 
     def clock(self):
         return self.clock_base + datetime.timedelta(seconds=int(time.monotonic() - self.clock_set_at))

@@ -19,6 +19,7 @@ import ip_board
 import link_frame
 import link_stream
 import panel_live
+import pstn_board
 from panel_memory import PanelMemory
 
 DESCRIPTION = __doc__
@@ -51,7 +52,10 @@ with its CRC. The event log, real-time states, keypad and actions: see panel_liv
 Peripheral firmware upgrades reach a simulated LPC2103 boot loader per peripheral through the
 panel's bridge (--bootloader-status, --bootloader-refuse); with --peripheral-flash DIR each
 peripheral's flash is kept up to date in DIR/peripheral_<n>.bin, and an image sent in bridge
-mode is written to DIR/bridge_<n>.bin.""" % "\n".join("  %-22s %s" % (name, cls.__doc__.splitlines()[0])
+mode is written to DIR/bridge_<n>.bin.
+The PSTN board (peripheral 6) takes the image sent to it in PERIPHERAL pages when its
+programming starts, and answers the panel's read bridge with its EEPROM sections: see
+pstn_board.py. The PSTN label pages travel in three parts of 256 bytes (first parameter 1-3).""" % "\n".join("  %-22s %s" % (name, cls.__doc__.splitlines()[0])
                           for name, cls in failure_modes.MODES.items())
 
 
@@ -160,6 +164,9 @@ class PanelSim:
         self.bridge = bridge.Bridge(lambda text: self.log.line("bridge", text), args.peripheral_flash,
                                     args.bootloader_status, args.bootloader_refuse)
         commands.COMMANDS.update(self.bridge.command_table())
+        self.pstn = pstn_board.PstnBoard(lambda text: self.log.line("pstn", text))
+        self.panel.boards[pstn_board.PSTN] = self.pstn
+        commands.COMMANDS.update(self.pstn.command_table())
         self.panel.peripheral_result = args.peripheral_result
         self.panel.peripheral_delay = args.peripheral_delay / 1000.0
         self.live = panel_live.PanelLive(lambda text: self.log.line("panel", text), args.family,
