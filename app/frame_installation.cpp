@@ -542,6 +542,14 @@ void TFrameInstallation::tbtnRealTimeClick()
     tbtnRealTime->setChecked(on);
 }
 
+void TFrameInstallation::GoLive()
+{
+    if (monitor_ != nullptr)
+        Guarded("tbtnRealTimeClick", [this] { tbtnRealTime->setChecked(monitor_->Switch(true, false)); });
+    tvPanel->expandAll();
+    ApriPagina(EswPage_Type::ptGRAPHIC_MAPS);
+}
+
 void TFrameInstallation::actReadAllExecute()
 {
     if (commands_ != nullptr)

@@ -87,6 +87,9 @@ public:
     void actReadAllExecute();
     void tbtnDownloadAllClick();
     void tbtnSndsClick();
+    // The command line's start in real time: real time on without the panel check, the
+    // one-connection rule and the reminder; the whole tree expanded; the graphic maps shown.
+    void GoLive();
     // Moves the tree's selection to the node (as the user would): refused while busy and for
     // a communicator node the panel cannot open. True when it moved.
     bool SelectNode(int position);

@@ -1,8 +1,8 @@
 #pragma once
 // What every installation view of the program shares: the busy flag that keeps user commands
 // from overlapping, the real-time connections running in the whole program (at most one may
-// run), and the makers of a panel's link and of the alarm-sound player. Start-up makes one
-// for all views (forwarding the busy flag to the application core); tests make their own.
+// run), and the makers of a panel's link and of the alarm-sound player. The program's views
+// share TQonInstallationViewCore, which forwards to the application core; tests make their own.
 #include <QtGlobal>
 #include <functional>
 #include <memory>
@@ -32,8 +32,9 @@ public:
     // selected panel and removes it before the thread goes.
     void AddPoller(const IRealTimePoller& poller);
     void RemovePoller(const IRealTimePoller& poller);
-    // The number of those threads that are running real time now.
-    int GetNumberOfActiveTealTimeConnections() const;
+    // The number of those threads that are running real time now (the application core
+    // counts the polling threads of every panel of every open installation).
+    virtual int GetNumberOfActiveTealTimeConnections() const;
 
     void SetPanelViewLinkFactory(PanelViewLinkFactory factory) { linkFactory_ = std::move(factory); }
     void SetAudioPlayerFactory(AudioPlayerFactory factory) { playerFactory_ = std::move(factory); }

@@ -1,11 +1,10 @@
 #include "app/qv_panel_view_link.h"
 
-#include "app/whole_panel_link.h"
 #include "panel_link/qv_panel_link_parts.h"
 
-TQVPanelViewLink::TQVPanelViewLink(TQVPanel& panel, std::unique_ptr<IWholePanelLink> wholePanelLink)
+TQVPanelViewLink::TQVPanelViewLink(TQVPanel& panel)
     : channel_(PanelLinkParts(panel).Channel()), poller_(PanelLinkParts(panel).PollerThread()),
-      wholePanelLink_(std::move(wholePanelLink))
+      wholePanelLink_(PanelLinkParts(panel).MessageMngr())
 {
 }
 

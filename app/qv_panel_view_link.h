@@ -1,11 +1,9 @@
 #pragma once
 // The installation view's link to a panel whose link-layer parts the link layer made: its
-// polling thread, its channel, and the whole-panel link the caller made over its message
-// manager.
+// polling thread, its channel, and the whole-panel link over its message manager.
+#include "app/message_manager_whole_panel_link.h"
 #include "app/panel_view_link.h"
 #include "app/real_time_poller.h"
-
-#include <memory>
 
 class TCommunicationChannel;
 class TQVPanel;
@@ -13,16 +11,16 @@ class TQVPanel;
 class TQVPanelViewLink : public IPanelViewLink
 {
 public:
-    TQVPanelViewLink(TQVPanel& panel, std::unique_ptr<IWholePanelLink> wholePanelLink);
+    explicit TQVPanelViewLink(TQVPanel& panel);
     ~TQVPanelViewLink() override;
 
     IRealTimePoller& Poller() override { return poller_; }
-    IWholePanelLink& WholePanelLink() override { return *wholePanelLink_; }
+    IWholePanelLink& WholePanelLink() override { return wholePanelLink_; }
     void CloseChannel() override;
     bool ReachedOverTcp() const override;
 
 private:
     TCommunicationChannel& channel_;
     TPollingThreadPoller poller_;
-    std::unique_ptr<IWholePanelLink> wholePanelLink_;
+    TMessageManagerWholePanelLink wholePanelLink_;
 };

@@ -9,6 +9,7 @@
 #include "app/installation_page_factories.h"
 #include "app/installation_progress.h"
 #include "app/installation_view_core.h"
+#include "app/installation_view_tab.h"
 #include "app/panel_tree_view.h"
 #include "app/panel_view_link.h"
 #include "app/tests/fake_audio_player.h"
@@ -122,7 +123,7 @@ protected:
     InstallationView()
     {
         core.SetPanelViewLinkFactory([this](TQVPanel&) {
-            auto link = std::make_unique<FakeViewLink>(*showing->gPnlProgress);
+            auto link = std::make_unique<FakeViewLink>(showing != nullptr ? *showing->gPnlProgress : spareProgress);
             links.push_back(link.get());
             return link;
         });
@@ -144,6 +145,7 @@ protected:
     PanelTestServices services;
     ScriptedDialogs dialogs;
     TInstallationViewCore core;
+    TInstallationProgress spareProgress;
     std::vector<FakeViewLink*> links;
     TFrameInstallation* showing = nullptr;
 };
@@ -399,4 +401,36 @@ TEST_F(InstallationView, SwitchingToUserModeFromItsPageRebuildsTheTreeAroundTheP
     EXPECT_TRUE(page->gbAdvanced->isHidden());
     EXPECT_FALSE(ToolShown(view, view.tbtnDownloadAll));
     EXPECT_TRUE(ToolShown(view, view.tbtnSnds));
+}
+
+TEST_F(InstallationView, MainWindowTabStartsOnItsPageAndGoesLiveFromTheCommandLine)
+{
+    SetInstallationViewFactory(InstallationViewTabFactory(core));
+    const auto installer = NewInstallation(Epanel_Variant::pvQV736G);
+    const auto user = NewInstallation(Epanel_Variant::pvQV783);
+    user->SetWorkingMode(EWorkingMode::wmUSER_MODE);
+    showing = nullptr;  // the tabs' links note progress lines elsewhere
+    const std::unique_ptr<IInstallationView> installerTab = CreateInstallationView(*installer, CoreServices().langMngr());
+    const std::unique_ptr<IInstallationView> userTab = CreateInstallationView(*user, CoreServices().langMngr());
+    SetInstallationViewFactory(nullptr);
+    TFrameInstallation& installerView = static_cast<TInstallationViewTab&>(*installerTab).View();
+    TFrameInstallation& userView = static_cast<TInstallationViewTab&>(*userTab).View();
+    EXPECT_EQ(installer->GuiObject(), &installerView);
+    EXPECT_EQ(installerTab->Widget(), &installerView);
+    EXPECT_EQ(installerView.SelectedPanel(), installer->GetPanel(EpanelNet_Type::pntMASTER));
+
+    installerTab->ShowStartPage(false);
+    EXPECT_EQ(installerView.PageShown(), EswPage_Type::ptPANEL_DETAILS);
+    userTab->ShowStartPage(true);
+    EXPECT_EQ(userView.PageShown(), EswPage_Type::ptGRAPHIC_MAPS);
+    EXPECT_EQ(userView.tvPanel->currentIndex(), userView.TreeModel().IndexAtPosition(3));
+
+    // Going live skips the panel check and the reminder.
+    installerTab->GoLive(0);
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_EQ(LinkOf(0).link.calls, QStringList());
+    EXPECT_EQ(LinkOf(0).poller.commands.join(u','), u"RUN");
+    EXPECT_TRUE(installerView.tbtnRealTime->isChecked());
+    EXPECT_EQ(installerView.PageShown(), EswPage_Type::ptGRAPHIC_MAPS);
+    EXPECT_TRUE(installerView.tvPanel->isExpanded(installerView.TreeModel().IndexAtPosition(installerView.TreeModel().NodeCount() - 2)));
 }
