@@ -194,6 +194,43 @@ public:
     // another panel type or a failure. The channel is closed at the end.
     Epresence_Type ReadCommunicatorPresence(EmmErrorCode& errorCode, EPanelCommunicator_Type communicator);
 
+    // --- Configuration pages (message_manager_config_pages.cpp) ---------------------------------
+    // Each read fills the panel model from the panel's pages, each write sends the model's
+    // pages. Item 0 means every item: every address of the logic loop, every zone, every output
+    // from 1 (output 0, the first terminal output, is never read or written here). An item the
+    // panel lacks gives code 14 before anything is sent. Writes go as single pages or, in a block
+    // run, as block pages that the panel takes at the writing end: that follows a failed page,
+    // or the last page when SendEndWriting or CloseOnTermination asks for it.
+    //
+    // RelPhisicalLoopIdx: the physical loop (within the logic loop) the operation is for;
+    // kAllPhisicalLoops takes every device where the panel has it and writes every address.
+    static constexpr std::uint8_t kAllPhisicalLoops = 0xFF;
+    // A device page whose type code the catalogue does not know ends the read with code 16.
+    bool ReadDispositivoLoop(std::uint8_t IndiceLoopLogico, std::uint8_t AddressDispositivo,
+                             std::uint8_t RelPhisicalLoopIdx, EmmErrorCode& errorCode, bool CloseOnTermination);
+    bool WriteDispositivoLoop(std::uint8_t IndiceLoopLogico, std::uint8_t AddressDispositivo,
+                              std::uint8_t RelPhisicalLoopIdx, EmmErrorCode& errorCode, bool CloseOnTermination,
+                              bool AsSinglePage, bool SendEndWriting);
+    bool ReadZona(std::uint16_t IndiceZona, EmmErrorCode& errorCode, bool CloseOnTermination);
+    bool WriteZona(std::uint16_t IndiceZona, EmmErrorCode& errorCode, bool CloseOnTermination, bool AsSinglePage,
+                   bool SendEndWriting);
+    bool ReadUscita(std::uint8_t IndiceUscita, EmmErrorCode& errorCode, bool CloseOnTermination);
+    bool WriteUscita(std::uint16_t IndiceUscita, EmmErrorCode& errorCode, bool CloseOnTermination, bool AsSinglePage,
+                     bool SendEndWriting);
+    // With FailOnMismatch nothing is imported: the page's net address (23) and installer password
+    // (24) are compared with the model's.
+    bool ReadOpzioniCentrale(EmmErrorCode& errorCode, bool CloseOnTermination, bool FailOnMismatch);
+    bool WriteOpzioniCentrale(EmmErrorCode& errorCode, bool CloseOnTermination, bool AsSinglePage, bool SendEndWriting);
+    // The dual detector modules' threshold sets.
+    bool ReadSetSoglieNXB(EmmErrorCode& errorCode, bool CloseOnTermination);
+    bool WriteSetSoglieNXB(EmmErrorCode& errorCode, bool CloseOnTermination, bool AsSinglePage, bool SendEndWriting);
+    // Second family only: another panel gives code 13 and nothing is sent.
+    bool ReadScreenSaver(EmmErrorCode& errorCode, bool CloseOnTermination);
+    bool WriteScreenSaver(EmmErrorCode& errorCode, bool CloseOnTermination, bool AsSinglePage, bool SendEndWriting);
+    // The daylight-saving table's two pages; an impossible date on the panel gives code 15.
+    bool ReadTabellaOraLegale(EmmErrorCode& errorCode, bool CloseOnTermination);
+    bool WriteTabellaOraLegale(EmmErrorCode& errorCode, bool CloseOnTermination, bool AsSinglePage, bool SendEndWriting);
+
     // --- Panel-language strings (message_manager_strings.cpp) ---------------------------------
     // The language files are "<program folder>language/<id>/<id>_<suffix>.<ext>". A missing or
     // empty file gives code 25, a main controller text too long for its image code 26, a
@@ -397,6 +434,31 @@ private:
     // The options page of the panel's family, size and checksum checked (code 1 with the text).
     bool ReadOptionsPage(EmmErrorCode& errorCode, const SmmRetrySets& sets, bool closeOnTermination,
                          const QString& badPageText, const OptionsPageTaker& take);
+
+    // The options page's net address and installer password against the model (codes 23, 24).
+    // plainPassword compares the first installer's code in every working mode.
+    bool OptionsPageIdentityMatches(const QByteArray& page, const SVerifyOptionsLayout& layout, bool plainPassword,
+                                    EmmErrorCode& code);
+
+    using PageTaker = std::function<void(const QByteArray& page, EmmErrorCode& errorCode)>;
+    // Hands a read page to import; a refusal sets refusedCode with the detail.
+    PageTaker Importing(const std::function<bool(const QByteArray& page)>& import, const QString& detail,
+                        EmmErrorCode refusedCode = mmeWRONG_DATA_RECEIVED);
+    // Starts a configuration page operation: the fire panel to read into or write from, or
+    // null with the code why not.
+    TQVPanel* ConfigPanel(EmmErrorCode& errorCode);
+    // Code 14 with the detail, the channel closed; always false.
+    bool OutOfRange(EmmErrorCode& errorCode, const QString& detail);
+    // One loop device and its labels, read into the logic loop or written from it.
+    bool ReadLoopDeviceAt(TQVPanel& panel, std::uint8_t logicLoop, std::uint8_t address, std::uint8_t relPhisicalLoop,
+                          EmmErrorCode& errorCode);
+    bool WriteLoopDeviceAt(TQVPanel& panel, std::uint8_t logicLoop, std::uint8_t address, std::uint8_t relPhisicalLoop,
+                           bool last, EmmErrorCode& errorCode, const SWriteFlags& flags);
+    // Whether the address is to be written: on the second family a device is written for its own
+    // physical loop only, and an empty slot is not written over the panel's device on another
+    // physical loop (read first; a failed read skips the write with its code).
+    bool LoopDeviceWanted(TQVPanel& panel, std::uint8_t logicLoop, std::uint8_t address, std::uint8_t relPhisicalLoop,
+                          EmmErrorCode& errorCode);
 
     TCommunicationChannel* FCommChnl;
     QString AdditionalErrorInfo;

@@ -314,6 +314,34 @@ bool TQVMessageManager::ReadOptionsPage(EmmErrorCode& errorCode, const SmmRetryS
                         closeOnTermination);
 }
 
+bool TQVMessageManager::OptionsPageIdentityMatches(const QByteArray& page, const SVerifyOptionsLayout& layout,
+                                                   bool plainPassword, EmmErrorCode& code)
+{
+    const std::uint8_t address = ByteAt(page, layout.address);
+    if (address != PanelAddressCharacter()) {
+        code = mmeWRONG_PANEL_NET_TYPE;
+        SetDetail(QStringLiteral("Expecting :") + PanelNetTypeToText(panel_->PanelNetType()) + QStringLiteral(" Read:")
+                  + QString::number(address));
+        return false;
+    }
+    // The second family is asked for the password only in installer mode, and takes the
+    // second installer's code as well when that installer is present and enabled. The plain
+    // comparison takes the first code alone, in every mode.
+    const bool secondFamily = panel_->PanelType() == Epanel_Type::ptQV736;
+    if (plainPassword || !secondFamily || panel_->InstallerMode()) {
+        const auto codeAt = [&](int offset) { return Latin1(page.mid(offset, kPasswordSize)); };
+        const bool passes = codeAt(layout.password) == FInstPwdForComms
+                            || (!plainPassword && secondFamily && ByteAt(page, kSecondInstallerPresence) == kPresentAndEnabled
+                                && codeAt(kSecondInstallerCode) == FInstPwdForComms);
+        if (!passes) {
+            code = mmeWRONG_INSTALLER_PASSWORD;
+            SetDetail(QStringLiteral("Check the installer password used for the communications"));
+            return false;
+        }
+    }
+    return true;
+}
+
 bool TQVMessageManager::VerifyCentrale(EmmErrorCode& errorCode, std::uint8_t& ActiveLangIdx, bool CloseOnTermination)
 {
     if (!HasPanel(errorCode))
@@ -324,27 +352,9 @@ bool TQVMessageManager::VerifyCentrale(EmmErrorCode& errorCode, std::uint8_t& Ac
     const auto verify = [&](const QByteArray& page, const OptionsLayout& layout, EmmErrorCode& code) {
         const std::uint8_t panelLanguage = ByteAt(page, layout.activeLanguage);
         ActiveLangIdx = panelLanguage;
-        const std::uint8_t address = ByteAt(page, layout.address);
-        if (address != PanelAddressCharacter()) {
-            code = mmeWRONG_PANEL_NET_TYPE;
-            SetDetail(QStringLiteral("Expecting :") + PanelNetTypeToText(panel_->PanelNetType()) + QStringLiteral(" Read:")
-                      + QString::number(address));
+        if (!OptionsPageIdentityMatches(page, layout, false, code))
             return;
-        }
         const bool secondFamily = type == Epanel_Type::ptQV736;
-        // The second family is asked for the password only in installer mode, and takes the
-        // second installer's code as well when that installer is present and enabled.
-        if (!secondFamily || panel_->InstallerMode()) {
-            const auto codeAt = [&](int offset) { return Latin1(page.mid(offset, kPasswordSize)); };
-            const bool passes = codeAt(layout.password) == FInstPwdForComms
-                                || (secondFamily && ByteAt(page, kSecondInstallerPresence) == kPresentAndEnabled
-                                    && codeAt(kSecondInstallerCode) == FInstPwdForComms);
-            if (!passes) {
-                code = mmeWRONG_INSTALLER_PASSWORD;
-                SetDetail(QStringLiteral("Check the installer password used for the communications"));
-                return;
-            }
-        }
         if (secondFamily) {
             const QByteArray panelId = TTavrinPanel::ExtractCodeFromRawPanelId(page.mid(kRawPanelId, kRawPanelIdSize));
             if (panelId != panel_->PanelId() && !ProductionTestMode()) {

@@ -73,7 +73,11 @@ def write_block_page(panel, data):
 
 
 def writing_end(panel, data):
-    panel.notes.append("writing end: %d block pages committed" % panel.commit())
+    committed = panel.commit()
+    if committed:
+        panel.notes.append("writing end: %d block pages committed, block run %d" % (committed, panel.block_runs))
+    else:
+        panel.notes.append("writing end outside a block run")
     return b""
 
 

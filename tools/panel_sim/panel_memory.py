@@ -108,6 +108,8 @@ class PanelMemory:
         self.start = (active_language, installer, second_installer, panel_id)
         self.pages = {}
         self.pending = []
+        self.block_runs = 0
+        self.stray_writing_ends = 0
         self.images = {}  # (string page id, first parameter): bytearray
         self.changed_images = set()
         self.notes = []   # what the panel noticed, for the log
@@ -225,14 +227,25 @@ class PanelMemory:
         return "main strings of language %d: CRC %s" % (language, "ok" if word == expected else "wrong")
 
     def stage_page(self, page_id, p1, p2, page):
-        """Block-page writes take effect at the writing end."""
+        """Block-page writes take effect at the writing end. The first block page after a
+        writing end (or after the start) opens a block run."""
         self.pending.append((page_id, p1, p2, bytes(page)))
 
     def commit(self):
+        """The writing end: takes the pending block pages and closes their run. A writing end
+        without a block page before it closes nothing and is counted apart."""
         pending, self.pending = self.pending, []
         for entry in pending:
             self.write_page(*entry)
+        if pending:
+            self.block_runs += 1
+        else:
+            self.stray_writing_ends += 1
         return len(pending)
+
+    def block_run_status(self):
+        return "block runs ended %d, writing ends outside a run %d, block pages pending %d" % (
+            self.block_runs, self.stray_writing_ends, len(self.pending))
 
     def version_page(self, address):
         """The version page of the panel or of a device on its bus; None for nobody there."""

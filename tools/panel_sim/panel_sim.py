@@ -43,7 +43,9 @@ and the key from the board's sections 6, 4 and 5; the listening ports stay.
 Failure modes (--mode, repeatable; NAME, NAME:ARG, optionally @0xBE01 for one command only):
 %s
 With --control-stdin it reads lines "mode SPEC", "clear", "busy on", "busy off" (the IP board
-answers nothing while busy) and "quit" from its standard input, and ends when that input closes.
+answers nothing while busy), "status" (logs the block runs the writing ends closed, the writing
+ends outside a run and the block pages still pending) and "quit" from its standard input, and
+ends when that input closes.
 Programming pages are kept by (page id, first, second parameter); a page never written reads
 as zeros; block pages take effect at the writing end, which the log counts. The date and time
 page is the panel's running clock; language string pages build one image per language
@@ -399,6 +401,8 @@ class PanelSim:
                 self.modes.clear()
             elif verb == "busy" and rest.strip() in ("on", "off"):
                 self.board.busy = rest.strip() == "on"
+            elif verb == "status":
+                self.log.line("panel", "status: " + self.panel.block_run_status())
             elif verb == "quit":
                 self.running = False
             else:
