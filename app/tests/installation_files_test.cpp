@@ -9,6 +9,7 @@
 #include "panel_model/panel_link_parts.h"
 #include "panel_model/panel_services.h"
 #include "panel_model/qv_installation.h"
+#include "panel_model/qv_mcu_firmware.h"
 #include "panel_model/qv_panel.h"
 #include "scripted_dialogs.h"
 
@@ -73,7 +74,7 @@ struct MainWindowFixture : ::testing::Test {
     // Creates an installation of the panel type and variant through the new-installation dialog.
     void NewInstallation(const QString& variant = QStringLiteral("QV736-E"), const QString& panelType = QStringLiteral("QV736"))
     {
-        dialogs.forms.push_back([variant, panelType](QDialog& dialog) {
+        dialogs.forms.push_back([this, variant, panelType](QDialog& dialog) {
             auto& form = dynamic_cast<TfrmNewPanel&>(dialog);
             const int type = form.cmbPanelChoice->findText(panelType);
             form.cmbPanelChoice->setCurrentIndex(type);
@@ -81,6 +82,10 @@ struct MainWindowFixture : ::testing::Test {
             const int model = form.cbModel->findText(variant);
             form.cbModel->setCurrentIndex(model);
             emit form.cbModel->activated(model);
+            // The oldest firmware, not the one the dialog proposes.
+            form.cmbFwChoice->setCurrentIndex(0);
+            emit form.cmbFwChoice->activated(0);
+            chosenFirmware = form.cmbFwChoice->currentText();
             form.tbtnOk->click();
             return form.result();
         });
@@ -93,6 +98,7 @@ struct MainWindowFixture : ::testing::Test {
         return window.SaveInstallationAs();
     }
 
+    QString chosenFirmware;  // by the last new-installation dialog
     ScriptedDialogs dialogs;
     ScratchConsole console;
     TfrmMain window{console.Core()};
@@ -111,7 +117,11 @@ TEST_F(MainWindowFixture, NewInstallationGetsItsOwnTab)
     const TQVInstallation& installation = *console.Core().CurrentInstallation();
     EXPECT_TRUE(installation.filename().isEmpty());
     EXPECT_EQ(window.pcInstallations->tabText(0), installation.name());
-    EXPECT_EQ(installation.GetPanel(EpanelNet_Type::pntMASTER)->PanelVariant(), Epanel_Variant::pvQV736E);
+    const TQVPanel& master = *installation.GetPanel(EpanelNet_Type::pntMASTER);
+    EXPECT_EQ(master.PanelVariant(), Epanel_Variant::pvQV736E);
+    ASSERT_NE(master.GetQVFirmware(EMcuId_Type::mfMAIN_CTRL), nullptr);
+    EXPECT_EQ(master.GetQVFirmware(EMcuId_Type::mfMAIN_CTRL)->Version().AsString(), chosenFirmware);
+    EXPECT_FALSE(chosenFirmware.isEmpty());
     EXPECT_FALSE(console.Core().FlagBusy());
 }
 
