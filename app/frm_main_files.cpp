@@ -28,6 +28,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QThread>
+#include <utility>
 
 namespace {
 QString Translated(const TQONCore& core, const char* english)
@@ -114,11 +115,11 @@ void TfrmMain::NewInstallation()
 
 void TfrmMain::ActOpenInstallationFile()
 {
+    // Taken first: a file dropped while busy is not opened later by the next Open.
+    QString fileName = std::exchange(FDroppedFileName, QString());
     const TBusyScope busy(core_);
     if (!busy.Acquired())
         return;
-    QString fileName = FDroppedFileName;
-    FDroppedFileName.clear();
     if (fileName.isEmpty()) {
         fileName = DialogService().GetOpenFileName(InstallationFileDialog(core_, "Open Installation File", false));
         if (fileName.isEmpty())

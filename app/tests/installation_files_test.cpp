@@ -276,6 +276,11 @@ TEST_F(MainWindowFixture, BusyCoreKeepsTheWindowOpenAndTheMenusDisabled)
         const TBusyScope busy(console.Core());
         EXPECT_FALSE(window.Filr1->menuAction()->isEnabled());
         EXPECT_FALSE(window.close());
+        // A file handed over meanwhile is dropped, not kept for the next Open.
+        window.FDroppedFileName = File("site.qvi");
+        window.ActOpenInstallationFile();
+        EXPECT_TRUE(window.FDroppedFileName.isEmpty());
+        EXPECT_TRUE(dialogs.shown.isEmpty());
     }
     EXPECT_TRUE(window.Filr1->menuAction()->isEnabled());
     console.Core().SetMainForm(nullptr);
