@@ -34,16 +34,30 @@ QByteArray ReadFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The file's bytes through Python's zlib.decompress.
-QByteArray PythonDecompress(const QString& path)
+// Each file's bytes through Python's zlib.decompress, in one run of Python (it is slow to start).
+QList<QByteArray> PythonDecompress(const QStringList& paths)
 {
     QProcess python;
     python.start(QStringLiteral("python3"),
-                 {QStringLiteral("-c"), QStringLiteral("import sys, zlib; sys.stdout.buffer.write(zlib.decompress(open(sys.argv[1], 'rb').read()))"),
-                  path});
-    EXPECT_TRUE(python.waitForFinished(10000));
+                 QStringList{QStringLiteral("-c"),
+                             QStringLiteral("import sys, zlib\n"
+                                            "for path in sys.argv[1:]:\n"
+                                            "    data = zlib.decompress(open(path, 'rb').read())\n"
+                                            "    sys.stdout.buffer.write(b'%d\\n' % len(data) + data)")}
+                     + paths);
+    EXPECT_TRUE(python.waitForFinished(20000));
     EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-    return python.readAllStandardOutput();
+    const QByteArray output = python.readAllStandardOutput();
+    QList<QByteArray> contents;
+    for (qsizetype at = 0; at < output.size();) {
+        const qsizetype newline = output.indexOf('\n', at);
+        if (newline < 0)
+            break;
+        const qsizetype size = output.mid(at, newline - at).toLongLong();
+        contents.append(output.mid(newline + 1, size));
+        at = newline + 1 + size;
+    }
+    return contents;
 }
 
 // The core's panel services with the clock stopped: writing stamps the customer's last change
@@ -132,34 +146,39 @@ TEST_F(MainWindowFixture, QviIsTheZlibStreamOfTheXmlAndReopensToTheSameFile)
         QString variant;
     };
     const Case cases[] = {{QStringLiteral("QV736"), QStringLiteral("QV736-E")}, {QStringLiteral("QV733"), QStringLiteral("QV783")}};
+    QStringList compressed;
+    QList<QByteArray> plain;
     for (const Case& c : cases) {
-        const QString name = c.variant;
+        const std::string name = c.variant.toStdString();
+        const QString qvi = File("site.qvi").replace(QStringLiteral("site"), c.variant);
+        const QString xml = File("site.xml").replace(QStringLiteral("site"), c.variant);
         NewInstallation(c.variant, c.panelType);
-        ASSERT_TRUE(SaveAs(File("site.qvi"))) << name.toStdString();
-        ASSERT_TRUE(SaveAs(File("site.xml"))) << name.toStdString();
-        EXPECT_EQ(console.Core().CurrentInstallation()->filename(), File("site.xml"));
-        EXPECT_EQ(dialogs.Messages().constLast(), QStringLiteral("File Saved correctly: \n") + File("site.xml"));
+        ASSERT_TRUE(SaveAs(qvi)) << name;
+        ASSERT_TRUE(SaveAs(xml)) << name;
+        EXPECT_EQ(console.Core().CurrentInstallation()->filename(), xml);
+        EXPECT_EQ(dialogs.Messages().constLast(), QStringLiteral("File Saved correctly: \n") + xml);
 
-        const QByteArray xml = ReadFile(File("site.xml"));
-        ASSERT_FALSE(xml.isEmpty());
-        EXPECT_EQ(PythonDecompress(File("site.qvi")), xml) << name.toStdString();
-        EXPECT_TRUE(xml.contains("<QONI ")) << xml.left(200).constData();
-        EXPECT_TRUE(xml.contains("SwLocalization=\"380\""));
+        const QByteArray text = ReadFile(xml);
+        ASSERT_FALSE(text.isEmpty());
+        EXPECT_TRUE(text.contains("<QONI ")) << text.left(200).constData();
+        EXPECT_TRUE(text.contains("SwLocalization=\"380\""));
+        compressed.append(qvi);
+        plain.append(text);
 
         // Reopened at the same place in the list (the index travels in the file).
         ASSERT_TRUE(window.CloseInstallation(false));
-        window.FDroppedFileName = File("site.qvi");
+        window.FDroppedFileName = qvi;
         window.ActOpenInstallationFile();
         ASSERT_EQ(console.Core().Installations().size(), 1u);
         EXPECT_EQ(window.pcInstallations->count(), 1);
         EXPECT_EQ(console.Core().CurrentInstallIdx(), 0);
-        EXPECT_EQ(console.Core().CurrentInstallation()->filename(), File("site.qvi"));
+        EXPECT_EQ(console.Core().CurrentInstallation()->filename(), qvi);
         ASSERT_TRUE(SaveAs(File("again.xml")));
-        EXPECT_EQ(ReadFile(File("again.xml")), xml) << name.toStdString();
+        EXPECT_EQ(ReadFile(File("again.xml")), text) << name;
         ASSERT_TRUE(window.CloseInstallation(false));
-        for (const char* file : {"site.qvi", "site.xml", "again.xml"})
-            QFile::remove(File(file));
+        QFile::remove(File("again.xml"));
     }
+    EXPECT_EQ(PythonDecompress(compressed), plain);
 }
 
 TEST_F(MainWindowFixture, RefusedAndFailedFilesKeepWhatIsThere)
