@@ -27,6 +27,44 @@ constexpr OperationRow kOperations[] = {
      }},
     {Op::opReadDataOraCentrale,
      [](Manager& m, const Call& c, EmmErrorCode& e) { return m.ReadDataOraCentrale(e, c.closeOnTermination); }},
+    {Op::opReadOpzioniCentrale,
+     [](Manager& m, const Call& c, EmmErrorCode& e) { return m.ReadOpzioniCentrale(e, c.closeOnTermination, false); }},
+    {Op::opReadSetSoglieNXB,
+     [](Manager& m, const Call& c, EmmErrorCode& e) { return m.ReadSetSoglieNXB(e, c.closeOnTermination); }},
+    {Op::opReadDispositivoLoop,
+     [](Manager& m, const Call& c, EmmErrorCode& e) {
+         return m.ReadDispositivoLoop(static_cast<quint8>(c.index), static_cast<quint8>(c.address),
+                                      Manager::kAllPhisicalLoops, e, c.closeOnTermination);
+     }},
+    {Op::opReadZona,
+     [](Manager& m, const Call& c, EmmErrorCode& e) {
+         return m.ReadZona(static_cast<quint16>(c.index), e, c.closeOnTermination);
+     }},
+    {Op::opReadUscita,
+     [](Manager& m, const Call& c, EmmErrorCode& e) {
+         return m.ReadUscita(static_cast<quint8>(c.index), e, c.closeOnTermination);
+     }},
+    {Op::opReadTabellaOraLegale,
+     [](Manager& m, const Call& c, EmmErrorCode& e) { return m.ReadTabellaOraLegale(e, c.closeOnTermination); }},
+    {Op::opWriteOpzioniCentrale,
+     [](Manager& m, const Call&, EmmErrorCode& e) { return m.WriteOpzioniCentrale(e, false, false, false); }},
+    {Op::opWriteSetSoglieNXB,
+     [](Manager& m, const Call&, EmmErrorCode& e) { return m.WriteSetSoglieNXB(e, false, false, false); }},
+    {Op::opWriteDispositivoLoop,
+     [](Manager& m, const Call& c, EmmErrorCode& e) {
+         return m.WriteDispositivoLoop(static_cast<quint8>(c.index), static_cast<quint8>(c.address),
+                                       Manager::kAllPhisicalLoops, e, false, false, false);
+     }},
+    {Op::opWriteZona,
+     [](Manager& m, const Call& c, EmmErrorCode& e) {
+         return m.WriteZona(static_cast<quint16>(c.index), e, false, false, false);
+     }},
+    {Op::opWriteUscita,
+     [](Manager& m, const Call& c, EmmErrorCode& e) {
+         return m.WriteUscita(static_cast<quint16>(c.index), e, false, false, false);
+     }},
+    {Op::opWriteTabellaOraLegale,
+     [](Manager& m, const Call&, EmmErrorCode& e) { return m.WriteTabellaOraLegale(e, false, false, false); }},
     {Op::opSendEndWriting, [](Manager& m, const Call&, EmmErrorCode& e) { return m.SendEndWriting(e); }},
     {Op::opSendStartPeripheralProgramming,
      [](Manager& m, const Call& c, EmmErrorCode& e) {

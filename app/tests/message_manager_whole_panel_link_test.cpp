@@ -10,6 +10,7 @@
 #include "panel_model/tests/panel_fixture.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 namespace {
 class MessageManagerWholePanelLink : public ::testing::Test
@@ -54,6 +55,44 @@ TEST_F(MessageManagerWholePanelLink, EachCallReachesItsOperation)
     EXPECT_EQ(language, 0);
     EXPECT_TRUE(link.Execute({EWholePanelOp::opReadPanelLanguagesNames}, errorCode));
     EXPECT_EQ(panel->Languages(), (QStringList{QStringLiteral("Italiano"), QStringLiteral("English")}));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// The configuration pages of a whole-panel run: writes as block pages left for the run's one
+// writing end, reads of the page each call names.
+TEST_F(MessageManagerWholePanelLink, ConfigurationPageCallsReachTheirPages)
+{
+    ASSERT_TRUE(panels.sim().Started());
+    using enum EWholePanelOp;
+    struct Case {
+        SWholePanelCall call;
+        const char* command;
+        const char* request;
+    };
+    const Case cases[] = {
+        {{opWriteOpzioniCentrale}, "WRITE_BLOCK_PAGE", "BE 04 04 00 00"},
+        {{opWriteSetSoglieNXB}, "WRITE_BLOCK_PAGE", "BE 04 14 00 00"},
+        {{opWriteDispositivoLoop, 0, 7}, "WRITE_BLOCK_PAGE", "BE 04 01 01 07"},
+        {{opWriteZona, 13}, "WRITE_BLOCK_PAGE", "BE 04 02 00 0D"},
+        {{opWriteUscita, 2}, "WRITE_BLOCK_PAGE", "BE 04 03 02 00"},  // open collector 1
+        {{opWriteTabellaOraLegale}, "WRITE_BLOCK_PAGE", "BE 04 11 01 00"},
+        {{opReadOpzioniCentrale, 0, 0, true}, "READ_PARAMETERS", "BE 02 04 00 00"},
+        {{opReadSetSoglieNXB}, "READ_PARAMETERS", "BE 02 14 00 00"},
+        {{opReadDispositivoLoop, 0, 7}, "READ_PARAMETERS", "BE 02 01 01 07"},
+        {{opReadZona, 13}, "READ_PARAMETERS", "BE 02 02 00 0D"},
+        {{opReadUscita, 2}, "READ_PARAMETERS", "BE 02 03 02 00"},
+        {{opReadTabellaOraLegale}, "READ_PARAMETERS", "BE 02 11 01 00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(WholePanelOpName(c.call.op).toStdString());
+        EmmErrorCode errorCode = mmeWRONG_DATA_RECEIVED;
+        EXPECT_TRUE(link.Execute(c.call, errorCode)) << link.LastAdditionalErrorInfo().toStdString();
+        EXPECT_EQ(errorCode, mmeNONE);
+        const QStringList requests = panels.sim().Requests(QString::fromLatin1(c.command));
+        EXPECT_TRUE(std::any_of(requests.begin(), requests.end(),
+                                [&](const QString& r) { return r.contains(QString::fromLatin1(c.request)); }));
+    }
+    EXPECT_EQ(panels.sim().CountRequests(QStringLiteral("WRITING_END")), 0);
     EXPECT_TRUE(messages.shown.empty());
 }
 

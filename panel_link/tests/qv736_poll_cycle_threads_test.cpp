@@ -1,10 +1,12 @@
 // A second-family panel polled in real time by its own polling thread against the simulated
-// panel: the cycle fills the panel's, its zones' and its loop's real-time status objects.
+// panel: the cycle fills the panel's, its zones', its loop's and its devices' real-time status
+// objects.
 #include "panel_link/qv_panel_link_parts.h"
 #include "panel_link/tests/drive_files_fixture.h"
 #include "panel_link/tests/panel_sim_fixture.h"
 #include "panel_model/qv736p.h"
 #include "panel_model/qv_logic_loop.h"
+#include "panel_model/qv_stuff_factory.h"
 #include "panel_model/qv_zone.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +15,16 @@ TEST(Qv736PollCycleThreads, RealTimeRunFillsTheStatusObjects)
 {
     PanelSimFixture sim({QStringLiteral("--no-pty"), QStringLiteral("--rt-panel"), QStringLiteral("8210"),
                          QStringLiteral("--rt-zone"), QStringLiteral("3=10"), QStringLiteral("--log-records"),
-                         QStringLiteral("5")});
+                         QStringLiteral("5"), QStringLiteral("--rt-device"), QStringLiteral("1:5=10")});
     ASSERT_TRUE(sim.Started());
     DrivePanels panels;
     const std::unique_ptr<TQV736P> panel = panels.NewPanel();
+    TQVLogicLoop& loop = *panel->GetQvLogicLoop(0);
+    std::unique_ptr<TQVLoopDevice> made = TQVStuffFactory::CreateLoopDevice(
+        QStringLiteral("Detector"), &loop, 4, 5, ELoopDevice_Type::dt326KM, panel->PanelType(),
+        panel->GetQVFirmware(EMcuId_Type::mfMAIN_CTRL)->Version());
+    TQVLoopDevice* device = loop.AddDevice(made, 0);
+    ASSERT_NE(device, nullptr);
     TQVPanelLinkParts& parts = PanelLinkParts(*panel);
     TCommunicationChannel& channel = parts.Channel();
     channel.SetChannelType(cctTCP);
@@ -33,5 +41,7 @@ TEST(Qv736PollCycleThreads, RealTimeRunFillsTheStatusObjects)
     EXPECT_TRUE(panel->GetQVZone(3)->RtStatus().Status().Contains(E_RTSts_Type::rtsALARM));
     EXPECT_FALSE(panel->GetQVZone(2)->RtStatus().Status().Contains(E_RTSts_Type::rtsALARM));
     EXPECT_TRUE(panel->GetQvLogicLoop(0)->RtLoopSts().Status().Contains(E_RTSts_Type::rtsSCANNING));
+    EXPECT_TRUE(device->RtStatus().Status().Contains(E_RTSts_Type::rtsALARM));
+    EXPECT_FALSE(device->RtStatus().Status().Contains(E_RTSts_Type::rtsNOT_SCANNED));
     EXPECT_EQ(panel->RtLog().Count(), 5);
 }
