@@ -26,6 +26,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 QByteArray ReadFile(const QString& path)
@@ -226,6 +227,55 @@ TEST_F(MainWindowFixture, RefusedAndFailedFilesKeepWhatIsThere)
     EXPECT_TRUE(dialogs.Messages().constLast().startsWith(QStringLiteral("File Open failed")));
     EXPECT_EQ(console.Core().Installations().size(), 1u);
     EXPECT_FALSE(console.Core().FlagBusy());
+}
+
+TEST_F(MainWindowFixture, NewerProgramAsksFirstAndOtherMarketWarns)
+{
+    NewInstallation();
+    ASSERT_TRUE(SaveAs(File("site.xml")));
+    ASSERT_TRUE(window.CloseInstallation(false));
+    const QByteArray text = ReadFile(File("site.xml"));
+    ASSERT_TRUE(text.contains(" mkt=\"380\"") && text.contains(" SwVersion=\"")) << text.left(300).constData();
+    const QByteArray newer = QByteArray(text).replace(" SwVersion=\"", " SwVersion=\"99.0.0.0\" OldVersion=\"");
+    const QByteArray otherMarket = QByteArray(text).replace(" mkt=\"380\"", " mkt=\"250\"");
+    struct Case {
+        const char* name;
+        QByteArray content;
+        std::optional<MsgDlgBtn> answer;
+        QString question;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"newer-no", newer, MsgDlgBtn::No,
+         QStringLiteral("Selected file was cretaed by a higher version of the console application. [99.0.0.0]\n"
+                        "Installation could be partly or wrongly loaded.\nContinue anyway?"),
+         false},
+        {"newer-yes", newer, MsgDlgBtn::Yes, {}, true},
+        {"other-market", otherMarket, MsgDlgBtn::OK,
+         QStringLiteral("Selected file was cretaed by a differently localized console application. [250]\n"
+                        "Installation could be visualized differently"),
+         true},
+    };
+    for (const Case& c : cases) {
+        QFile file(File("site.xml"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.content);
+        file.close();
+        dialogs.shown.clear();
+        dialogs.answers = {c.answer};
+        window.FDroppedFileName = File("site.xml");
+        window.ActOpenInstallationFile();
+        ASSERT_FALSE(dialogs.shown.isEmpty()) << c.name;
+        if (!c.question.isEmpty()) {
+            EXPECT_EQ(dialogs.shown[0].message, c.question) << c.name;
+        }
+        EXPECT_EQ(dialogs.shown[0].kind, MsgDlgType::Warning) << c.name;
+        EXPECT_EQ(console.Core().Installations().size(), c.opened ? 1u : 0u) << c.name;
+        EXPECT_EQ(window.pcInstallations->count(), c.opened ? 1 : 0) << c.name;
+        if (c.opened) {
+            ASSERT_TRUE(window.CloseInstallation(false));
+        }
+    }
 }
 
 TEST_F(MainWindowFixture, CloseAsksToSaveAndClosesOnlyWhenThatSucceeds)
