@@ -268,9 +268,21 @@ bool TfrmMain::SaveToXml(int InstIdx, const QString& fileName)
         IncrementPb(1, bold, QStringLiteral("..."));
         WriteXmlAttrStr(root, "SwVersion", core_.AppData().config.Ver);
         WriteXmlAttrInt(root, "SwLocalization", core_.AppData().config.Iso3166CountryCode);
-        IncrementPb(1, bold, Translated(core_, *form == InstallationFileForm::Compressed ? "Compressing and saving data" : "Saving uncompressed file"));
-        WriteInstallationFile(fileName, InstallationFileBytes(XmlDocumentToBytes(document), *form));
-        IncrementPb(1, bold, Translated(core_, "Done"));
+        if (*form == InstallationFileForm::Compressed) {
+            IncrementPb(1, bold, Translated(core_, "Saving data to Memory"));
+            const QByteArray text = XmlDocumentToBytes(document);
+            IncrementPb(1, bold, Translated(core_, "Creating File"));
+            // One step per chunk of text; a closing partial chunk ends with "Done".
+            ResetPb(static_cast<int>(text.size() / kCompressionChunk) + 1);
+            const QByteArray bytes = InstallationFileBytes(text, *form, [this, &bold](bool partial) {
+                IncrementPb(1, bold, Translated(core_, partial ? "Done" : "Compressing and saving data"));
+            });
+            WriteInstallationFile(fileName, bytes);
+        } else {
+            IncrementPb(1, bold, Translated(core_, "Saving uncompressed file"));
+            WriteInstallationFile(fileName, XmlDocumentToBytes(document));
+            IncrementPb(1, bold, Translated(core_, "Done"));
+        }
     } catch (const QvException& error) {
         Box(core_, MsgDlgType::Error, Translated(core_, "Error"),
             Translated(core_, "File Save failed") + QStringLiteral(": \n") + Translated(core_, "Message") + QStringLiteral(": ") + error.text());

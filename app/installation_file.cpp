@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <zlib.h>
 
 std::optional<InstallationFileForm> InstallationFileFormOf(const QString& fileName)
@@ -32,17 +33,34 @@ void ReadInstallationDocument(const QString& fileName, pugi::xml_document& docum
     XmlDocumentFromBytes(document, file.readAll());
 }
 
-QByteArray InstallationFileBytes(const QByteArray& xmlText, InstallationFileForm form)
+QByteArray InstallationFileBytes(const QByteArray& xmlText, InstallationFileForm form,
+                                 const std::function<void(bool partial)>& chunkDone)
 {
     if (form == InstallationFileForm::Plain)
         return xmlText;
-    uLongf size = compressBound(static_cast<uLong>(xmlText.size()));
-    QByteArray compressed(static_cast<qsizetype>(size), Qt::Uninitialized);
-    if (compress2(reinterpret_cast<Bytef*>(compressed.data()), &size, reinterpret_cast<const Bytef*>(xmlText.constData()),
-                  static_cast<uLong>(xmlText.size()), Z_DEFAULT_COMPRESSION)
-        != Z_OK)
+    z_stream stream{};
+    if (deflateInit(&stream, Z_DEFAULT_COMPRESSION) != Z_OK)
         throw QvException(QStringLiteral("File Compression failed "));
-    compressed.truncate(static_cast<qsizetype>(size));
+    QByteArray compressed(static_cast<qsizetype>(deflateBound(&stream, static_cast<uLong>(xmlText.size()))), Qt::Uninitialized);
+    stream.next_out = reinterpret_cast<Bytef*>(compressed.data());
+    stream.avail_out = static_cast<uInt>(compressed.size());
+    int result = Z_OK;
+    qsizetype at = 0;
+    do {
+        const qsizetype size = std::min(kCompressionChunk, xmlText.size() - at);
+        const bool last = at + size == xmlText.size();
+        // zlib does not write through the input pointer.
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(xmlText.constData() + at));
+        stream.avail_in = static_cast<uInt>(size);
+        result = deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
+        at += size;
+        if (chunkDone && size > 0)
+            chunkDone(size < kCompressionChunk);
+    } while (result == Z_OK && at < xmlText.size());
+    deflateEnd(&stream);
+    if (result != Z_STREAM_END)
+        throw QvException(QStringLiteral("File Compression failed "));
+    compressed.truncate(static_cast<qsizetype>(stream.total_out));
     return compressed;
 }
 

@@ -6,6 +6,7 @@
 // configured country).
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <pugixml.hpp>
 
@@ -18,8 +19,14 @@ std::optional<InstallationFileForm> InstallationFileFormOf(const QString& fileNa
 // that is not XML, raises a QvException with the reason.
 void ReadInstallationDocument(const QString& fileName, pugi::xml_document& document);
 
-// The bytes of the file for the document's text in the form.
-QByteArray InstallationFileBytes(const QByteArray& xmlText, InstallationFileForm form);
+// The compressed form feeds zlib this many bytes of text at a time.
+constexpr qsizetype kCompressionChunk = 4096;
+
+// The bytes of the file for the document's text in the form. The compressed form calls
+// `chunkDone` after each chunk of text it took in, with true for the closing partial chunk
+// (none when the size is a whole number of chunks). Raises a QvException when zlib fails.
+QByteArray InstallationFileBytes(const QByteArray& xmlText, InstallationFileForm form,
+                                 const std::function<void(bool partial)>& chunkDone = {});
 
 // Writes the bytes through a temporary file renamed into place: a failure leaves an existing
 // file as it was. Raises a QvException with the reason.
