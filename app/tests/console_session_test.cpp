@@ -123,3 +123,30 @@ TEST(ConsoleSession, StoredCountryNeverShowsTheCountryDialog)
     EXPECT_TRUE(dialogs.formsShown.isEmpty());
     EXPECT_TRUE(dialogs.shown.isEmpty());
 }
+
+TEST(ConsoleSession, DamagedListsAndABadTooltipSettingAreWarnedAndStartUpGoesOn)
+{
+    ScriptedDialogs dialogs;
+    ScratchStartup scratch;
+    scratch.StoreCountry(380);
+    {
+        QSettings ini(scratch.data.filePath(QStringLiteral("QuorVanta/QuorVanta_Console/quorvanta-console.ini")), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Appearence/Tooltips"), QStringLiteral("soon"));
+    }
+    for (const char* name : {"dbw.qonw", "pl.qvpl"}) {
+        QFile damaged(scratch.data.filePath(QStringLiteral("QuorVanta/QuorVanta_Console/") + QLatin1String(name)));
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write("<QONW><wire");
+    }
+    TConsoleSession session(scratch.startup);
+    ASSERT_TRUE(session.Start());
+    ASSERT_NE(session.MainForm(), nullptr);
+    EXPECT_TRUE(session.MainForm()->isVisible());
+    const QStringList messages = dialogs.Messages();
+    ASSERT_EQ(messages.size(), 3) << messages.join(u'|').toStdString();
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("The wire database is damaged and was not loaded")));
+    EXPECT_TRUE(messages[1].startsWith(QStringLiteral("The price list is damaged and was not loaded")));
+    EXPECT_EQ(messages[2], QStringLiteral("The Tooltips duration in the settings is not a number [soon]: 1000 ms is used."));
+    EXPECT_TRUE(QONCore()->WireDb().empty());
+    EXPECT_TRUE(QONCore()->PriceList().isEmpty());
+}
