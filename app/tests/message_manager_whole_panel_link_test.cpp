@@ -35,6 +35,8 @@ TEST_F(MessageManagerWholePanelLink, EachCallReachesItsOperation)
     const Case cases[] = {
         {{EWholePanelOp::opReadRtLogicalLoopStatus, 0}, "RT_LOOP", "BE 13 01 04"},  // wire loop 1, dirty level
         {{EWholePanelOp::opReadDataOraCentrale}, "READ_PARAMETERS", "BE 02 05 00 00"},
+        {{EWholePanelOp::opReadPSTNBridgedData}, "START_BRIDGE_READ", "BE 0E 06"},
+        {{EWholePanelOp::opWritePSTNSiaCodes}, "WRITE_BLOCK_PAGE", "BE 04 0C 00 00"},  // no writing end of its own
         {{EWholePanelOp::opSendEndWriting}, "WRITING_END", "BE 05"},
         {{EWholePanelOp::opSendStartPeripheralProgramming}, "PERIPHERAL_PROGRAMMING", "BE 11 06"},  // the PSTN board
     };
