@@ -149,7 +149,8 @@ public:
     // Each read fills the panel model's communicators and their events from the panel, each
     // write sends them; writes go as single pages or as block pages closed by one writing end
     // (after a failed page, or after the last when SendEndWriting or CloseOnTermination asks).
-    // A page the panel model refuses gives code 16. Without a fire panel model: code 17.
+    // A page the panel model refuses gives code 16. Without a fire panel model: code 17 (13 when
+    // the panel type is not set).
     //
     // The labels of the PSTN address book and of its voice messages: three parts of 256 bytes.
     bool ReadPSTNAddressBookLabels(EmmErrorCode& errorCode, bool CloseOnTermination);
@@ -415,9 +416,6 @@ private:
 
     // Starts a panel operation: a channel and a panel to work on, or the code why not.
     bool HasPanel(EmmErrorCode& errorCode);
-    // Starts a communicator operation: the fire panel model to read into or write from, or null
-    // with the code why not.
-    TQVPanel* CommunicatorsPanel(EmmErrorCode& errorCode);
     bool ReadCommunicatorPage(const SCommunicatorPage& page, EmmErrorCode& errorCode, bool closeOnTermination);
     bool WriteCommunicatorPage(const SCommunicatorPage& page, EmmErrorCode& errorCode, const SWriteFlags& flags);
     bool ReadPstnLabels(const SPstnLabelsKind& kind, EmmErrorCode& errorCode, bool closeOnTermination);

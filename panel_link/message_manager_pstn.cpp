@@ -112,24 +112,12 @@ bool Imported(bool (*importPage)(TQVPanel&, QByteArrayView), TQVPanel& panel, co
 }
 } // namespace
 
-TQVPanel* TQVMessageManager::CommunicatorsPanel(EmmErrorCode& errorCode)
-{
-    if (!HasPanel(errorCode))
-        return nullptr;
-    TQVPanel* panel = panel_->FirePanel();
-    if (panel == nullptr) {
-        errorCode = mmeUNKNOWN_PANEL_TYPE;
-        EndOperation(false, true);
-    }
-    return panel;
-}
-
 // --- 64-byte pages ----------------------------------------------------------------------------
 
 bool TQVMessageManager::ReadCommunicatorPage(const SCommunicatorPage& page, EmmErrorCode& errorCode,
                                              bool closeOnTermination)
 {
-    TQVPanel* panel = CommunicatorsPanel(errorCode);
+    TQVPanel* panel = ConfigPanel(errorCode);
     if (panel == nullptr)
         return false;
     const bool ok = ReadPage(page.page, 0, 0, kCommunicatorPageSize, true, errorCode, {},
@@ -145,7 +133,7 @@ bool TQVMessageManager::ReadCommunicatorPage(const SCommunicatorPage& page, EmmE
 bool TQVMessageManager::WriteCommunicatorPage(const SCommunicatorPage& page, EmmErrorCode& errorCode,
                                               const SWriteFlags& flags)
 {
-    TQVPanel* panel = CommunicatorsPanel(errorCode);
+    TQVPanel* panel = ConfigPanel(errorCode);
     if (panel == nullptr)
         return false;
     const QByteArray bytes = page.exportPage(*panel);
@@ -229,7 +217,7 @@ bool TQVMessageManager::WriteCommunicatorsPeriodicTestData(EmmErrorCode& errorCo
 
 bool TQVMessageManager::ReadPstnLabels(const SPstnLabelsKind& kind, EmmErrorCode& errorCode, bool closeOnTermination)
 {
-    TQVPanel* panel = CommunicatorsPanel(errorCode);
+    TQVPanel* panel = ConfigPanel(errorCode);
     if (panel == nullptr)
         return false;
     // The parts are joined as they come; only the whole is checked.
@@ -249,7 +237,7 @@ bool TQVMessageManager::ReadPstnLabels(const SPstnLabelsKind& kind, EmmErrorCode
 
 bool TQVMessageManager::WritePstnLabels(const SPstnLabelsKind& kind, EmmErrorCode& errorCode, const SWriteFlags& flags)
 {
-    TQVPanel* panel = CommunicatorsPanel(errorCode);
+    TQVPanel* panel = ConfigPanel(errorCode);
     if (panel == nullptr)
         return false;
     const QByteArray labels = kind.exportPage(*panel);
@@ -295,7 +283,7 @@ bool TQVMessageManager::WritePSTNMessagesLabels(EmmErrorCode& errorCode, bool Cl
 bool TQVMessageManager::WritePSTNBridgedData(EmmErrorCode& errorCode, bool CloseOnTermination, bool AsSinglePage,
                                              bool SendEndWriting)
 {
-    TQVPanel* panel = CommunicatorsPanel(errorCode);
+    TQVPanel* panel = ConfigPanel(errorCode);
     if (panel == nullptr)
         return false;
     const QByteArray image = ExportPstnBridgedDataPage(*panel);

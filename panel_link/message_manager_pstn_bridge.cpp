@@ -72,7 +72,7 @@ bool TQVMessageManager::ReadPstnBoardSections(EmmErrorCode& errorCode, std::vect
 
 bool TQVMessageManager::ReadPSTNBridgedData(EmmErrorCode& errorCode, bool CloseOnTermination)
 {
-    TQVPanel* panel = CommunicatorsPanel(errorCode);
+    TQVPanel* panel = ConfigPanel(errorCode);
     if (panel == nullptr)
         return false;
     const auto raised = RaiseReplyTimeout(kBridgedReadTimeoutMs);
