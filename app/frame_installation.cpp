@@ -13,12 +13,14 @@
 #include "app/installation_view_core.h"
 #include "app/panel_tree_view.h"
 #include "app/panel_view_link.h"
+#include "app/real_time_grid_page.h"
 #include "app/real_time_log_grid.h"
 #include "app/real_time_poller.h"
 #include "app/viewed_qv_installation.h"
 #include "app/whole_panel_link.h"
 #include "common/class_name.h"
 #include "common/language_mngr.h"
+#include "common/qv_exception.h"
 #include "common/translated_message_dlg.h"
 #include "panel_model/qv_installation.h"
 #include "panel_model/qv_panel.h"
@@ -371,7 +373,7 @@ void TFrameInstallation::LinkSelectedPanel()
     core_.AddPoller(panelLink_->Poller());
     monitor_ = std::make_unique<TRealTimeMonitor>(*selPanel, panelLink_->Poller(), *viewed_, *this, *sgRealTimeLog, *player_,
                                                   *gPnlProgress, linkedLang);
-    connect(&monitor_->RefreshTimer(), &QTimer::timeout, this, &TFrameInstallation::RefreshConnectionIcon);
+    connect(monitor_.get(), &TRealTimeMonitor::Refreshed, this, &TFrameInstallation::RealTimeRefreshed);
     commands_ = std::make_unique<TWholePanelCommands>(*selPanel, panelLink_->WholePanelLink(), panelLink_->Poller(), *this,
                                                       *gPnlProgress, linkedLang);
     RefreshConnectionIcon();
@@ -542,6 +544,40 @@ void TFrameInstallation::tbtnRealTimeClick()
     tbtnRealTime->setChecked(on);
 }
 
+void TFrameInstallation::EnableDisableLoopElement(bool Enable, quint8 loopIdx, quint8 Address, quint8 channel)
+{
+    if (panelLink_ == nullptr)
+        return;
+    const bool wholeDevice = channel == 255;
+    const char* action = Enable ? (wholeDevice ? "Enable Device" : "Enable Device Channel")
+                                : (wholeDevice ? "Disable Device" : "Disable Device Channel");
+    TFormPwdKeypad keypad(this);
+    keypad.setWindowTitle(Tr(action) + QStringLiteral(": ") + Tr("Enter L2 Password"));
+    keypad.SetPasswordLength(5);
+    keypad.SetPasswordMask(QStringLiteral("99999"));
+    keypad.SetPasswordValue(QString());
+    keypad.SetPasswordChar(u'*');
+    keypad.SetEscapeLabel(Tr("Press ESC Key to abort"));
+    Guarded("EnableDisableLoopElement", [&] {
+        if (DialogService().ExecModal(keypad) != QDialog::Accepted)
+            return;
+        IRealTimePoller& poller = panelLink_->Poller();
+        gPnlProgress->ResetPb(3);
+        gPnlProgress->ShowPb();
+        gPnlProgress->IncrementPb(0, QStringLiteral("Pausing Real Time.."));
+        if (!poller.SetCommand(tcPAUSE))
+            throw QvException(QStringLiteral("Unable to Pause real Time"));
+        gPnlProgress->IncrementPb(1, QStringLiteral("Issuing Command.."));
+        EmmErrorCode errorCode = mmeNONE;
+        if (!panelLink_->SendEnaDisabLoopDeviceCommand(Enable, keypad.PasswordValue(), loopIdx, Address, channel, errorCode))
+            panelLink_->WholePanelLink().ShowErrorMessageDialog(errorCode);
+        gPnlProgress->IncrementPb(1, QStringLiteral("Resuming Real Time.."));
+        poller.SetCommand(tcRUN);
+        gPnlProgress->IncrementPb(1, QStringLiteral("Done"));
+    });
+    gPnlProgress->HidePb();
+}
+
 void TFrameInstallation::GoLive()
 {
     if (monitor_ != nullptr)
@@ -601,6 +637,15 @@ void TFrameInstallation::RealTimeSwitched(bool on)
     pnlRealTimeLog->setVisible(on);
     ApriPagina(EswPage_Type::ptLOGO);
     AggiornaPulsanti();
+    RefreshConnectionIcon();
+}
+
+void TFrameInstallation::RealTimeRefreshed(bool live)
+{
+    if (live && (pageShown == EswPage_Type::ptLOOP || pageShown == EswPage_Type::ptZONE)) {
+        if (auto* gridPage = dynamic_cast<IRealTimeGridPage*>(frameShown))
+            gridPage->CaricaGriglia();
+    }
     RefreshConnectionIcon();
 }
 

@@ -87,6 +87,10 @@ public:
     void actReadAllExecute();
     void tbtnDownloadAllClick();
     void tbtnSndsClick();
+    // Enables or disables a loop device (channel 255) or one channel of it on the panel, as the
+    // pages' real-time commands ask: the level-2 code is typed on the keypad, real time is
+    // paused around the command. Not held back by the busy flag: the pages call it.
+    void EnableDisableLoopElement(bool Enable, quint8 loopIdx, quint8 Address, quint8 channel);
     // The command line's start in real time: real time on without the panel check, the
     // one-connection rule and the reminder; the whole tree expanded; the graphic maps shown.
     void GoLive();
@@ -157,6 +161,7 @@ private:
     TFramePageSimple* CreatePage(EswPage_Type kind, quint8 parameter);
     void ShowLogo();
     void RefreshConnectionIcon();
+    void RealTimeRefreshed(bool live);
     QString Tr(const char* english) const;
     // Runs a handler; what it raises is shown as a plain message naming the handler.
     template <class Handler>

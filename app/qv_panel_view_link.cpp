@@ -3,7 +3,7 @@
 #include "panel_link/qv_panel_link_parts.h"
 
 TQVPanelViewLink::TQVPanelViewLink(TQVPanel& panel)
-    : channel_(PanelLinkParts(panel).Channel()), poller_(PanelLinkParts(panel).PollerThread()),
+    : channel_(PanelLinkParts(panel).Channel()), manager_(PanelLinkParts(panel).MessageMngr()), poller_(PanelLinkParts(panel).PollerThread()),
       wholePanelLink_(PanelLinkParts(panel).MessageMngr())
 {
 }
@@ -18,4 +18,11 @@ void TQVPanelViewLink::CloseChannel()
 bool TQVPanelViewLink::ReachedOverTcp() const
 {
     return channel_.ChannelType() == cctTCP;
+}
+
+bool TQVPanelViewLink::SendEnaDisabLoopDeviceCommand(bool enable, const QString& code, quint8 loopIdx, quint8 address,
+                                                     quint8 channel, EmmErrorCode& errorCode)
+{
+    // The code is typed on the digits-only keypad.
+    return manager_.SendEnaDisabLoopDeviceCommand(enable, code.toLatin1(), loopIdx, address, channel, errorCode, true);
 }

@@ -6,6 +6,7 @@
 #include "app/real_time_poller.h"
 
 class TCommunicationChannel;
+class TQVMessageManager;
 class TQVPanel;
 
 class TQVPanelViewLink : public IPanelViewLink
@@ -18,9 +19,12 @@ public:
     IWholePanelLink& WholePanelLink() override { return wholePanelLink_; }
     void CloseChannel() override;
     bool ReachedOverTcp() const override;
+    bool SendEnaDisabLoopDeviceCommand(bool enable, const QString& code, quint8 loopIdx, quint8 address, quint8 channel,
+                                       EmmErrorCode& errorCode) override;
 
 private:
     TCommunicationChannel& channel_;
+    TQVMessageManager& manager_;
     TPollingThreadPoller poller_;
     TMessageManagerWholePanelLink wholePanelLink_;
 };

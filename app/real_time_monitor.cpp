@@ -111,7 +111,8 @@ void TRealTimeMonitor::WarnAboutMissingSounds()
 void TRealTimeMonitor::Refresh()
 {
     const E_ThreadStatus status = poller_.ThreadStatus();
-    if (status == tsRUNNING && !host_.Busy()) {
+    const bool live = status == tsRUNNING && !host_.Busy();
+    if (live) {
         const bool userMode = UserMode();
         logGrid_.RefreshRealTimeLog(panel_, userMode);
         ReportAudioFailure(sounds_.Refresh(userMode, muted_, panel_.RtStatus().Status(), poller_.LinkFailing(),
@@ -119,6 +120,7 @@ void TRealTimeMonitor::Refresh()
     }
     if (status != tsDEAD)
         blinkPhase_ = 1 - blinkPhase_;
+    emit Refreshed(live);
 }
 
 void TRealTimeMonitor::ReportAudioFailure(TAlarmSounds::EFailure failure)

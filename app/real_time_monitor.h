@@ -78,6 +78,11 @@ public:
 
     static int ConnectionImage(E_ThreadStatus status, bool linkFailing, int blinkPhase);
 
+signals:
+    // After each refresh; live is true when the live parts were refreshed (the thread runs
+    // and the core is not busy), so the view refreshes the grid of its shown page too.
+    void Refreshed(bool live);
+
 private:
     bool MayStart();
     void ApplySwitch(bool on);

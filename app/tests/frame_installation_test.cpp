@@ -12,6 +12,8 @@
 #include "app/installation_view_tab.h"
 #include "app/panel_tree_view.h"
 #include "app/panel_view_link.h"
+#include "app/real_time_grid_page.h"
+#include "app/form_pwd_keypad.h"
 #include "app/tests/fake_audio_player.h"
 #include "app/tests/recording_link.h"
 #include "app/tests/scripted_dialogs.h"
@@ -27,6 +29,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -47,14 +50,22 @@ public:
     IWholePanelLink& WholePanelLink() override { return link; }
     void CloseChannel() override { link.calls << QStringLiteral("CloseChannel"); }
     bool ReachedOverTcp() const override { return overTcp; }
+    bool SendEnaDisabLoopDeviceCommand(bool enable, const QString& code, quint8 loopIdx, quint8 address, quint8 channel,
+                                       EmmErrorCode& errorCode) override
+    {
+        link.calls << u"%1 %2 %3/%4/%5"_s.arg(enable ? u"Enable"_s : u"Disable"_s, code).arg(loopIdx).arg(address).arg(channel);
+        errorCode = commandError;
+        return commandError == mmeNONE;
+    }
 
     ScriptedPoller poller;
     RecordingLink link;
     bool overTcp = false;
+    EmmErrorCode commandError = mmeNONE;
 };
 
 // A page of a later layer: it records its page operations and its parameter.
-class RecordingPage : public TFrameEmptyPage
+class RecordingPage : public TFrameEmptyPage, public IRealTimeGridPage
 {
 public:
     RecordingPage(QWidget* parent, quint8 parameter, QStringList& log) : TFrameEmptyPage(parent), log_(log)
@@ -64,6 +75,7 @@ public:
     void CaricaLingua() override { log_ << QStringLiteral("CaricaLingua"); }
     void DataToForm() override { log_ << QStringLiteral("DataToForm"); }
     void FormToData() override { log_ << QStringLiteral("FormToData"); }
+    void CaricaGriglia() override { log_ << u"CaricaGriglia"_s; }
     void ComputeVisibility() override { log_ << (linkedPanel != nullptr ? u"ComputeVisibility linked"_s : u"ComputeVisibility"_s); }
 
 private:
@@ -433,4 +445,92 @@ TEST_F(InstallationView, MainWindowTabStartsOnItsPageAndGoesLiveFromTheCommandLi
     EXPECT_TRUE(installerView.tbtnRealTime->isChecked());
     EXPECT_EQ(installerView.PageShown(), EswPage_Type::ptGRAPHIC_MAPS);
     EXPECT_TRUE(installerView.tvPanel->isExpanded(installerView.TreeModel().IndexAtPosition(installerView.TreeModel().NodeCount() - 2)));
+}
+
+TEST_F(InstallationView, RealTimeRefreshReloadsTheShownGridAndBlinksTheConnectionIcon)
+{
+    QStringList log;
+    PageFactoryOf(EswPage_Type::ptZONE) = [&log](QWidget* parent, quint8 parameter) {
+        return new RecordingPage(parent, parameter, log);
+    };
+    const auto shown = Show(NewInstallation(Epanel_Variant::pvQV736E));
+    TFrameInstallation& view = shown->view;
+    dialogs.answers.push_back(MsgDlgBtn::OK);
+    view.tbtnRealTime->click();
+    ASSERT_TRUE(view.SelectNode(view.SelectedPanel()->TOTAL_PHISICAL_LOOPS_NUM() + 1));
+    log.clear();
+
+    QList<int> icons;
+    for (int refresh = 0; refresh < 3; ++refresh) {
+        view.Monitor()->Refresh();
+        icons << view.ConnectionImage();
+    }
+    EXPECT_EQ(icons, (QList<int>{67, 66, 67}));
+    EXPECT_EQ(log.join(u','), u"CaricaGriglia,CaricaGriglia,CaricaGriglia");
+
+    // Nothing live while a command holds the core; a failing link shows on the icon.
+    log.clear();
+    core.SetFlagBusy(true);
+    view.Monitor()->Refresh();
+    core.SetFlagBusy(false);
+    EXPECT_TRUE(log.isEmpty());
+    LinkOf(0).poller.linkFailing = true;
+    view.Monitor()->Refresh();
+    EXPECT_EQ(view.ConnectionImage(), 40);
+}
+
+TEST_F(InstallationView, EnablingADeviceAsksTheCodeAndPausesRealTimeAroundTheCommand)
+{
+    const auto shown = Show(NewInstallation(Epanel_Variant::pvQV736E));
+    TFrameInstallation& view = shown->view;
+    FakeViewLink& link = LinkOf(0);
+    link.poller.status = tsRUNNING;
+    QString keypadTitle;
+    QString keypadMask;
+    dialogs.forms.push_back([&](QDialog& dialog) {
+        auto& keypad = static_cast<TFormPwdKeypad&>(dialog);
+        keypadTitle = keypad.windowTitle();
+        keypadMask = keypad.PasswordMask();
+        keypad.SetPasswordValue(u"12345"_s);
+        return int(QDialog::Accepted);
+    });
+    view.EnableDisableLoopElement(true, 1, 7, 255);
+    EXPECT_EQ(keypadTitle, u"Enable Device: Enter L2 Password");
+    EXPECT_EQ(keypadMask, u"99999");
+    EXPECT_EQ(link.link.calls, QStringList{u"Enable 12345 1/7/255"_s});
+    EXPECT_EQ(link.poller.commands.join(u','), u"PAUSE,RUN");
+    EXPECT_TRUE(view.gPnlProgress->isHidden());
+    EXPECT_EQ(view.gPnlProgress->lblProgressInfo1->text(), u"Done");
+
+    // A refused command is shown and real time still resumes.
+    link.commandError = mmeTIMED_OUT;
+    link.poller.commands.clear();
+    dialogs.forms.push_back([](QDialog& dialog) {
+        static_cast<TFormPwdKeypad&>(dialog).SetPasswordValue(u"54321"_s);
+        return int(QDialog::Accepted);
+    });
+    view.EnableDisableLoopElement(false, 0, 3, 2);
+    EXPECT_EQ(link.link.calls.mid(1).join(u','), u"Disable 54321 0/3/2,Error %1"_s.arg(mmeTIMED_OUT));
+    EXPECT_EQ(link.poller.commands.join(u','), u"PAUSE,RUN");
+
+    // Escape on the keypad sends nothing and leaves the poller alone.
+    link.link.calls.clear();
+    link.poller.commands.clear();
+    view.EnableDisableLoopElement(true, 0, 3, 1);
+    EXPECT_EQ(dialogs.formsShown.size(), 3);
+    EXPECT_TRUE(link.link.calls.isEmpty());
+    EXPECT_TRUE(link.poller.commands.isEmpty());
+
+    // A poller that does not pause: the error is shown, nothing is sent, the area hidden.
+    link.poller.obeys = false;
+    dialogs.forms.push_back([](QDialog& dialog) {
+        static_cast<TFormPwdKeypad&>(dialog).SetPasswordValue(u"12345"_s);
+        return int(QDialog::Accepted);
+    });
+    view.EnableDisableLoopElement(true, 0, 3, 255);
+    EXPECT_TRUE(link.link.calls.isEmpty());
+    ASSERT_FALSE(dialogs.shown.isEmpty());
+    EXPECT_EQ(dialogs.shown.last().message,
+              u"QvException Exception Occurred: with message: Unable to Pause real Time\nTFrameInstallation.EnableDisableLoopElement");
+    EXPECT_TRUE(view.gPnlProgress->isHidden());
 }
