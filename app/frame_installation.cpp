@@ -27,6 +27,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,6 +36,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 // The logo of the body: "LOGO_CONSOLE_" and the product name in upper case.
@@ -131,8 +133,9 @@ TFrameInstallation::TFrameInstallation(TInstallationViewCore& core, QWidget* par
       tbtnRealTime(NewToolButton(ToolBar1, "tbtnRealTime")), tbtnUplloadAll(NewToolButton(ToolBar1, "tbtnUplloadAll")),
       tbtnDownloadAll(NewToolButton(ToolBar1, "tbtnDownloadAll")), tbtnSnds(NewToolButton(ToolBar1, "tbtnSnds")),
       tvPanel(new TPanelTreeView(this)), pnlRealTimeUi(new QWidget(this)), pnlRemUITitle(new QLabel(pnlRealTimeUi)),
-      pbxConnSts(new QLabel(pnlRealTimeUi)), pnlRemoteUiBody(new QWidget(pnlRealTimeUi)), pnlBody(new QWidget(this)),
-      imgLogo(new QLabel(pnlBody)), pnlRealTimeLog(new QWidget(pnlBody)), pnlRealTimeLogTitle(new QLabel(pnlRealTimeLog)),
+      pbxConnSts(new QLabel(pnlRealTimeUi)), pbxRemUiTitle(new QLabel(pnlRealTimeUi)), pnlRemoteUiBody(new QWidget(pnlRealTimeUi)), pnlBody(new QWidget(this)),
+      imgLogo(new QLabel(pnlBody)), pnlRealTimeLog(new QWidget(pnlBody)), pbxRealTimeLogTitle(new QLabel(pnlRealTimeLog)),
+      pnlRealTimeLogTitle(new QLabel(pnlRealTimeLog)), pbxRealTimeLogSts(new QLabel(pnlRealTimeLog)),
       sgRealTimeLog(new TRealTimeLogGrid(pnlRealTimeLog)), gPnlProgress(new TInstallationProgress(this)), core_(core),
       player_(core.CreateAudioPlayer())
 {
@@ -185,6 +188,7 @@ void TFrameInstallation::BuildLayout()
     auto* remoteTitle = new QHBoxLayout;
     remoteTitle->addWidget(pbxConnSts);
     remoteTitle->addWidget(pnlRemUITitle, 1);
+    remoteTitle->addWidget(pbxRemUiTitle);
     auto* remoteLayout = new QVBoxLayout(pnlRealTimeUi);
     remoteLayout->setContentsMargins(0, 0, 0, 0);
     remoteLayout->addLayout(remoteTitle);
@@ -202,7 +206,11 @@ void TFrameInstallation::BuildLayout()
 
     auto* logLayout = new QVBoxLayout(pnlRealTimeLog);
     logLayout->setContentsMargins(0, 0, 0, 0);
-    logLayout->addWidget(pnlRealTimeLogTitle);
+    auto* logTitle = new QHBoxLayout;
+    logTitle->addWidget(pbxRealTimeLogTitle);
+    logTitle->addWidget(pnlRealTimeLogTitle, 1);
+    logTitle->addWidget(pbxRealTimeLogSts);
+    logLayout->addLayout(logTitle);
     logLayout->addWidget(sgRealTimeLog, 1);
     pnlRealTimeLog->setFixedHeight(kRealTimeAreaHeight);
 
@@ -212,6 +220,16 @@ void TFrameInstallation::BuildLayout()
     bodyLayout->addWidget(imgLogo, 1);
     bodyLayout->addWidget(pnlRealTimeLog);
 
+    pnlRemUITitle->setObjectName(QStringLiteral("pnlRemUITitle"));
+    pnlRealTimeLogTitle->setObjectName(QStringLiteral("pnlRealTimeLogTitle"));
+    for (QLabel* clickable : {pbxConnSts, pnlRemUITitle, pbxRemUiTitle, pbxRealTimeLogTitle, pnlRealTimeLogTitle, pbxRealTimeLogSts})
+        clickable->installEventFilter(this);
+    for (QLabel* arrow : {pbxRemUiTitle, pbxRealTimeLogTitle, pbxRealTimeLogSts}) {
+        arrow->setFixedSize(11, 11);
+        arrow->setAlignment(Qt::AlignCenter);
+        ShowFoldArrow(arrow, true);
+    }
+
     auto* top = new QHBoxLayout;
     top->addWidget(left);
     top->addWidget(pnlBody, 1);
@@ -219,6 +237,35 @@ void TFrameInstallation::BuildLayout()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(top, 1);
     layout->addWidget(gPnlProgress);
+}
+
+bool TFrameInstallation::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonPress)
+        return TTavrinFrame::eventFilter(watched, event);
+    if (watched == pbxConnSts || watched == pnlRemUITitle || watched == pbxRemUiTitle)
+        ToggleFold(pnlRealTimeUi, pnlRemUITitle, pbxRemUiTitle);
+    else
+        ToggleFold(pnlRealTimeLog, pnlRealTimeLogTitle, pbxRealTimeLogTitle);
+    return true;
+}
+
+void TFrameInstallation::ToggleFold(QWidget* area, QWidget* title, QLabel* arrow)
+{
+    const int titleHeight = std::max(title->sizeHint().height(), pbxConnSts->height());
+    const bool expand = area->maximumHeight() <= titleHeight;
+    area->setFixedHeight(expand ? kRealTimeAreaHeight : titleHeight);
+    ShowFoldArrow(arrow, expand);
+    if (arrow == pbxRealTimeLogTitle)
+        ShowFoldArrow(pbxRealTimeLogSts, expand);
+}
+
+void TFrameInstallation::ShowFoldArrow(QLabel* arrow, bool expanded)
+{
+    // Pictures of the shared 11 x 11 list.
+    const int image = expanded ? 3 : 2;
+    arrow->setProperty("imageIndex", image);
+    arrow->setPixmap(guiShared() != nullptr ? guiShared()->img11x11.Pixmap(image) : QPixmap());
 }
 
 QString TFrameInstallation::Tr(const char* english) const

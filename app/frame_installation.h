@@ -143,16 +143,27 @@ public:
     QWidget* pnlRealTimeUi;
     QLabel* pnlRemUITitle;
     QLabel* pbxConnSts;
+    QLabel* pbxRemUiTitle;
     QWidget* pnlRemoteUiBody;
     QWidget* pnlBody;
     QLabel* imgLogo;
     QWidget* pnlRealTimeLog;
+    QLabel* pbxRealTimeLogTitle;
     QLabel* pnlRealTimeLogTitle;
+    QLabel* pbxRealTimeLogSts;
     TRealTimeLogGrid* sgRealTimeLog;
     TInstallationProgress* gPnlProgress;
 
+protected:
+    // A click on a real-time area's title, arrow or connection icon folds or unfolds it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void BuildLayout();
+    // Collapses the area to its title when it is taller, expands it to its full height
+    // otherwise; the arrow shows which.
+    void ToggleFold(QWidget* area, QWidget* title, QLabel* arrow);
+    void ShowFoldArrow(QLabel* arrow, bool expanded);
     void BuildPanelTree();
     void LinkSelectedPanel();
     void UnlinkSelectedPanel();

@@ -35,6 +35,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QToolBar>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -533,4 +534,21 @@ TEST_F(InstallationView, EnablingADeviceAsksTheCodeAndPausesRealTimeAroundTheCom
     EXPECT_EQ(dialogs.shown.last().message,
               u"QvException Exception Occurred: with message: Unable to Pause real Time\nTFrameInstallation.EnableDisableLoopElement");
     EXPECT_TRUE(view.gPnlProgress->isHidden());
+}
+
+TEST_F(InstallationView, ClickOnARealTimeTitleFoldsAndUnfoldsItsArea)
+{
+    const auto shown = Show(NewInstallation(Epanel_Variant::pvQV736E));
+    TFrameInstallation& view = shown->view;
+    const int full = view.pnlRealTimeLog->maximumHeight();
+    QTest::mouseClick(view.pnlRealTimeLogTitle, Qt::LeftButton);
+    EXPECT_LT(view.pnlRealTimeLog->maximumHeight(), full);
+    EXPECT_EQ(view.pbxRealTimeLogTitle->property("imageIndex").toInt(), 2);
+    EXPECT_EQ(view.pnlRealTimeUi->maximumHeight(), full);
+    QTest::mouseClick(view.pbxRealTimeLogSts, Qt::LeftButton);
+    EXPECT_EQ(view.pnlRealTimeLog->maximumHeight(), full);
+    EXPECT_EQ(view.pbxRealTimeLogTitle->property("imageIndex").toInt(), 3);
+    QTest::mouseClick(view.pbxConnSts, Qt::LeftButton);
+    EXPECT_LT(view.pnlRealTimeUi->maximumHeight(), full);
+    EXPECT_EQ(view.pbxRemUiTitle->property("imageIndex").toInt(), 2);
 }
