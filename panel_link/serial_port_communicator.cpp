@@ -51,7 +51,9 @@ ERxResult SerialPortCommunicator::Receive(int timeoutMs)
         if (rxBuffer_.size() == before)
             continue;
         lastByte = Clock::now();
-        if (useCharMsgEnd_ && rxBuffer_.back() == rxCharMsgEnd_)
+        // The end byte ends the reply wherever it lies in what was just read: noise after it
+        // must not hold the reply back until the line falls silent.
+        if (useCharMsgEnd_ && rxBuffer_.indexOf(rxCharMsgEnd_, before) >= 0)
             return NoError;
     }
 }

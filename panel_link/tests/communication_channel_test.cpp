@@ -125,6 +125,24 @@ TEST_P(ChannelOverLink, ReplySplitIntoDelayedChunksArrivesWhole)
     EXPECT_EQ(sim.CountLog(QStringLiteral(" TX ")), 3); // it did come in three pieces
 }
 
+// The end byte ends a serial receive even when line noise follows it in the same read: the
+// receive never waits for the line to fall silent once the reply is whole.
+TEST(SerialChannel, NoiseAfterTheEndByteDoesNotHoldTheReplyBack)
+{
+    PanelSimFixture sim({QStringLiteral("--no-tcp"), QStringLiteral("--mode"), QStringLiteral("JunkAfterReply")});
+    ASSERT_TRUE(sim.Started());
+    auto channel = MakeChannel(Kind::Serial, sim);
+    constexpr int kSilenceMs = 5000;
+    channel->InitCanaleSeriale.MsgTo = kSilenceMs;
+    ASSERT_TRUE(channel->Init() && channel->Open()) << channel->GetErrorSring().toStdString();
+    ASSERT_TRUE(channel->Send(OnTheWire(Kind::Serial, Request(kReadVersionData))));
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(channel->Receive(-1), NoError);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(kSilenceMs / 2));
+    const QByteArray received = channel->GetRxBuffer();
+    EXPECT_TRUE(received.contains(QByteArray::fromHex("7F0011130DA5"))) << received.toHex(' ').constData();
+}
+
 TEST_P(ChannelOverLink, SendDiscardsALateReplyToTheRequestBefore)
 {
     PanelSimFixture sim(SimArgs());

@@ -123,9 +123,16 @@ class WrongSection(Mode):
         return command, data
 
 
+class JunkAfterReply(Mode):
+    """Line noise follows the reply's end byte in the same write."""
+
+    def wire(self, data):
+        return [(0.0, data + JunkBeforeReply.JUNK)]
+
+
 MODES = {cls.__name__: cls for cls in (NoReply, ReplyOnSecondAttempt, BadChecksum, ErrorReply,
                                        WrongCommand, Nack, SplitReply, DropConnection, JunkBeforeReply,
-                                       ShortReply, WrongSection)}
+                                       JunkAfterReply, ShortReply, WrongSection)}
 
 
 class ModeSet:

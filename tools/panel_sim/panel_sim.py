@@ -295,7 +295,7 @@ class PanelSim:
         self.panel.notes.clear()
         self.save_string_images()
         delay, self.panel.reply_delay = self.panel.reply_delay, 0.0
-        self.send_reply(link, raw, command, reply_command, reply_data, delay)
+        self.send_reply(link, raw, command, reply_command, reply_data, delay + self.args.turnaround / 1000.0)
 
     def save_string_images(self):
         changed, self.panel.changed_images = self.panel.changed_images, set()
@@ -459,6 +459,8 @@ def main(argv=None):
                         help="the boot loaders refuse this data segment")
     parser.add_argument("--peripheral-result", type=peripheral_result, default=(0, 0), metavar="RESULT[:SECTION]",
                         help="what peripheral programming answers (0 done, 1-4 its failures)")
+    parser.add_argument("--turnaround", type=float, default=0, metavar="MS",
+                        help="how long the panel takes before it answers any request (default 0)")
     parser.add_argument("--peripheral-delay", type=int, default=0, metavar="MS",
                         help="how long peripheral programming takes before the panel answers")
     parser.add_argument("--strings-dir", metavar="DIR",
