@@ -353,7 +353,7 @@ protected:
 } // namespace
 
 // Each failure gives its code and detail after the requests the retry rules allow, closes the
-// channel and changes nothing of the model.
+// channel with its own reply time-out back and changes nothing of the model.
 TEST_F(CommunicatorFailures, ReportTheCauseAndLeaveTheModel)
 {
     for (const SFailureCase& failure : kFailures) {
@@ -363,6 +363,7 @@ TEST_F(CommunicatorFailures, ReportTheCauseAndLeaveTheModel)
             sim.Control(QStringLiteral("mode ") + QLatin1String(mode));
         LinkedPanel linked(FreshPanel(SecondFamily()), sim, SimLink::Tcp, timing);
         linked.Manager().SetNumAttempts(failure.attempts);
+        const int configuredTimeout = linked.Channel().InitCanaleTcp.ReadTimeout;
         const std::string before = CommunicatorsXml(linked.Panel());
         const int requestsBefore = sim.CountRequests(QLatin1String(failure.countedRequest));
 
@@ -372,6 +373,7 @@ TEST_F(CommunicatorFailures, ReportTheCauseAndLeaveTheModel)
         EXPECT_EQ(linked.Manager().LastAdditionalErrorInfo(), QLatin1String(failure.detail));
         EXPECT_EQ(sim.CountRequests(QLatin1String(failure.countedRequest)) - requestsBefore, failure.requests);
         EXPECT_FALSE(linked.Channel().isOpen());
+        EXPECT_EQ(linked.Channel().InitCanaleTcp.ReadTimeout, configuredTimeout) << "the raised time-out is put back";
         if (!failure.modelTaken) {
             EXPECT_EQ(CommunicatorsXml(linked.Panel()), before);
         }
