@@ -24,6 +24,4 @@ public:
 
 private:
     TQVMessageManager& manager_;
-    // Set when the run asked for an operation this build cannot make; cleared by every call.
-    QString unavailable_;
 };

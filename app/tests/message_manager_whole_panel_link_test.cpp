@@ -37,17 +37,22 @@ TEST_F(MessageManagerWholePanelLink, EachCallReachesItsOperation)
         {{EWholePanelOp::opReadDataOraCentrale}, "READ_PARAMETERS", "BE 02 05 00 00"},
         {{EWholePanelOp::opReadPSTNBridgedData}, "START_BRIDGE_READ", "BE 0E 06"},
         {{EWholePanelOp::opWritePSTNSiaCodes}, "WRITE_BLOCK_PAGE", "BE 04 0C 00 00"},  // no writing end of its own
+        {{EWholePanelOp::opReadIPEventsData}, "READ_PARAMETERS", "BE 02 13 00 00"},
+        {{EWholePanelOp::opWriteIPEventsData}, "WRITE_BLOCK_PAGE", "BE 04 13 00 00"},  // no writing end of its own
         {{EWholePanelOp::opSendEndWriting}, "WRITING_END", "BE 05"},
         {{EWholePanelOp::opSendStartPeripheralProgramming}, "PERIPHERAL_PROGRAMMING", "BE 11 06"},  // the PSTN board
     };
     for (const Case& c : cases) {
+        const QString command = QString::fromLatin1(c.command);
+        const qsizetype before = panels.sim().Requests(command).size();
         EmmErrorCode errorCode = mmeWRONG_DATA_RECEIVED;
         EXPECT_TRUE(link.Execute(c.call, errorCode)) << c.command;
         EXPECT_EQ(errorCode, mmeNONE) << c.command;
-        const QStringList requests = panels.sim().Requests(QString::fromLatin1(c.command));
-        ASSERT_EQ(requests.size(), 1) << c.command;
-        EXPECT_TRUE(requests[0].contains(QString::fromLatin1(c.request))) << requests[0].toStdString();
+        const QStringList requests = panels.sim().Requests(command);
+        ASSERT_EQ(requests.size(), before + 1) << c.command;
+        EXPECT_TRUE(requests.last().contains(QString::fromLatin1(c.request))) << requests.last().toStdString();
     }
+    EXPECT_EQ(panels.sim().CountRequests(QStringLiteral("WRITING_END")), 1);
 
     EmmErrorCode errorCode = mmeNONE;
     EXPECT_TRUE(link.CheckPanelAndVersion(errorCode));
@@ -101,9 +106,10 @@ TEST_F(MessageManagerWholePanelLink, ConfigurationPageCallsReachTheirPages)
 TEST_F(MessageManagerWholePanelLink, FailureShowsTheCodeAndTheDetail)
 {
     ASSERT_TRUE(panels.sim().Started());
-    panels.sim().Control(QStringLiteral("mode ErrorReply:0x13@0xBE13"));
+    // The panel refuses its language name pages only.
+    panels.sim().Control(QStringLiteral("mode ErrorReply:0x0F@0xBE02/6"));
     EmmErrorCode errorCode = mmeNONE;
-    EXPECT_FALSE(link.Execute({EWholePanelOp::opReadRtLogicalLoopStatus, 0}, errorCode));
+    EXPECT_FALSE(link.Execute({EWholePanelOp::opReadPanelLanguagesNames}, errorCode));
     EXPECT_EQ(errorCode, mmeERROR_MESSAGE_RECEIVED);
     const QString detail = link.LastAdditionalErrorInfo();
     EXPECT_EQ(detail, MessageManagerOf(*panel).LastAdditionalErrorInfo());
@@ -116,4 +122,6 @@ TEST_F(MessageManagerWholePanelLink, FailureShowsTheCodeAndTheDetail)
     EXPECT_EQ(messages.shown[0].message, QStringLiteral("Received an error message from Panel\r\n") + detail);
     ASSERT_EQ(messages.shown[0].buttons.size(), 1);
     EXPECT_EQ(messages.shown[0].buttons[0].button, MsgDlgBtn::OK);
+
+    EXPECT_TRUE(link.Execute({EWholePanelOp::opReadDataOraCentrale}, errorCode));  // other pages still read
 }

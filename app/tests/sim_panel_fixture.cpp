@@ -1,9 +1,10 @@
 #include "app/tests/sim_panel_fixture.h"
 
-#include "app/tests/installation_view_fixture.h"
 #include "panel_link/qv_panel_link_parts.h"
 #include "panel_link/serial_port_names.h"
-#include "panel_model/qv_panel.h"
+#include "panel_model/qv736p.h"
+#include "panel_model/qv_mcu_firmware.h"
+#include "panel_model/tests/installation_fixture.h"
 
 namespace {
 // Long enough for a loaded machine, short enough for the failure tests.
@@ -12,20 +13,29 @@ constexpr int kReplyTimeoutMs = 400;
 // The simulated panel's arguments for a panel like this one.
 QStringList SimArgumentsFor(const TQVPanel& panel)
 {
-    return {QStringLiteral("--no-tcp"), QStringLiteral("--main-version"), QStringLiteral("1.14.2"),
+    const TVersionNumber& version = panel.GetQVFirmware(EMcuId_Type::mfMAIN_CTRL)->Version();
+    const QString triple = QStringLiteral("%1.%2.%3").arg(version.Major()).arg(version.Minor()).arg(version.Revision());
+    return {QStringLiteral("--no-tcp"), QStringLiteral("--main-version"), triple,
             QStringLiteral("--languages"), panel.Languages().join(u','), QStringLiteral("--repeaters"),
             QString::number(panel.Num_Repeaters()), QStringLiteral("--mfis"), QString::number(panel.Num_Mfis())};
 }
 } // namespace
 
-SimPanels::SimPanels(const QStringList& simArguments)
-    : testServices_(PanelServices()), installed_(std::make_unique<ScopedPanelServices>(*this))
+SimPanels::SimPanels(const QStringList& simArguments, Epanel_Variant variant)
+    : variant_(variant), testServices_(PanelServices()), installed_(std::make_unique<ScopedPanelServices>(*this))
 {
-    const std::unique_ptr<TQVPanel> model = NewSecondFamilyPanel();
+    const std::unique_ptr<TQVPanel> model = NewPanel();
     sim_ = std::make_unique<PanelSimFixture>(SimArgumentsFor(*model) + simArguments);
 }
 
 SimPanels::~SimPanels() = default;
+
+QList<int> SimPanels::SimPorts::FindSerialPorts(bool) const
+{
+    if (panels_.sim_ == nullptr)
+        return {};
+    return {SerialPortNames::NumberForPath(panels_.sim_->PtyPath())};
+}
 
 QDateTime SimPanels::Now() const
 {
@@ -46,7 +56,7 @@ std::unique_ptr<IPanelLinkParts> SimPanels::CreateLinkParts(TQVPanel& panel) con
 
 std::unique_ptr<TQVPanel> SimPanels::NewPanel() const
 {
-    return NewSecondFamilyPanel();
+    return std::make_unique<TQV736P>(QStringLiteral("Panel"), nullptr, 0, variant_, LatestFirmware(variant_));
 }
 
 TQVMessageManager& MessageManagerOf(const TQVPanel& panel)

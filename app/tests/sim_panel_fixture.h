@@ -1,12 +1,14 @@
 #pragma once
 // Second-family panels with the program's own link-layer parts (channel, message manager,
-// polling thread), their channel on the simulated panel's serial pty; the simulated panel
-// starts as the QV736-E the test panels are: main firmware 1.14.2, its two languages, its
-// repeaters and MFI boards, the default installer code and panel ID. Build panels under
-// PanelTestServices.
+// polling thread), their channel on the simulated panel's serial pty, the one serial port the
+// computer has (so a panel opened from a file keeps it). The simulated panel
+// starts as a new panel of the variant is: the catalogue's latest firmware, the panel's two
+// languages, its repeaters and MFI boards, the default installer code and panel ID. Build
+// panels and installations under PanelTestServices while this lives.
 #include "panel_link/port_list_service.h"
 #include "panel_link/tests/panel_sim_fixture.h"
 #include "panel_model/panel_services.h"
+#include "panel_model/panel_types.h"
 
 #include <QStringList>
 #include <memory>
@@ -19,10 +21,10 @@ class SimPanels : public IPanelServices
 {
 public:
     // More arguments for the simulated panel ("--log-records", "12").
-    explicit SimPanels(const QStringList& simArguments = {});
+    explicit SimPanels(const QStringList& simArguments = {}, Epanel_Variant variant = Epanel_Variant::pvQV736E);
     ~SimPanels() override;
 
-    // A new QV736-E on the simulated panel's pty (the catalogue's firmware 1.14.2.0).
+    // A new panel of the variant (the catalogue's latest firmware) on the simulated panel.
     std::unique_ptr<TQVPanel> NewPanel() const;
 
     QDateTime Now() const override;
@@ -32,13 +34,18 @@ public:
     PanelSimFixture& sim() { return *sim_; }
 
 private:
-    class NoPorts : public IPortListService
+    class SimPorts : public IPortListService
     {
     public:
-        QList<int> FindSerialPorts(bool) const override { return {}; }
+        explicit SimPorts(const SimPanels& panels) : panels_(panels) {}
+        QList<int> FindSerialPorts(bool) const override;
         QList<int> FindUsbPorts(const QString&) const override { return {}; }
+
+    private:
+        const SimPanels& panels_;
     };
-    NoPorts ports_;
+    SimPorts ports_{*this};
+    Epanel_Variant variant_;
     const IPanelServices& testServices_;
     std::unique_ptr<ScopedPanelServices> installed_;
     std::unique_ptr<PanelSimFixture> sim_;

@@ -1,8 +1,10 @@
 """Named failure modes: how the simulated panel misbehaves on purpose.
 
 A mode is written Name, Name:argument, and either may end in @command (a number such as 0xBE01)
-to touch only that application command; on the IP board's port the command is the link command
-(8 section address, 10 EEPROM read, 12 EEPROM write). ErrorReply and WrongCommand are answers
+to touch only that application command, or @command/byte to touch only the requests of that
+command whose first data byte is the given one (the page id of a page request: @0xBE02/6 fails
+the reads of the language name pages only); on the IP board's port the command is the link
+command (8 section address, 10 EEPROM read, 12 EEPROM write). ErrorReply and WrongCommand are answers
 of the panel, Nack one of the board. Each mode may act at four points of an answer:
 - request(raw, command): False drops the request unanswered, "close" drops the connection;
 - reply(command, data): changes the reply's application command and data;
@@ -10,7 +12,13 @@ of the panel, Nack one of the board. Each mode may act at four points of an answ
 - wire(data): turns the bytes to send into a list of (delay in seconds, bytes).
 """
 
+import collections
+
 import link_frame
+
+# What a scope is matched against: the application command and the request's first data byte
+# (None when it has none). A plain number stands for a command without data.
+RequestKey = collections.namedtuple("RequestKey", "command first")
 
 
 class Mode:
@@ -145,13 +153,21 @@ class ModeSet:
         name, _, argument = text.partition(":")
         if name not in MODES:
             raise ValueError("unknown failure mode %r (known: %s)" % (name, ", ".join(MODES)))
-        self.modes.append((int(scope, 0) if scope else None, MODES[name](argument)))
+        command, _, first = scope.partition("/")
+        key = RequestKey(int(command, 0), int(first, 0) if first else None) if scope else None
+        self.modes.append((key, MODES[name](argument)))
 
     def clear(self):
         self.modes = []
 
-    def _active(self, command):
-        return [mode for scope, mode in self.modes if scope is None or scope == command]
+    def _active(self, request):
+        if not isinstance(request, RequestKey):
+            request = RequestKey(request, None)
+
+        def touches(scope):
+            return scope is None or (scope.command == request.command and scope.first in (None, request.first))
+
+        return [mode for scope, mode in self.modes if touches(scope)]
 
     def request(self, raw, command):
         verdict = True

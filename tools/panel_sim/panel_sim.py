@@ -295,7 +295,8 @@ class PanelSim:
         self.panel.notes.clear()
         self.save_string_images()
         delay, self.panel.reply_delay = self.panel.reply_delay, 0.0
-        self.send_reply(link, raw, command, reply_command, reply_data, delay + self.args.turnaround / 1000.0)
+        key = failure_modes.RequestKey(command, data[2] if len(data) > 2 else None)
+        self.send_reply(link, raw, key, reply_command, reply_data, delay + self.args.turnaround / 1000.0)
 
     def save_string_images(self):
         changed, self.panel.changed_images = self.panel.changed_images, set()
