@@ -1,0 +1,200 @@
+// The installation view's whole-panel read of a full second-family panel (every loop address
+// in use, both communicators present and enabled) against the simulated panel on its serial
+// pty, run on the GUI thread as the console runs it.
+// Figures: the wall time against the wire limit of the same exchanges (bytes at the link's
+// speed, 10 bits a byte, plus a nominal 1 ms turn-around per request, a USB serial adapter's
+// latency), and the longest gap between two turns of the event loop: the progress bar must
+// repaint at least every 100 ms.
+#include "app/installation_progress.h"
+#include "app/message_manager_whole_panel_link.h"
+#include "app/tests/sim_panel_fixture.h"
+#include "app/whole_panel_run.h"
+#include "common/message_dialog_presenter.h"
+#include "panel_link/comm_types.h"
+#include "panel_link/qv_panel_link_parts.h"
+#include "panel_model/qv733_ip.h"
+#include "panel_model/qv733_pstn.h"
+#include "panel_model/qv_logic_loop.h"
+#include "panel_model/qv_mcu_firmware.h"
+#include "panel_model/qv_panel.h"
+#include "panel_model/qv_stuff_factory.h"
+#include "panel_model/tests/panel_fixture.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+constexpr double kTurnAround_ms = 1.0;
+constexpr int kBitsPerByte = 10;  // start, 8 data bits, stop
+
+// The program's folder layout: the build folder, parent of this program's folder.
+void SetRuntimeFolder()
+{
+    if (qEnvironmentVariableIsEmpty("QV_RUNTIME_DIR")) {
+        const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
+        qputenv("QV_RUNTIME_DIR", QByteArray::fromStdString(program.parent_path().parent_path().string()));
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+int argc = 1;
+char programName[] = "whole_panel_read_bench";
+char* argv[] = {programName, nullptr};
+
+// Answers every question with Yes and notes the error boxes.
+class YesToAll : public IMessageDialogPresenter
+{
+public:
+    YesToAll() { SetMessageDialogPresenter(this); }
+    ~YesToAll() override { SetMessageDialogPresenter(nullptr); }
+    std::optional<MsgDlgBtn> ShowModal(const MsgDlgRequest& request) override
+    {
+        if (request.kind == MsgDlgType::Error)
+            errors << request.message;
+        return MsgDlgBtn::Yes;
+    }
+    QStringList errors;
+};
+
+// Every address of every logic loop in use, the loop's models in turn; both communicators on.
+void FillPanel(TQVPanel& panel)
+{
+    const TVersionNumber& version = panel.GetQVFirmware(EMcuId_Type::mfMAIN_CTRL)->Version();
+    for (quint8 l = 0; l < panel.LOGICAL_LOOPS_NUM(); ++l) {
+        TQVLogicLoop& loop = *panel.GetQvLogicLoop(l);
+        const std::vector<ELoopDevice_Type> models = loop.AvailableDeviceTypes().values();
+        std::size_t model = 0;
+        for (quint16 address = 1; address <= loop.MAX_DEVICES_NUM(); ++address) {
+            for (std::size_t tried = 0; tried < models.size(); ++tried) {
+                auto device = TQVStuffFactory::CreateLoopDevice(QStringLiteral("Device %1").arg(address), &loop, address - 1,
+                                                                address, models[model++ % models.size()], panel.PanelType(),
+                                                                version);
+                if (device && loop.AddDevice(device, static_cast<quint8>(address % loop.PHISICAL_LOOPS_NUM())) != nullptr)
+                    break;
+            }
+        }
+    }
+    panel.CommunicatorPSTN()->Presence = Epresence_Type::prtPRESENT_AND_ENABLED;
+    panel.CommunicatorIP()->Presence = Epresence_Type::prtPRESENT_AND_ENABLED;
+}
+
+// Counts the turns of the event loop: a zero timer fires at each turn.
+class EventLoopGaps : public QObject
+{
+public:
+    EventLoopGaps()
+    {
+        timer_.setInterval(0);
+        connect(&timer_, &QTimer::timeout, this, [this] { Turn(); });
+    }
+    void Start()
+    {
+        last_ = Clock::now();
+        timer_.start();
+    }
+    void Stop()
+    {
+        Turn();
+        timer_.stop();
+    }
+    double Longest_ms() const { return std::chrono::duration<double, std::milli>(longest_).count(); }
+
+private:
+    void Turn()
+    {
+        const Clock::time_point now = Clock::now();
+        longest_ = std::max(longest_, now - last_);
+        last_ = now;
+    }
+    QTimer timer_;
+    Clock::time_point last_;
+    Clock::duration longest_{};
+};
+
+struct WireCount {
+    qint64 bytes = 0;
+    int requests = 0;
+};
+
+// The bytes the console sent and the simulated panel answered on the pty, from the log lines
+// after the first ones.
+WireCount CountWire(const PanelSimFixture& sim, qsizetype firstLine)
+{
+    WireCount count;
+    const QStringList lines = sim.LogLines();
+    for (qsizetype i = firstLine; i < lines.size(); ++i) {
+        const QStringList words = lines[i].split(u' ', Qt::SkipEmptyParts);
+        if (words.size() < 4 || words[1] != u"pty" || (words[2] != u"RX" && words[2] != u"TX"))
+            continue;
+        for (qsizetype w = 3; w < words.size() && words[w].size() == 2; ++w)
+            ++count.bytes;
+        count.requests += words[2] == u"RX" ? 1 : 0;
+    }
+    return count;
+}
+
+void WholePanelReadOfAFullPanel(benchmark::State& state)
+{
+    SetRuntimeFolder();
+    QApplication application(argc, argv);
+    PanelTestServices services;
+    SimPanels panels;
+    YesToAll answers;
+    TInstallationProgress progress;
+    progress.ShowPb();
+
+    const auto run = [&](TQVPanel& panel, bool send) {
+        TMessageManagerWholePanelLink link(MessageManagerOf(panel));
+        TWholePanelRun wholePanel(panel, link, progress, &services.langMngr());
+        wholePanel.SetWait([](int) {});
+        return send ? wholePanel.SendAllToPanel() : wholePanel.LeggiTuttoDallaCentrale();
+    };
+    const std::unique_ptr<TQVPanel> full = panels.NewPanel();
+    FillPanel(*full);
+    if (!run(*full, true)) {
+        state.SkipWithError(("the send failed: " + answers.errors.join(u' ')).toStdString().c_str());
+        return;
+    }
+
+    WireCount wire;
+    double longestGap_ms = 0;
+    int baud = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::unique_ptr<TQVPanel> panel = panels.NewPanel();
+        baud = BaudRateValue(PanelLinkParts(*panel).Channel().InitCanaleSeriale.br);
+        const qsizetype firstLine = panels.sim().LogLines().size();
+        EventLoopGaps gaps;
+        state.ResumeTiming();
+        gaps.Start();
+        const bool read = run(*panel, false);
+        gaps.Stop();
+        state.PauseTiming();
+        if (!read || !answers.errors.isEmpty()) {
+            state.SkipWithError(("the read failed: " + answers.errors.join(u' ')).toStdString().c_str());
+            return;
+        }
+        wire = CountWire(panels.sim(), firstLine);
+        longestGap_ms = std::max(longestGap_ms, gaps.Longest_ms());
+        state.ResumeTiming();
+    }
+    const double byteTime_ms = 1000.0 * static_cast<double>(wire.bytes) * kBitsPerByte / baud;
+    const double wireLimit_ms = byteTime_ms + wire.requests * kTurnAround_ms;
+    state.counters["bytes"] = static_cast<double>(wire.bytes);
+    state.counters["requests"] = wire.requests;
+    state.counters["wire_limit_ms"] = wireLimit_ms;
+    state.counters["longest_gap_ms"] = longestGap_ms;
+    std::printf("wire: %lld bytes, %d requests at %d baud: %.0f ms of bytes, wire limit %.0f ms; "
+                "longest gap between event-loop turns %.1f ms (limit 100 ms)\n",
+                static_cast<long long>(wire.bytes), wire.requests, baud, byteTime_ms, wireLimit_ms, longestGap_ms);
+}
+BENCHMARK(WholePanelReadOfAFullPanel)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+} // namespace
