@@ -119,6 +119,34 @@ void SetToolVisible(const QToolBar& bar, const QWidget* button, bool visible)
     }
 }
 
+// How a handler's failure reads: the class of what was raised, the handler's own words, the
+// text, for some a (here empty) stack trace, and the handler's name.
+struct FailureLayout {
+    const char* where;
+    const char* afterClass;
+    bool trace;
+};
+
+constexpr FailureLayout kFailureLayouts[] = {
+    {"ApriPagina", " TFrameInstallation\nException Occurred: with message: ", false},
+    {"ChiudiPaginaCorrente", "Exception Occurred: with message: ", true},
+    {"tvPanelChange", "Exception Occurred: with message: ", true},
+    {"tabPanelChange", "Exception Occurred: with message: ", false},
+};
+constexpr FailureLayout kOtherFailures = {"", " Exception Occurred: with message: ", false};
+
+QString FailureMessage(const std::exception& error, const char* where)
+{
+    const FailureLayout* layout = &kOtherFailures;
+    for (const FailureLayout& candidate : kFailureLayouts) {
+        if (qstrcmp(candidate.where, where) == 0)
+            layout = &candidate;
+    }
+    return ClassNameOf(typeid(error)) + QLatin1StringView(layout->afterClass) + QString::fromUtf8(error.what()) +
+           (layout->trace ? QStringLiteral("\nStack Trace:") : QString()) + QStringLiteral("\nTFrameInstallation.") +
+           QLatin1StringView(where);
+}
+
 QString Hint(const QString& title, const QString& text)
 {
     return title + u'|' + text + QStringLiteral("|4");
@@ -165,6 +193,7 @@ TFrameInstallation::~TFrameInstallation()
     // The tree and the page go first, while everything they may call still exists.
     delete tvPanel;
     delete frameShown;
+    delete frameRemUi;
     UnlinkSelectedPanel();
 }
 
@@ -280,11 +309,8 @@ void TFrameInstallation::Guarded(const char* where, Handler&& handler)
     try {
         handler();
     } catch (const std::exception& error) {
-        TranslatedMessageDlg(MsgDlgType::Custom, QString(),
-                             ClassNameOf(typeid(error)) + QStringLiteral(" Exception Occurred: with message: ") +
-                                 QString::fromUtf8(error.what()) + QStringLiteral("\nTFrameInstallation.") +
-                                 QLatin1StringView(where),
-                             {MsgDlgBtn::OK}, MsgDlgBtn::OK, nullptr);
+        TranslatedMessageDlg(MsgDlgType::Custom, QString(), FailureMessage(error, where), {MsgDlgBtn::OK}, MsgDlgBtn::OK,
+                             nullptr);
     }
 }
 
@@ -331,6 +357,8 @@ void TFrameInstallation::CaricaLingua()
     pnlRemUITitle->setText(Tr("Remote Control"));
     pnlRealTimeLogTitle->setText(Tr("Real Time Log"));
     sgRealTimeLog->LogModel().CaricaLingua();
+    if (frameRemUi != nullptr)
+        frameRemUi->CaricaLingua();
     tbtnAddSlave->setToolTip(Hint(Tr("Add"), Tr("Add Panel to the installation")));
     tbtnRemoveSlave->setToolTip(Hint(Tr("Remove"), Tr("Removes selected Panel from the installation")));
     tbtnRealTime->setText(Tr("Real Time"));
@@ -404,9 +432,29 @@ void TFrameInstallation::tabPanelChange()
     Guarded("tabPanelChange", [this] {
         ChiudiPaginaCorrente();
         BuildPanelTree();
+        CreateRemoteUi();
         LinkSelectedPanel();
         AggiornaPulsanti();
     });
+}
+
+void TFrameInstallation::CreateRemoteUi()
+{
+    delete frameRemUi;
+    frameRemUi = nullptr;
+    const InstallationPageFactory& factory = RemoteUiFactory();
+    if (selPanel == nullptr || !factory)
+        return;
+    frameRemUi = factory(pnlRemoteUiBody, 0);
+    frameRemUi->LinkLangMngr(linkedLang);
+    frameRemUi->LinkPanel(selPanel, linkedInstallation);
+    frameRemUi->parentFrame = this;
+    frameRemUi->ComputeVisibility();
+    frameRemUi->CaricaLingua();
+    if (pnlRemoteUiBody->layout() == nullptr)
+        new QVBoxLayout(pnlRemoteUiBody);
+    pnlRemoteUiBody->layout()->setContentsMargins(0, 0, 0, 0);
+    pnlRemoteUiBody->layout()->addWidget(frameRemUi);
 }
 
 void TFrameInstallation::LinkSelectedPanel()
@@ -689,6 +737,8 @@ void TFrameInstallation::RealTimeSwitched(bool on)
 
 void TFrameInstallation::RealTimeRefreshed(bool live)
 {
+    if (live && frameRemUi != nullptr)
+        frameRemUi->DataToForm();
     if (live && (pageShown == EswPage_Type::ptLOOP || pageShown == EswPage_Type::ptZONE)) {
         if (auto* gridPage = dynamic_cast<IRealTimeGridPage*>(frameShown))
             gridPage->CaricaGriglia();

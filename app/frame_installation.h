@@ -102,6 +102,8 @@ public:
     TQVPanel* SelectedPanel() const { return selPanel; }
     EswPage_Type PageShown() const { return pageShown; }
     TFramePageSimple* FrameShown() const { return frameShown; }
+    // The remote keypad of the selected panel; nullptr when none is installed.
+    TFramePageSimple* FrameRemUi() const { return frameRemUi; }
     const TPanelTreeModel& TreeModel() const { return treeModel_; }
     // Real time of the selected panel; nullptr while the panel has no link.
     TRealTimeMonitor* Monitor() const { return monitor_.get(); }
@@ -166,6 +168,7 @@ private:
     void ShowFoldArrow(QLabel* arrow, bool expanded);
     void BuildPanelTree();
     void LinkSelectedPanel();
+    void CreateRemoteUi();
     void UnlinkSelectedPanel();
     bool tvPanelChanging(const QModelIndex& index) const;
     void tvPanelChange(const QModelIndex& index);
@@ -185,6 +188,7 @@ private:
     std::vector<EpanelNet_Type> tabToPanelNetTypeMap;
     TQVPanel* selPanel = nullptr;
     TFramePageSimple* frameShown = nullptr;
+    TFramePageSimple* frameRemUi = nullptr;
     EswPage_Type pageShown = EswPage_Type::ptNONE;
     int connectionImage_ = TRealTimeMonitor::kNoImage;
 

@@ -10,3 +10,9 @@ InstallationPageFactory& PageFactoryOf(EswPage_Type kind)
 {
     return InstallationPageFactories()[static_cast<std::size_t>(kind)];
 }
+
+InstallationPageFactory& RemoteUiFactory()
+{
+    static InstallationPageFactory factory;
+    return factory;
+}

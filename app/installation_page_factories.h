@@ -18,3 +18,7 @@ inline constexpr int kPageTypeCount = static_cast<int>(EswPage_Type::ptDISABLE) 
 std::array<InstallationPageFactory, kPageTypeCount>& InstallationPageFactories();
 // The maker of that kind of page (empty when none is installed).
 InstallationPageFactory& PageFactoryOf(EswPage_Type kind);
+
+// The maker of the remote keypad and status lamps shown under the panel tree while real time
+// runs (the parameter is not used); without one the area stays empty.
+InstallationPageFactory& RemoteUiFactory();

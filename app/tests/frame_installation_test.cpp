@@ -18,6 +18,7 @@
 #include "app/tests/recording_link.h"
 #include "app/tests/scripted_dialogs.h"
 #include "app/tests/scripted_poller.h"
+#include "common/qv_exception.h"
 #include "panel_model/qv733_ip.h"
 #include "panel_model/qv733_pstn.h"
 #include "panel_model/qv_installation.h"
@@ -143,7 +144,11 @@ protected:
         core.SetAudioPlayerFactory([] { return std::make_unique<FakeAudioPlayer>(); });
     }
 
-    ~InstallationView() override { InstallationPageFactories() = {}; }
+    ~InstallationView() override
+    {
+        InstallationPageFactories() = {};
+        RemoteUiFactory() = nullptr;
+    }
 
     std::unique_ptr<ShownInstallation> Show(std::unique_ptr<TQVInstallation> installation)
     {
@@ -451,11 +456,19 @@ TEST_F(InstallationView, MainWindowTabStartsOnItsPageAndGoesLiveFromTheCommandLi
 TEST_F(InstallationView, RealTimeRefreshReloadsTheShownGridAndBlinksTheConnectionIcon)
 {
     QStringList log;
+    QStringList keypadLog;
     PageFactoryOf(EswPage_Type::ptZONE) = [&log](QWidget* parent, quint8 parameter) {
         return new RecordingPage(parent, parameter, log);
     };
+    RemoteUiFactory() = [&keypadLog](QWidget* parent, quint8 parameter) {
+        return new RecordingPage(parent, parameter, keypadLog);
+    };
     const auto shown = Show(NewInstallation(Epanel_Variant::pvQV736E));
     TFrameInstallation& view = shown->view;
+    ASSERT_NE(view.FrameRemUi(), nullptr);
+    EXPECT_EQ(view.FrameRemUi()->parentWidget(), view.pnlRemoteUiBody);
+    EXPECT_EQ(keypadLog.join(u','), u"create 0,ComputeVisibility linked,CaricaLingua");
+    keypadLog.clear();
     dialogs.answers.push_back(MsgDlgBtn::OK);
     view.tbtnRealTime->click();
     ASSERT_TRUE(view.SelectNode(view.SelectedPanel()->TOTAL_PHISICAL_LOOPS_NUM() + 1));
@@ -468,6 +481,7 @@ TEST_F(InstallationView, RealTimeRefreshReloadsTheShownGridAndBlinksTheConnectio
     }
     EXPECT_EQ(icons, (QList<int>{67, 66, 67}));
     EXPECT_EQ(log.join(u','), u"CaricaGriglia,CaricaGriglia,CaricaGriglia");
+    EXPECT_EQ(keypadLog.join(u','), u"DataToForm,DataToForm,DataToForm");
 
     // Nothing live while a command holds the core; a failing link shows on the icon.
     log.clear();
@@ -551,4 +565,22 @@ TEST_F(InstallationView, ClickOnARealTimeTitleFoldsAndUnfoldsItsArea)
     QTest::mouseClick(view.pbxConnSts, Qt::LeftButton);
     EXPECT_LT(view.pnlRealTimeUi->maximumHeight(), full);
     EXPECT_EQ(view.pbxRemUiTitle->property("imageIndex").toInt(), 2);
+}
+
+TEST_F(InstallationView, PageThatFailsToOpenIsReportedAndTheViewGoesOn)
+{
+    PageFactoryOf(EswPage_Type::ptZONE) = [](QWidget*, quint8) -> TFramePageSimple* {
+        throw QvException(u"No zones here"_s);
+    };
+    const auto shown = Show(NewInstallation(Epanel_Variant::pvQV736E));
+    TFrameInstallation& view = shown->view;
+    const int loops = view.SelectedPanel()->TOTAL_PHISICAL_LOOPS_NUM();
+    view.SelectNode(loops + 1);
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].message,
+              u"QvException TFrameInstallation\nException Occurred: with message: No zones here\nTFrameInstallation.ApriPagina");
+    EXPECT_EQ(view.FrameShown(), nullptr);
+    EXPECT_FALSE(core.FlagBusy());
+    ASSERT_TRUE(view.SelectNode(loops + 11));
+    EXPECT_EQ(view.PageShown(), EswPage_Type::ptUSER_MODE);
 }
