@@ -5,12 +5,25 @@
 #include <utility>
 
 namespace {
+constexpr char kFrameStart = '\x7E';
 constexpr char kFrameEnd = '\x7F';
-}
+constexpr qsizetype kFrameHead = 3;  // start byte and 16-bit length
+} // namespace
 
 bool TcpClientCommunicator::EndsWithFrameEnd(const QByteArray& received)
 {
-    return !received.isEmpty() && received.back() == kFrameEnd;
+    if (received.isEmpty())
+        return false;
+    if (received.back() == kFrameEnd)
+        return true;
+    // Noise after the end byte must not hold the reply back. The end byte lies where the length
+    // field puts it (unstuffed frame) or later as the first 0x7F there (stuffed frame); an
+    // earlier 0x7F is a data byte of an unstuffed frame still arriving.
+    const qsizetype start = received.indexOf(kFrameStart);
+    if (start < 0 || received.size() < start + kFrameHead)
+        return false;
+    const qsizetype length = static_cast<unsigned char>(received[start + 1]) << 8 | static_cast<unsigned char>(received[start + 2]);
+    return received.indexOf(kFrameEnd, start + kFrameHead + length) >= 0;
 }
 
 bool TcpClientCommunicator::Initialize(const QString& host, int port, int connectionTimeoutMs, int readTimeoutMs)

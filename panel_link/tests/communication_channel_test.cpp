@@ -2,6 +2,7 @@
 #include "panel_link/communication_channel.h"
 #include "panel_link/plexa_message.h"
 #include "panel_link/serial_port_names.h"
+#include "panel_link/tcp_client_communicator.h"
 #include "panel_link/tests/panel_sim_fixture.h"
 
 #include <gtest/gtest.h>
@@ -125,22 +126,40 @@ TEST_P(ChannelOverLink, ReplySplitIntoDelayedChunksArrivesWhole)
     EXPECT_EQ(sim.CountLog(QStringLiteral(" TX ")), 3); // it did come in three pieces
 }
 
-// The end byte ends a serial receive even when line noise follows it in the same read: the
-// receive never waits for the line to fall silent once the reply is whole.
-TEST(SerialChannel, NoiseAfterTheEndByteDoesNotHoldTheReplyBack)
+// The end byte ends a receive even when line noise follows it in the same read: the receive
+// never waits for the line to fall silent once the reply is whole.
+TEST(ChannelReplyEnd, NoiseAfterTheEndByteDoesNotHoldTheReplyBack)
 {
-    PanelSimFixture sim({QStringLiteral("--no-tcp"), QStringLiteral("--mode"), QStringLiteral("JunkAfterReply")});
+    PanelSimFixture sim({QStringLiteral("--mode"), QStringLiteral("JunkAfterReply")});
     ASSERT_TRUE(sim.Started());
-    auto channel = MakeChannel(Kind::Serial, sim);
     constexpr int kSilenceMs = 5000;
-    channel->InitCanaleSeriale.MsgTo = kSilenceMs;
-    ASSERT_TRUE(channel->Init() && channel->Open()) << channel->GetErrorSring().toStdString();
-    ASSERT_TRUE(channel->Send(OnTheWire(Kind::Serial, Request(kReadVersionData))));
-    const auto start = std::chrono::steady_clock::now();
-    ASSERT_EQ(channel->Receive(-1), NoError);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(kSilenceMs / 2));
-    const QByteArray received = channel->GetRxBuffer();
-    EXPECT_TRUE(received.contains(QByteArray::fromHex("7F0011130DA5"))) << received.toHex(' ').constData();
+    for (const Kind kind : {Kind::Serial, Kind::Tcp}) {
+        SCOPED_TRACE(kind == Kind::Serial ? "serial" : "tcp");
+        auto channel = MakeChannel(kind, sim);
+        channel->InitCanaleSeriale.MsgTo = kSilenceMs;
+        channel->InitCanaleTcp.ReadTimeout = kSilenceMs;
+        ASSERT_TRUE(channel->Init() && channel->Open()) << channel->GetErrorSring().toStdString();
+        ASSERT_TRUE(channel->Send(OnTheWire(kind, Request(kReadVersionData))));
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_EQ(channel->Receive(-1), NoError);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(kSilenceMs / 2));
+        const QByteArray received = channel->GetRxBuffer();
+        EXPECT_TRUE(received.contains(QByteArray::fromHex("7F0011130DA5"))) << received.toHex(' ').constData();
+        channel->Close();
+    }
+}
+
+// Over TCP the length field says where an unstuffed frame ends: a data byte 0x7F inside it is
+// not the end, noise after the end byte does not hide it; a stuffed frame ends at its only 0x7F.
+TEST(ChannelReplyEnd, TcpFrameEndsWhereItsLengthSays)
+{
+    const QByteArray frame = Request(QByteArray::fromHex("BE7F01")).getRaw(false);
+    const qsizetype data7F = frame.indexOf('\x7F');
+    ASSERT_LT(data7F, frame.size() - 1);
+    EXPECT_FALSE(TcpClientCommunicator::EndsWithFrameEnd(frame.left(data7F + 1) + QByteArray("\x00", 1)));
+    EXPECT_TRUE(TcpClientCommunicator::EndsWithFrameEnd(frame));
+    EXPECT_TRUE(TcpClientCommunicator::EndsWithFrameEnd(frame + QByteArray::fromHex("0011")));
+    EXPECT_TRUE(TcpClientCommunicator::EndsWithFrameEnd(Request(QByteArray::fromHex("BE7F01")).getRaw(true) + "\x11"));
 }
 
 TEST_P(ChannelOverLink, SendDiscardsALateReplyToTheRequestBefore)
