@@ -4,7 +4,8 @@
 // Figures: the wall time against the wire limit of the same exchanges (bytes at the link's
 // speed, 10 bits a byte, plus a nominal 1 ms turn-around per request, a USB serial adapter's
 // latency), and the longest gap between two turns of the event loop: the progress bar must
-// repaint at least every 100 ms.
+// repaint at least every 100 ms. The pty carries the bytes at once, so the wire time the
+// exchanges between two turns would take on a real line is given as well.
 #include "app/installation_progress.h"
 #include "app/message_manager_whole_panel_link.h"
 #include "app/tests/sim_panel_fixture.h"
@@ -21,11 +22,14 @@
 #include "panel_model/tests/panel_fixture.h"
 
 #include <QApplication>
+#include <QTime>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <vector>
 
 namespace {
@@ -106,6 +110,8 @@ public:
         timer_.stop();
     }
     double Longest_ms() const { return std::chrono::duration<double, std::milli>(longest_).count(); }
+    // The wall-clock times of the turns, ms since midnight (as the simulated panel stamps its log).
+    const std::vector<int>& Turns_ms() const { return turns_ms_; }
 
 private:
     void Turn()
@@ -113,8 +119,10 @@ private:
         const Clock::time_point now = Clock::now();
         longest_ = std::max(longest_, now - last_);
         last_ = now;
+        turns_ms_.push_back(QTime::currentTime().msecsSinceStartOfDay());
     }
     QTimer timer_;
+    std::vector<int> turns_ms_;
     Clock::time_point last_;
     Clock::duration longest_{};
 };
@@ -122,23 +130,42 @@ private:
 struct WireCount {
     qint64 bytes = 0;
     int requests = 0;
+
+    double Time_ms(int baud) const { return 1000.0 * static_cast<double>(bytes) * kBitsPerByte / baud + requests * kTurnAround_ms; }
+};
+
+struct WireFigures {
+    WireCount total;
+    // The most wire time that fell between two turns of the event loop: how long the window
+    // would not paint on a real line at the link's speed.
+    double longestStretch_ms = 0;
 };
 
 // The bytes the console sent and the simulated panel answered on the pty, from the log lines
-// after the first ones.
-WireCount CountWire(const PanelSimFixture& sim, qsizetype firstLine)
+// after the first ones, in all and between each two turns of the event loop.
+WireFigures CountWire(const PanelSimFixture& sim, qsizetype firstLine, const std::vector<int>& turns_ms, int baud)
 {
-    WireCount count;
+    WireFigures figures;
+    std::map<std::size_t, WireCount> stretches;
     const QStringList lines = sim.LogLines();
     for (qsizetype i = firstLine; i < lines.size(); ++i) {
         const QStringList words = lines[i].split(u' ', Qt::SkipEmptyParts);
         if (words.size() < 4 || words[1] != u"pty" || (words[2] != u"RX" && words[2] != u"TX"))
             continue;
+        WireCount line;
         for (qsizetype w = 3; w < words.size() && words[w].size() == 2; ++w)
-            ++count.bytes;
-        count.requests += words[2] == u"RX" ? 1 : 0;
+            ++line.bytes;
+        line.requests = words[2] == u"RX" ? 1 : 0;
+        figures.total.bytes += line.bytes;
+        figures.total.requests += line.requests;
+        const int stamp = QTime::fromString(words[0], QStringLiteral("HH:mm:ss.zzz")).msecsSinceStartOfDay();
+        WireCount& stretch = stretches[static_cast<std::size_t>(std::upper_bound(turns_ms.begin(), turns_ms.end(), stamp) - turns_ms.begin())];
+        stretch.bytes += line.bytes;
+        stretch.requests += line.requests;
     }
-    return count;
+    for (const auto& [index, stretch] : stretches)
+        figures.longestStretch_ms = std::max(figures.longestStretch_ms, stretch.Time_ms(baud));
+    return figures;
 }
 
 void WholePanelReadOfAFullPanel(benchmark::State& state)
@@ -164,7 +191,7 @@ void WholePanelReadOfAFullPanel(benchmark::State& state)
         return;
     }
 
-    WireCount wire;
+    WireFigures wire;
     double longestGap_ms = 0;
     int baud = 0;
     for (auto _ : state) {
@@ -182,19 +209,21 @@ void WholePanelReadOfAFullPanel(benchmark::State& state)
             state.SkipWithError(("the read failed: " + answers.errors.join(u' ')).toStdString().c_str());
             return;
         }
-        wire = CountWire(panels.sim(), firstLine);
+        wire = CountWire(panels.sim(), firstLine, gaps.Turns_ms(), baud);
         longestGap_ms = std::max(longestGap_ms, gaps.Longest_ms());
         state.ResumeTiming();
     }
-    const double byteTime_ms = 1000.0 * static_cast<double>(wire.bytes) * kBitsPerByte / baud;
-    const double wireLimit_ms = byteTime_ms + wire.requests * kTurnAround_ms;
-    state.counters["bytes"] = static_cast<double>(wire.bytes);
-    state.counters["requests"] = wire.requests;
-    state.counters["wire_limit_ms"] = wireLimit_ms;
+    const WireCount& total = wire.total;
+    const double byteTime_ms = 1000.0 * static_cast<double>(total.bytes) * kBitsPerByte / baud;
+    state.counters["bytes"] = static_cast<double>(total.bytes);
+    state.counters["requests"] = total.requests;
+    state.counters["wire_limit_ms"] = total.Time_ms(baud);
     state.counters["longest_gap_ms"] = longestGap_ms;
+    state.counters["longest_gap_on_line_ms"] = wire.longestStretch_ms;
     std::printf("wire: %lld bytes, %d requests at %d baud: %.0f ms of bytes, wire limit %.0f ms; "
-                "longest gap between event-loop turns %.1f ms (limit 100 ms)\n",
-                static_cast<long long>(wire.bytes), wire.requests, baud, byteTime_ms, wireLimit_ms, longestGap_ms);
+                "longest gap between event-loop turns %.1f ms here, %.0f ms of wire time on a real line (limit 100 ms)\n",
+                static_cast<long long>(total.bytes), total.requests, baud, byteTime_ms, total.Time_ms(baud), longestGap_ms,
+                wire.longestStretch_ms);
 }
 BENCHMARK(WholePanelReadOfAFullPanel)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 } // namespace
