@@ -2,6 +2,7 @@
 
 #include "common/qv_exception.h"
 #include "common/xml_attr.h"
+#include "common/xml_attr_cursor.h"
 
 namespace {
 void CheckTarget(int target, qsizetype count)
@@ -31,6 +32,7 @@ void TComm_Event::SetTarget(int target, bool on)
 
 void TComm_Event::FromXmlNode(const pugi::xml_node& node)
 {
+    const XmlAttrCursor attributes(node);
     TNamedOwned::FromXmlNode(node);
     ReadXmlAttrEnum(node, "type", FevtOwner);
     ReadXmlAttrByte(node, "subtype", FRawEvtSubType);

@@ -50,7 +50,8 @@ void TElectronicDevice::FromXmlNode(const pugi::xml_node& node)
     FstbyCurrent_mA = 0;
     ReadXmlAttrMilli(node, "almI_uA", FalarmCurrent_mA);
     ReadXmlAttrMilli(node, "stbyI_uA", FstbyCurrent_mA);
-    pugi::xml_node child = node.child("firmwares").first_child();
+    // Most devices carry no firmware: their children are not searched for it.
+    pugi::xml_node child = FFirmwares.empty() ? pugi::xml_node() : node.child("firmwares").first_child();
     for (const auto& firmware : FFirmwares) {
         if (!child) {
             break;

@@ -1,6 +1,7 @@
 #include "common/general_event_mask.h"
 
 #include "common/xml_attr.h"
+#include "common/xml_attr_cursor.h"
 
 namespace {
 struct FlagKey {
@@ -37,6 +38,7 @@ void TGeneralEventMask::SetEvent(EGeneralEvent_Type event, bool on)
 
 void TGeneralEventMask::FromXmlNode(const pugi::xml_node& node)
 {
+    const XmlAttrCursor attributes(node);
     for (const auto& [key, flag] : kFlags)
         ReadXmlAttrBool(node, key, this->*flag);
     FAvailableEvents.Clear();

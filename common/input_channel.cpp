@@ -1,6 +1,7 @@
 #include "common/input_channel.h"
 
 #include "common/xml_attr.h"
+#include "common/xml_attr_cursor.h"
 
 TInputChannel::TInputChannel(const QString& name, TNamed* owner, int index, quint8 nZones, bool programmable)
     : TNamedIndexed(name, owner, index), FProgrammable(programmable), Fzones(nZones)
@@ -9,6 +10,7 @@ TInputChannel::TInputChannel(const QString& name, TNamed* owner, int index, quin
 
 void TInputChannel::FromXmlNode(const pugi::xml_node& node)
 {
+    const XmlAttrCursor attributes(node);
     TNamedIndexed::FromXmlNode(node);
     ReadXmlAttrByte(node, "type", FInputType);
     ReadXmlAttrBool(node, "programmable", FProgrammable);

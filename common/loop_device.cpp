@@ -3,6 +3,7 @@
 #include "common/logic_loop.h"
 #include "common/qv_exception.h"
 #include "common/tavrin_panel.h"
+#include "common/xml_attr_cursor.h"
 #include "common/xml_collection.h"
 
 namespace {
@@ -131,6 +132,7 @@ quint8 TLoopDevice::GetPhisicalLoopAbsIdx() const
 
 void TLoopDevice::FromXmlNode(const pugi::xml_node& node)
 {
+    const XmlAttrCursor attributes(node);
     TElectronicDevice::FromXmlNode(node);
     ReadXmlAttrByte(node, "typeCode", FtypeCode);
     if (quint8 baseType = 0; ReadXmlAttrByte(node, "baseType", baseType)) {

@@ -1,11 +1,13 @@
 #include "common/loop_device_base.h"
 
 #include "common/xml_attr.h"
+#include "common/xml_attr_cursor.h"
 
 TLoopDeviceBase::~TLoopDeviceBase() = default;
 
 void TLoopDeviceBase::FromXmlNode(const pugi::xml_node& node)
 {
+    const XmlAttrCursor attributes(node);
     TElectronicDevice::FromXmlNode(node);
     ReadXmlAttrByte(node, "rawType", FRawType);
     if (const pugi::xml_node output = node.child("baseOutChannel"); output && FOutput) {

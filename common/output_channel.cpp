@@ -1,6 +1,7 @@
 #include "common/output_channel.h"
 
 #include "common/qv_exception.h"
+#include "common/xml_attr_cursor.h"
 #include "common/xml_collection.h"
 
 #include <algorithm>
@@ -41,6 +42,7 @@ bool TOutputChannel::IsTriggeredBy(const SDeviceRef& point) const
 
 void TOutputChannel::FromXmlNode(const pugi::xml_node& node)
 {
+    const XmlAttrCursor attributes(node);
     TNamedIndexed::FromXmlNode(node);
     ReadXmlAttrBool(node, "programmable", FProgrammable);
     ReadXmlAttrBool(node, "enabled", FEnabled);

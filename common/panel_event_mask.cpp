@@ -1,6 +1,7 @@
 #include "common/panel_event_mask.h"
 
 #include "common/xml_attr.h"
+#include "common/xml_attr_cursor.h"
 
 namespace {
 struct FlagKey {
@@ -19,6 +20,7 @@ constexpr FlagKey kFlags[] = {
 
 void TPanelEventMask::FromXmlNode(const pugi::xml_node& node)
 {
+    const XmlAttrCursor attributes(node);
     TGeneralEventMask::FromXmlNode(node);
     for (const auto& [key, flag] : kFlags)
         ReadXmlAttrBool(node, key, this->*flag);

@@ -1,9 +1,11 @@
 #include "common/processing.h"
 
 #include "common/xml_attr.h"
+#include "common/xml_attr_cursor.h"
 
 void TProcessing::FromXmlNode(const pugi::xml_node& node)
 {
+    const XmlAttrCursor attributes(node);
     ReadXmlAttrBool(node, "useZoneSettings", UseZoneSettings);
     if (const pugi::xml_node child = node.child("eventDriven"))
         FEventDriven.FromXmlNode(child);

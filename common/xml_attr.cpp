@@ -3,9 +3,12 @@
 #include "common/base64_text.h"
 #include "common/qv_exception.h"
 #include "common/windows1252.h"
+#include "common/xml_attr_cursor.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -26,13 +29,27 @@ QString Where(const pugi::xml_node& element, const char* name)
                                QString::fromLatin1(what), Where(element, name)));
 }
 
-std::string_view TrimmedAscii(std::string_view text)
+// The blanks around a number: XML's white space.
+constexpr std::string_view kXmlBlanks = " \t\r\n";
+// The blanks around a Boolean word: also VT and FF.
+constexpr std::string_view kAsciiSpaces = " \t\r\n\v\f";
+
+std::string_view Trimmed(std::string_view text, std::string_view blanks)
 {
-    constexpr std::string_view kBlanks = " \t\r\n";
-    const auto first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+    // Every blank is a control character or the space: anything above is not searched for.
+    const auto isBlank = [blanks](char c) { return static_cast<unsigned char>(c) <= ' ' && blanks.find(c) != std::string_view::npos; };
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool EqualsIgnoringAsciiCase(std::string_view text, std::string_view lowerWord)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return text.size() == lowerWord.size() && std::equal(text.begin(), text.end(), lowerWord.begin(),
+                                                         [&lower](char a, char b) { return lower(a) == b; });
 }
 
 // A leading '+' is accepted; from_chars takes only '-'.
@@ -45,7 +62,7 @@ std::string_view WithoutPlus(std::string_view text)
 
 qint64 ParseInt64(const pugi::xml_node& element, const char* name, std::string_view text)
 {
-    const std::string_view digits = WithoutPlus(TrimmedAscii(text));
+    const std::string_view digits = WithoutPlus(Trimmed(text, kXmlBlanks));
     qint64 value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 10);
     if (error == std::errc::result_out_of_range && end == digits.data() + digits.size())
@@ -57,7 +74,7 @@ qint64 ParseInt64(const pugi::xml_node& element, const char* name, std::string_v
 
 double ParseDouble(const pugi::xml_node& element, const char* name, std::string_view text)
 {
-    std::string number(WithoutPlus(TrimmedAscii(text)));
+    std::string number(WithoutPlus(Trimmed(text, kXmlBlanks)));
     // Files written under a locale with a decimal comma hold "1,5".
     if (const auto comma = number.find(','); comma != std::string::npos && number.find('.') == std::string::npos)
         number[comma] = '.';
@@ -87,7 +104,7 @@ void SetAttr(pugi::xml_node element, const char* name, const char* text)
 
 bool ReadXmlAttrValue(const pugi::xml_node& element, const char* name, QString& value)
 {
-    const pugi::xml_attribute attribute = element.attribute(name);
+    const pugi::xml_attribute attribute = XmlAttrCursor::Find(element, name);
     if (!attribute)
         return false;
     value = QString::fromUtf8(attribute.value());
@@ -96,7 +113,7 @@ bool ReadXmlAttrValue(const pugi::xml_node& element, const char* name, QString& 
 
 bool ReadXmlAttrInt64(const pugi::xml_node& element, const char* name, qint64& target)
 {
-    const pugi::xml_attribute attribute = element.attribute(name);
+    const pugi::xml_attribute attribute = XmlAttrCursor::Find(element, name);
     if (!attribute)
         return false;
     target = ParseInt64(element, name, attribute.value());
@@ -123,22 +140,28 @@ bool ReadXmlAttrAnsiStr(const pugi::xml_node& element, const char* name, QByteAr
 
 bool ReadXmlAttrBool(const pugi::xml_node& element, const char* name, bool& target)
 {
-    const pugi::xml_attribute attribute = element.attribute(name);
+    const pugi::xml_attribute attribute = XmlAttrCursor::Find(element, name);
     if (!attribute)
         return false;
-    const QByteArray text = QByteArray(attribute.value()).trimmed().toLower();
-    if (text == "true")
+    const char* value = attribute.value();
+    // As written: no blanks, lower case.
+    if (std::strcmp(value, value[0] == 't' ? "true" : "false") == 0) {
+        target = value[0] == 't';
+        return true;
+    }
+    const std::string_view text = Trimmed(value, kAsciiSpaces);
+    if (EqualsIgnoringAsciiCase(text, "true"))
         target = true;
-    else if (text == "false")
+    else if (EqualsIgnoringAsciiCase(text, "false"))
         target = false;
     else
-        target = ParseInt64(element, name, attribute.value()) != 0;
+        target = ParseInt64(element, name, value) != 0;
     return true;
 }
 
 bool ReadXmlAttrDouble(const pugi::xml_node& element, const char* name, double& target)
 {
-    const pugi::xml_attribute attribute = element.attribute(name);
+    const pugi::xml_attribute attribute = XmlAttrCursor::Find(element, name);
     if (!attribute)
         return false;
     target = ParseDouble(element, name, attribute.value());
@@ -147,7 +170,7 @@ bool ReadXmlAttrDouble(const pugi::xml_node& element, const char* name, double& 
 
 bool ReadXmlAttrBase64(const pugi::xml_node& element, const char* name, QByteArray& target)
 {
-    const pugi::xml_attribute attribute = element.attribute(name);
+    const pugi::xml_attribute attribute = XmlAttrCursor::Find(element, name);
     if (!attribute)
         return false;
     target = Base64DecodeStr(QByteArray(attribute.value()));

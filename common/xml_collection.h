@@ -5,7 +5,7 @@
 //
 // Reading is by position and never creates or deletes items: the i-th child element is read
 // into the i-th item the object already holds, for i below both counts (the container's "num"
-// is not used for that). An object's fixed parts exist from its constructor; variable parts
+// is not used for that), with an attribute cursor over the child. An object's fixed parts exist from its constructor; variable parts
 // (loop devices) are made by their own readers through the factory.
 //
 //     WriteXmlCollection(node, {.container = "zones", .item = "zone", .max = 64}, Fzones);
@@ -14,6 +14,7 @@
 // Items may be objects or pointers (std::unique_ptr, raw) to IXmlTaggable objects; for
 // anything else pass a function that writes (or reads) one item.
 #include "common/xml_attr.h"
+#include "common/xml_attr_cursor.h"
 #include "common/xml_taggable.h"
 
 #include <optional>
@@ -99,8 +100,10 @@ bool ReadXmlCollection(const pugi::xml_node& parent, const char* containerTag, R
             child = child.next_sibling();
         if (!child)
             break;
-        if (xml_collection_detail::Exists(item))
+        if (xml_collection_detail::Exists(item)) {
+            const XmlAttrCursor attributes(child);
             readItem(child, xml_collection_detail::Deref(item));
+        }
         child = child.next_sibling();
     }
     return true;

@@ -5,6 +5,7 @@
 #include "common/output_channel.h"
 #include "common/tavrin_panel.h"
 #include "common/xml_attr.h"
+#include "common/xml_attr_cursor.h"
 
 QList<TNamedIndexed*> TZone::CreateObjectsList() const
 {
@@ -51,6 +52,7 @@ QList<TNamedIndexed*> TZone::CreateObjectsList() const
 
 void TZone::FromXmlNode(const pugi::xml_node& node)
 {
+    const XmlAttrCursor attributes(node);
     TNamedIndexed::FromXmlNode(node);
     ReadXmlAttrBool(node, "enbld", Fenabled);
     ReadXmlAttrBool(node, "wlktst", WalkTest);

@@ -1,9 +1,11 @@
 #include "common/zone_event_mask.h"
 
 #include "common/xml_attr.h"
+#include "common/xml_attr_cursor.h"
 
 void TZoneEventMask::FromXmlNode(const pugi::xml_node& node)
 {
+    const XmlAttrCursor attributes(node);
     TGeneralEventMask::FromXmlNode(node);
     ReadXmlAttrBool(node, "dbknk", DoubleKnock);
 }

@@ -2,6 +2,7 @@
 
 #include "common/qv_exception.h"
 #include "common/xml_attr.h"
+#include "common/xml_attr_cursor.h"
 #include "panel_model/cfg_db.h"
 #include "panel_model/qv_call_point_device.h"
 #include "panel_model/qv_detector_device.h"
@@ -83,7 +84,9 @@ std::unique_ptr<TQVLoopDevice> CreateLoopDeviceModelFromXml(const pugi::xml_node
     }
     std::unique_ptr<TQVLoopDevice> device =
         CreateLoopDeviceModel(QStringLiteral("CreatedFromXml"), nullptr, -1, 255, type, panelType, panelVersion);
-    if (device)
+    if (device) {
+        const XmlAttrCursor attributes(node);
         device->FromXmlNode(node);
+    }
     return device;
 }

@@ -3,6 +3,7 @@
 #include "common/qv_exception.h"
 #include "common/tavrin_panel.h"
 #include "common/xml_attr.h"
+#include "common/xml_attr_cursor.h"
 #include "panel_model/enum_set_xml.h"
 
 #include <vector>
@@ -143,6 +144,7 @@ void TQVInputChannel::SetAtDefault()
 
 void TQVInputChannel::FromXmlNode(const pugi::xml_node& node)
 {
+    const XmlAttrCursor attributes(node);
     TInputChannel::FromXmlNode(node);
     ReadXmlAttrEnum(node, "dAlgo", FAlgorithmDay);
     ReadXmlAttrEnum(node, "nAlgo", FAlgorithmNight);

@@ -2,6 +2,7 @@
 
 #include "common/tavrin_panel.h"
 #include "common/xml_attr.h"
+#include "common/xml_attr_cursor.h"
 #include "panel_model/cfg_db.h"
 #include "panel_model/enum_set_xml.h"
 #include "panel_model/qv_panel_out.h"
@@ -222,6 +223,7 @@ TQVLoopDeviceBase& TQVLoopDevice::FitBase()
 
 void TQVLoopDevice::FromXmlNode(const pugi::xml_node& node)
 {
+    const XmlAttrCursor attributes(node);
     TLoopDevice::FromXmlNode(node);
     // "baseType" may name a base type without the base's own element: derive its figures.
     if (TQVLoopDeviceBase* base = Base())

@@ -1,5 +1,7 @@
 #include "panel_model/qv_loop_device_base.h"
 
+#include "common/xml_attr_cursor.h"
+
 #include <iterator>
 
 namespace {
@@ -40,6 +42,7 @@ void TQVLoopDeviceBase::SetBaseType(ELoopDeviceBase_Type type)
 
 void TQVLoopDeviceBase::FromXmlNode(const pugi::xml_node& node)
 {
+    const XmlAttrCursor attributes(node);
     TLoopDeviceBase::FromXmlNode(node);
     SetBaseType(BaseType());
 }

@@ -2,6 +2,7 @@
 
 #include "common/tavrin_panel.h"
 #include "common/xml_attr.h"
+#include "common/xml_attr_cursor.h"
 
 TQVOutChannel::TQVOutChannel(const QString& name, TNamed* owner, int index, quint8 nZones, quint8 nTriggerPts,
                              bool networkAvailable, bool programmable, EOutput_Type outputType)
@@ -80,6 +81,7 @@ void TQVOutChannel::ToXmlNode(pugi::xml_node node) const
 
 void TQVOutChannel::FromXmlNode(const pugi::xml_node& node)
 {
+    const XmlAttrCursor attributes(node);
     TOutputChannel::FromXmlNode(node);
     ReadXmlAttrBool(node, "silenceable", Silenceable);
     ReadXmlAttrInt(node, "delay", LinkedDelay);

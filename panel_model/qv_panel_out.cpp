@@ -3,6 +3,7 @@
 #include "common/application_configuration.h"
 #include "common/core_services.h"
 #include "common/xml_attr.h"
+#include "common/xml_attr_cursor.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ void TQVPanelOut::ToXmlNode(pugi::xml_node node) const
 
 void TQVPanelOut::FromXmlNode(const pugi::xml_node& node)
 {
+    const XmlAttrCursor attributes(node);
     TQVOutChannel::FromXmlNode(node);
     ReadXmlAttrEnum(node, "panelOutType", PanelOutputType);
     ReadXmlAttrByte(node, "pin", OutputTerminal);

@@ -2,6 +2,7 @@
 
 #include "common/qv_exception.h"
 #include "common/tavrin_panel.h"
+#include "common/xml_attr_cursor.h"
 #include "panel_model/qv733_ip_event.h"
 #include "panel_model/qv733_pstn_event.h"
 
@@ -64,6 +65,7 @@ void TQVZone::SetAtDefault()
 
 void TQVZone::FromXmlNode(const pugi::xml_node& node)
 {
+    const XmlAttrCursor attributes(node);
     if (!node)
         return;
     TZone::FromXmlNode(node);
