@@ -1,6 +1,5 @@
 #include "panel_model/qv733p.h"
 
-#include "common/alarm_delay.h"
 #include "common/core_services.h"
 #include "common/application_configuration.h"
 #include "common/qv_exception.h"
@@ -50,6 +49,15 @@ std::vector<SPanelOutputRow> OutputRows(Epanel_Variant variant)
     return rows;
 }
 
+const SPanelFirmwareRow kFirmwares[] = {
+    {"MAIN_CONTROLLER", EMcuId_Type::mfMAIN_CTRL},
+    {"LOOP_CONTROLLER", EMcuId_Type::mfLOOP_CTRL},
+    {"USER_INTERFACE", EMcuId_Type::mfUSER_IF},
+};
+
+constexpr SNetworkDeviceCurrents kNetworkDeviceCurrents = {.repeaterStby_mA = 25.0, .repeaterAlarm_mA = 25.0,
+                                                           .mfiStby_mA = 20.0, .mfiAlarm_mA = 20.0};
+
 const SPanelUserRow kUsers[] = {
     {"Installer", EPanelUser_Type::puINSTALLER, true, "39472"},
     {"User", EPanelUser_Type::puNORMAL, true, "57183"},
@@ -68,44 +76,15 @@ TQV733P::TQV733P(const QString& name, TNamed* owner, int index, Epanel_Variant p
                /*numMFIs*/ IsMaster(networkRole) ? 4 : 0, /*numSetNXBThresholds*/ 4),
       FPanelVariant(panelVariant)
 {
-    auto mapper = std::make_unique<TQvDataDefaultMapper>(CoreServices().AppData().config.Language, panelVariant, configuration);
-    mapper->LanguageNameString = mapper->CaricaStringaPannello(1);
-    const QString label = mapper->CaricaStringaPannello(10701);
-    mapper->ZoneDefaultLabel = label;
-    mapper->OutputDefaultLabel = label;
-    mapper->DeviceDefaultLabel = label;
-    mapper->AddressBookEntryDefaultLabel = label;
-    SetDataMapper(std::move(mapper));
+    SetDataMapper(MakeDataMapper(CoreServices().AppData().config.Language, panelVariant, configuration));
 
     SetProductCode(0x55B0);
     SetStbyCurrent_mA(250.0);
     SetAlarmCurrent_mA(250.0);
     LinkParts().SelectDefaultPort(QStringLiteral("Tavrin"));
 
-    AddFirmware(std::make_unique<TQVMcuFirmware>(QStringLiteral("MAIN_CONTROLLER"), this, 0, EMcuId_Type::mfMAIN_CTRL,
-                                                 configuration.Version().AsString()));
-    AddFirmware(std::make_unique<TQVMcuFirmware>(QStringLiteral("LOOP_CONTROLLER"), this, 1, EMcuId_Type::mfLOOP_CTRL,
-                                                 QStringLiteral("1")));
-    AddFirmware(std::make_unique<TQVMcuFirmware>(QStringLiteral("USER_INTERFACE"), this, 2, EMcuId_Type::mfUSER_IF,
-                                                 QStringLiteral("1")));
-
-    for (quint8 i = 0; i < Num_Repeaters(); ++i) {
-        auto repeater = MakeRepeater(i, this);
-        repeater->SetStbyCurrent_mA(25.0);
-        repeater->SetAlarmCurrent_mA(25.0);
-        SetRepeater(i, std::move(repeater));
-    }
-    for (quint8 i = 0; i < Num_Mfis(); ++i) {
-        auto mfi = MakeMfi(i, this);
-        mfi->SetStbyCurrent_mA(20.0);
-        mfi->SetAlarmCurrent_mA(20.0);
-        SetMfi(i, std::move(mfi));
-    }
-    for (quint8 i = 0; i < Num_Slaves(); ++i) {
-        auto slave = MakeSlave(i, this);
-        slave->SetHasOwnPwrSupply(true);
-        SetSlave(i, std::move(slave));
-    }
+    CreateFirmwares(kFirmwares, configuration.Version().AsString());
+    CreateNetworkDevices(kNetworkDeviceCurrents);
 
     const SLoopDeviceSet_Type devices = configuration.SetOfAvailableLoopDevices();
     for (quint8 i = 0; i < LOGICAL_LOOPS_NUM(); ++i)
@@ -137,23 +116,15 @@ TQV733P::TQV733P(const QString& name, TNamed* owner, int index, Epanel_Variant p
 
     CreateOutputs();
 
-    for (quint8 i = 0; i < NUM_ALARM_DELAYS(); ++i)
-        SetRawDelay(i, std::make_unique<TAlarmDelay>(QStringLiteral("Delay #%1").arg(i + 1), this, i, 0));
-
-    for (quint8 i = 0; i < NUM_USERS(); ++i) {
-        const SPanelUserRow& row = kUsers[i];
-        SetRawUser(i, std::make_unique<TQVPanelUser>(QLatin1StringView(row.name), this, i, row.privilege,
-                                                     row.alwaysPresent, QLatin1StringView(row.code)));
-    }
-    LinkParts().SetInstallerPassword(GetInstaller(0)->Password);
+    CreateDelays();
+    CreateUsers(kUsers);
 
     SetActiveLanguage(0);
     Languages() = {QStringLiteral("Italiano"), QStringLiteral("English")};
 
     CreateEvents();
 
-    for (quint8 i = 0; i < Num_NxbThresholdSets(); ++i)
-        SetNxbThreshold(i, MakeThresholdSet(i, this));
+    CreateNxbThresholdSets();
 }
 
 void TQV733P::CreateOutputs()

@@ -1,6 +1,5 @@
 #include "panel_model/qv736p.h"
 
-#include "common/alarm_delay.h"
 #include "common/application_configuration.h"
 #include "common/core_services.h"
 #include "common/language_mngr.h"
@@ -33,6 +32,14 @@ struct SOutputRow {
     EOutputSetting setting;
 };
 
+const SPanelFirmwareRow kFirmwares[] = {
+    {"MAIN_CONTROLLER", EMcuId_Type::mfMAIN_CTRL},
+    {"AUXILIARY_CNTRLR", EMcuId_Type::mfAUX},
+};
+
+constexpr SNetworkDeviceCurrents kNetworkDeviceCurrents = {.repeaterStby_mA = 20.0, .repeaterAlarm_mA = 80.0,
+                                                           .mfiStby_mA = 20.0, .mfiAlarm_mA = 20.0};
+
 const SPanelUserRow kUsers[] = {
     {"Installer #0", EPanelUser_Type::puINSTALLER, true, "39472"},
     {"User #0", EPanelUser_Type::puNORMAL, true, "57183"},
@@ -64,13 +71,7 @@ TQV736P::TQV736P(const QString& name, TNamed* owner, int index, Epanel_Variant p
 {
     SetRawPanelId(EBrand_Type::pbQUORVANTA, "0000");
 
-    auto mapper = std::make_unique<TQvDataDefaultMapper>(CoreServices().AppData().config.Language, panelVariant, configuration);
-    mapper->LanguageNameString = mapper->CaricaStringaPannello(1);
-    const QString label = mapper->CaricaStringaPannello(10701);
-    mapper->ZoneDefaultLabel = label;
-    mapper->OutputDefaultLabel = label;
-    mapper->DeviceDefaultLabel = label;
-    mapper->AddressBookEntryDefaultLabel = label;
+    auto mapper = MakeDataMapper(CoreServices().AppData().config.Language, panelVariant, configuration);
     mapper->AddZoneNumberToLabel = true;
     mapper->AddAbEntryNumberToLabel = true;
     SetDataMapper(std::move(mapper));
@@ -85,23 +86,8 @@ TQV736P::TQV736P(const QString& name, TNamed* owner, int index, Epanel_Variant p
     SetAlarmCurrent_mA(175.0);
     LinkParts().SelectDefaultPort(QStringLiteral("QuorVanta QV736"));
 
-    AddFirmware(std::make_unique<TQVMcuFirmware>(QStringLiteral("MAIN_CONTROLLER"), this, 0, EMcuId_Type::mfMAIN_CTRL,
-                                                 configuration.Version().AsString()));
-    AddFirmware(std::make_unique<TQVMcuFirmware>(QStringLiteral("AUXILIARY_CNTRLR"), this, 1, EMcuId_Type::mfAUX,
-                                                 QStringLiteral("1")));
-
-    for (quint8 i = 0; i < Num_Repeaters(); ++i) {
-        auto repeater = MakeRepeater(i, this);
-        repeater->SetStbyCurrent_mA(20.0);
-        repeater->SetAlarmCurrent_mA(80.0);
-        SetRepeater(i, std::move(repeater));
-    }
-    for (quint8 i = 0; i < Num_Mfis(); ++i) {
-        auto mfi = MakeMfi(i, this);
-        mfi->SetStbyCurrent_mA(20.0);
-        mfi->SetAlarmCurrent_mA(20.0);
-        SetMfi(i, std::move(mfi));
-    }
+    CreateFirmwares(kFirmwares, configuration.Version().AsString());
+    CreateNetworkDevices(kNetworkDeviceCurrents);
 
     SetRawLoop(std::make_unique<TQV736LogicLoop>(QStringLiteral("Loop 1"), this, 0, configuration.SetOfAvailableLoopDevices()), 0);
 
@@ -116,15 +102,8 @@ TQV736P::TQV736P(const QString& name, TNamed* owner, int index, Epanel_Variant p
     CreatePowerParts(panelVariant, configuration);
     CreateOutputs();
 
-    for (quint8 i = 0; i < NUM_ALARM_DELAYS(); ++i)
-        SetRawDelay(i, std::make_unique<TAlarmDelay>(QStringLiteral("Delay #%1").arg(i + 1), this, i, 0));
-
-    for (quint8 i = 0; i < NUM_USERS(); ++i) {
-        const SPanelUserRow& row = kUsers[i];
-        SetRawUser(i, std::make_unique<TQVPanelUser>(QLatin1StringView(row.name), this, i, row.privilege,
-                                                     row.alwaysPresent, QLatin1StringView(row.code)));
-    }
-    LinkParts().SetInstallerPassword(GetInstaller(0)->Password);
+    CreateDelays();
+    CreateUsers(kUsers);
 
     SetActiveLanguage(0);
     if (panelVariant == Epanel_Variant::pvQV736E || panelVariant == Epanel_Variant::pvQV736G)
@@ -134,8 +113,7 @@ TQV736P::TQV736P(const QString& name, TNamed* owner, int index, Epanel_Variant p
 
     CreateEvents();
 
-    for (quint8 i = 0; i < Num_NxbThresholdSets(); ++i)
-        SetNxbThreshold(i, MakeThresholdSet(i, this));
+    CreateNxbThresholdSets();
 
     auto message = std::make_unique<TScreenSaverMsg>(QStringLiteral("ScreenSaverMessage"), this);
     message->SetDefaultLines(DataMapper(), 4, 40, 20);

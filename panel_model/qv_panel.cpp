@@ -1,5 +1,6 @@
 #include "panel_model/qv_panel.h"
 
+#include "common/alarm_delay.h"
 #include "common/core_services.h"
 #include "common/qv_exception.h"
 #include "common/xml_attr.h"
@@ -297,6 +298,58 @@ void TQVPanel::SetNxbThreshold(quint8 idx, std::unique_ptr<TQVThresholdSet> set)
     Put(FNXB_Thresholds, idx, std::move(set));
 }
 
+void TQVPanel::CreateFirmwares(std::span<const SPanelFirmwareRow> rows, const QString& mainVersion)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const SPanelFirmwareRow& row = rows[i];
+        const QString version = row.processor == EMcuId_Type::mfMAIN_CTRL ? mainVersion : QStringLiteral("1");
+        AddFirmware(std::make_unique<TQVMcuFirmware>(QLatin1StringView(row.name), this, static_cast<int>(i), row.processor, version));
+    }
+}
+
+void TQVPanel::CreateNetworkDevices(const SNetworkDeviceCurrents& currents)
+{
+    for (quint8 i = 0; i < Num_Repeaters(); ++i) {
+        auto repeater = MakeRepeater(i, this);
+        repeater->SetStbyCurrent_mA(currents.repeaterStby_mA);
+        repeater->SetAlarmCurrent_mA(currents.repeaterAlarm_mA);
+        SetRepeater(i, std::move(repeater));
+    }
+    for (quint8 i = 0; i < Num_Mfis(); ++i) {
+        auto mfi = MakeMfi(i, this);
+        mfi->SetStbyCurrent_mA(currents.mfiStby_mA);
+        mfi->SetAlarmCurrent_mA(currents.mfiAlarm_mA);
+        SetMfi(i, std::move(mfi));
+    }
+    for (quint8 i = 0; i < Num_Slaves(); ++i) {
+        auto slave = MakeSlave(i, this);
+        slave->SetHasOwnPwrSupply(true);
+        SetSlave(i, std::move(slave));
+    }
+}
+
+void TQVPanel::CreateDelays()
+{
+    for (quint8 i = 0; i < NUM_ALARM_DELAYS(); ++i)
+        SetRawDelay(i, std::make_unique<TAlarmDelay>(QStringLiteral("Delay #%1").arg(i + 1), this, i, 0));
+}
+
+void TQVPanel::CreateUsers(std::span<const SPanelUserRow> rows)
+{
+    for (quint8 i = 0; i < NUM_USERS() && i < rows.size(); ++i) {
+        const SPanelUserRow& row = rows[i];
+        SetRawUser(i, std::make_unique<TQVPanelUser>(QLatin1StringView(row.name), this, i, row.privilege,
+                                                     row.alwaysPresent, QLatin1StringView(row.code)));
+    }
+    LinkParts().SetInstallerPassword(GetInstaller(0)->Password);
+}
+
+void TQVPanel::CreateNxbThresholdSets()
+{
+    for (quint8 i = 0; i < Num_NxbThresholdSets(); ++i)
+        SetNxbThreshold(i, MakeThresholdSet(i, this));
+}
+
 namespace {
 TQVPanelUser* NthUserOf(const TQVPanel& panel, EPanelUser_Type privilege, quint8 idx)
 {
@@ -367,15 +420,8 @@ bool TQVPanel::SwitchToLanguage(const QString& language)
         const TFirmwareCfg* firmware = CfgDb().PanelCfg(PanelType()).SearchClosestFirmware(variant, version);
         if (firmware == nullptr)
             return false;
-        auto mapper = std::make_unique<TQvDataDefaultMapper>(language, variant, *firmware);
         // Both families then take the new language's name and default labels, numbering none.
-        mapper->LanguageNameString = mapper->CaricaStringaPannello(1);
-        const QString label = mapper->CaricaStringaPannello(10701);
-        mapper->ZoneDefaultLabel = label;
-        mapper->OutputDefaultLabel = label;
-        mapper->DeviceDefaultLabel = label;
-        mapper->AddressBookEntryDefaultLabel = label;
-        FDataMapper = std::move(mapper);
+        FDataMapper = MakeDataMapper(language, variant, *firmware);
         return true;
     } catch (const std::exception&) {
         return false;

@@ -39,9 +39,13 @@ class TQVLoopDevice;
 class TQVPanelOut;
 class TQVPsu;
 class TQVZone;
+struct SNetworkDeviceCurrents;
+struct SPanelFirmwareRow;
+struct SPanelUserRow;
 
 #include <QDateTime>
 #include <memory>
+#include <span>
 #include <vector>
 
 class TQVPanel : public TTavrinPanel
@@ -162,6 +166,17 @@ protected:
              quint8 numLogicLoops, quint16 numZones, quint8 numOutputs, quint8 numComms, quint8 numFws,
              quint8 numBatteries, quint8 numUsers, quint8 numLanguages, quint8 numDelays, quint16 numEvents,
              quint8 numSlaves, quint8 numRepeaters, quint8 numMFIs, quint8 numSetNXBThresholds);
+
+    // The parts both families make alike, from the family's rows and figures.
+    void CreateFirmwares(std::span<const SPanelFirmwareRow> rows, const QString& mainVersion);
+    // The repeaters and MFIs with the currents, the slaves with their own supply.
+    void CreateNetworkDevices(const SNetworkDeviceCurrents& currents);
+    // "Delay #n" in every alarm-delay slot.
+    void CreateDelays();
+    // A user of the rows in every user slot; the link takes the first installer's code.
+    void CreateUsers(std::span<const SPanelUserRow> rows);
+    // "Thr.Set n" in every threshold-set slot.
+    void CreateNxbThresholdSets();
 
     // The family's parts, each set once by its constructor.
     void SetProductCode(quint16 code) { FProductCode = code; }

@@ -62,6 +62,19 @@ std::unique_ptr<TQVNetwork_485_Device> MakeSlave(quint8 idx, TNamed* panel)
     return MakeNetworkDevice("Slave#", idx, 0x31, EMcuId_Type::mfMAIN_CTRL, panel);
 }
 
+std::unique_ptr<TQvDataDefaultMapper> MakeDataMapper(const QString& language, Epanel_Variant variant,
+                                                     const TFirmwareCfg& configuration)
+{
+    auto mapper = std::make_unique<TQvDataDefaultMapper>(language, variant, configuration);
+    mapper->LanguageNameString = mapper->CaricaStringaPannello(1);
+    const QString label = mapper->CaricaStringaPannello(10701);
+    mapper->ZoneDefaultLabel = label;
+    mapper->OutputDefaultLabel = label;
+    mapper->DeviceDefaultLabel = label;
+    mapper->AddressBookEntryDefaultLabel = label;
+    return mapper;
+}
+
 std::unique_ptr<TQVThresholdSet> MakeThresholdSet(quint8 idx, TNamed* panel)
 {
     auto set = std::make_unique<TQVThresholdSet>(QStringLiteral("Thr.Set %1").arg(idx + 1), panel, idx, 4);

@@ -1,9 +1,10 @@
 #pragma once
 // The factory defaults that both panel families build their parts from: the panel events with
-// their names and codes, the network devices, the threshold sets, the supply of a type, and the
-// rows of the terminal outputs and users.
+// their names and codes, the network devices, the threshold sets, the supply of a type, the
+// panel-language texts, and the rows of the firmwares, terminal outputs and users.
 #include "common/generic_panel_types.h"
 #include "panel_model/panel_types.h"
+#include "panel_model/qv_data_default_mapper.h"
 #include "panel_model/qv_comm_event.h"
 #include "panel_model/qv_network_485_device.h"
 #include "panel_model/qv_psu.h"
@@ -29,11 +30,32 @@ std::unique_ptr<TQVNetwork_485_Device> MakeRepeater(quint8 idx, TNamed* panel);
 std::unique_ptr<TQVNetwork_485_Device> MakeMfi(quint8 idx, TNamed* panel);
 std::unique_ptr<TQVNetwork_485_Device> MakeSlave(quint8 idx, TNamed* panel);
 
+// The standby and alarm currents of a family's repeaters and MFIs.
+struct SNetworkDeviceCurrents {
+    double repeaterStby_mA;
+    double repeaterAlarm_mA;
+    double mfiStby_mA;
+    double mfiAlarm_mA;
+};
+
 // "Thr.Set n" with the thresholds 35, 70, 120 and 210.
 std::unique_ptr<TQVThresholdSet> MakeThresholdSet(quint8 idx, TNamed* panel);
 
 // The supply model of a type; nullptr for a type that names no model.
 std::unique_ptr<TQVPsu> MakePsu(EpanelPsu_Type type, const QString& name);
+
+// The panel-language texts of a language with the language's name (panel string 1) and the
+// default label (panel string 10701) of new zones, outputs, devices and address-book entries,
+// numbering none.
+std::unique_ptr<TQvDataDefaultMapper> MakeDataMapper(const QString& language, Epanel_Variant variant,
+                                                     const TFirmwareCfg& configuration);
+
+// A processor of a panel: its name and identity. The main controller runs the catalogue
+// firmware's version, the others "1".
+struct SPanelFirmwareRow {
+    const char* name;
+    EMcuId_Type processor;
+};
 
 // A terminal output of a panel: its label, kind, terminal and whether it is programmable.
 struct SPanelOutputRow {
