@@ -188,11 +188,24 @@ bool ReadXmlAttrMilli(const pugi::xml_node& element, const char* name, double& t
 
 void WriteXmlAttrInt(pugi::xml_node element, const char* name, qint64 value)
 {
-    SetAttr(element, name, QByteArray::number(value).constData());
+    char text[24];
+    const auto [end, error] = std::to_chars(text, text + sizeof text - 1, value);
+    Q_ASSERT(error == std::errc());
+    *end = '\0';
+    SetAttr(element, name, text);
 }
 
 void WriteXmlAttrStr(pugi::xml_node element, const char* name, const QString& text)
 {
+    // Short printable ASCII, as most names and codes are, is its own UTF-8: written unconverted.
+    char ascii[64];
+    const auto isPrintableAscii = [](QChar unit) { return unit.unicode() >= 0x20 && unit.unicode() < 0x7F; };
+    if (text.size() < qsizetype{sizeof ascii} && std::all_of(text.begin(), text.end(), isPrintableAscii)) {
+        char* end = std::transform(text.begin(), text.end(), ascii, [](QChar unit) { return static_cast<char>(unit.unicode()); });
+        *end = '\0';
+        SetAttr(element, name, ascii);
+        return;
+    }
     SetAttr(element, name, XmlSafeUtf8(text).constData());
 }
 
