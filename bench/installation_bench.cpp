@@ -2,7 +2,8 @@
 // two-loop variant with every address of every loop in use (4000 devices of mixed models).
 // Saving builds the XML tree and its text; opening parses the text and builds the model through
 // the factory. The opening is also timed against pugixml alone parsing the same text, in the
-// same run: target, opening within 3 times the bare parse.
+// same run: target, opening within 3 times the bare parse; the saving against pugixml printing
+// the tree it built.
 #include "common/application_configuration.h"
 #include "common/core_services.h"
 #include "common/language_mngr.h"
@@ -122,14 +123,32 @@ void BuildLargestInstallation(benchmark::State& state)
     state.counters["devices"] = devices;
 }
 
+// Each iteration builds the XML tree and prints it; the benchmark's time is the saving, the
+// counters give it and the printing alone (pugixml writing the tree it was handed) and their ratio.
 void SaveLargestInstallation(benchmark::State& state)
 {
     ProgramServices services;
     const auto installation = LargestInstallation();
+    std::chrono::duration<double> printing{0};
+    std::chrono::duration<double> saving{0};
     std::size_t bytes = 0;
-    for (auto _ : state)
-        bytes = XmlTextOf(*installation).size();
+    for (auto _ : state) {
+        const auto saveStart = Clock::now();
+        pugi::xml_document document;
+        installation->ToXmlNode(document.append_child("installation"));
+        const auto printStart = Clock::now();
+        std::ostringstream out;
+        document.print(out, "", pugi::format_raw);
+        bytes = out.view().size();
+        const auto saveEnd = Clock::now();
+        printing += saveEnd - printStart;
+        saving += saveEnd - saveStart;
+    }
+    const double iterations = static_cast<double>(state.iterations());
     state.counters["xml_MB"] = static_cast<double>(bytes) / 1e6;
+    state.counters["print_ms"] = printing.count() * 1000 / iterations;
+    state.counters["save_ms"] = saving.count() * 1000 / iterations;
+    state.counters["save_per_print"] = saving.count() / printing.count();
 }
 
 // Each iteration parses the text with pugixml alone, then opens it (parse and factory); the
