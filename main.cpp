@@ -3,6 +3,7 @@
 #include "app/installation_view_tab.h"
 #include "app/qon_installation_view_core.h"
 #include "app/qt_dialog_service.h"
+#include "pages/tools/tools_pages.h"
 
 #include <QApplication>
 
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
     // Every tab's installation view shares the application core's busy flag and real time.
     TQonInstallationViewCore viewCore;
     SetInstallationViewFactory(InstallationViewTabFactory(viewCore));
+    InstallToolsPages();
     ConsoleStartup startup;
     startup.programPath = QCoreApplication::applicationFilePath();
     startup.arguments = QCoreApplication::arguments().mid(1);
