@@ -108,7 +108,10 @@ TEST(LoopDevicePage, EveryModelWritesReadsAndWritesTheSameBytesOnBothFamilies)
         int models = 0;
         for (const SLoopDeviceModel& model : LoopDeviceModels()) {
             ++address;
-            if (!written->GetQvLogicLoop(0)->AvailableDeviceTypes().contains(model.type))
+            // The first family's default loop leaves out dt326KW and dtJEV372, yet its page lays
+            // both out for a loop whose list names them: they go through the round trip too.
+            const bool laidOutOnFirst = family == &First() && (model.type == dt326KW || model.type == dtJEV372);
+            if (!written->GetQvLogicLoop(0)->AvailableDeviceTypes().contains(model.type) && !laidOutOnFirst)
                 continue;
             ++models;
             const std::string name = std::string(family->name) + " " + model.className;
