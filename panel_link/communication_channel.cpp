@@ -11,6 +11,7 @@
 #include "panel_link/serial_port_search.h"
 #include "panel_link/tcp_client_communicator.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <utility>
 
@@ -331,6 +332,16 @@ void TCommunicationChannel::FitToPortsFound()
                                                         : nullptr;
     if (found == nullptr)
         return;
+    // A device the file names by a path outside the numbered families (a pseudo-terminal, a
+    // by-id link) is never in the system's list: it is kept while the path exists.
+    const QString path = InitCanaleSeriale.devicePath;
+    if (channelType_ == cctSERIAL && !path.isEmpty() && QFileInfo::exists(path)) {
+        const int number = SerialPortNames::NumberForPath(path);
+        if (number >= SerialPortNames::kFirstOtherNumber) {
+            InitCanaleSeriale.portNumber = number;
+            return;
+        }
+    }
     if (found->isEmpty()) {
         channelType_ = cctNONE;
         return;

@@ -16,7 +16,6 @@ constexpr std::array<Family, 3> kFamilies = {{
     {"/dev/ttyUSB", 65, 64},
     {"/dev/ttyACM", 129, 64},
 }};
-constexpr int kFirstOtherNumber = 193;
 
 struct OtherDevices {
     std::mutex lock;
@@ -47,7 +46,7 @@ int NumberForPath(const QString& devicePath)
     const std::lock_guard guard(o.lock);
     if (const auto it = o.numbers.constFind(devicePath); it != o.numbers.constEnd())
         return it.value();
-    const int number = kFirstOtherNumber + static_cast<int>(o.numbers.size());
+    const int number = SerialPortNames::kFirstOtherNumber + static_cast<int>(o.numbers.size());
     if (number > kLastNumber)
         return 0;
     o.numbers.insert(devicePath, number);

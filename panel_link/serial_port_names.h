@@ -9,6 +9,8 @@
 namespace SerialPortNames {
 constexpr int kFirstNumber = 1;
 constexpr int kLastNumber = 255;
+// The first number given to a device outside the numbered families.
+constexpr int kFirstOtherNumber = 193;
 
 // 0 when no number is free for another device.
 int NumberForPath(const QString& devicePath);

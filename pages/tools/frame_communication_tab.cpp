@@ -35,8 +35,6 @@ constexpr int kPasswordLength = 5;
 constexpr int kBoardCodeDigits = 4;
 constexpr int kMinAttempts = 1;
 constexpr int kMaxAttempts = 10;
-// Devices outside the numbered serial families get numbers from here on.
-constexpr int kFirstOtherDevice = 193;
 const QString kNoPort = QStringLiteral("----");
 
 void PlainMessage(const QString& text)
@@ -243,7 +241,7 @@ QList<TFrameCommunicationTab::PortItem> TFrameCommunicationTab::PortItems(EcommC
     const int own = channel.ChannelType() == cctSERIAL ? channel.InitCanaleSeriale.portNumber : 0;
     for (const int port : {own, typedDevicePort_}) {
         const QString path = SerialPortNames::PathForNumber(port);
-        if (port >= kFirstOtherDevice && !path.isEmpty() && !listed.contains(port)) {
+        if (port >= SerialPortNames::kFirstOtherNumber && !path.isEmpty() && !listed.contains(port)) {
             listed.append(port);
             items.append({path, port});
         }
@@ -404,7 +402,7 @@ void TFrameCommunicationTab::btnDevicePathClick()
         PlainMessage(Tr("No port number is free for another device"));
         return;
     }
-    if (port >= kFirstOtherDevice)
+    if (port >= SerialPortNames::kFirstOtherNumber)
         typedDevicePort_ = port;
     filling_ = true;
     FillChannelList();

@@ -102,6 +102,37 @@ TEST(ChannelXml, SerialChoiceWithoutPortsBecomesNone)
     EXPECT_EQ(read.InitCanaleSeriale.portNumber, 7);
 }
 
+class NoListedPorts : public IPortListService
+{
+public:
+    QList<int> FindSerialPorts(bool) const override { return {}; }
+    QList<int> FindUsbPorts(const QString&) const override { return {}; }
+};
+
+// A pseudo-terminal is in no port list: reopening the file keeps it while its path exists.
+TEST(ChannelXml, FileNamingAPseudoTerminalReachesItAgain)
+{
+    const PanelSimFixture sim;
+    SettingsOnlyServices services(QStringLiteral("0"));
+    const ScopedCoreServices install(services);
+    const NoListedPorts ports;
+    TCommunicationChannel channel(ports);
+    channel.GetPorteSerialiDisponibili(true);
+    pugi::xml_document doc;
+    // The number was the last process's; the path names the device.
+    channel.FromXmlNode(Parse(doc, QStringLiteral("<consoleChannel selCh=\"1\"><com port=\"250\" path=\"%1\"/></consoleChannel>")
+                                       .arg(sim.PtyPath())));
+    EXPECT_EQ(channel.ChannelType(), cctSERIAL);
+    EXPECT_EQ(channel.InitCanaleSeriale.portNumber, SerialPortNames::NumberForPath(sim.PtyPath()));
+    ASSERT_TRUE(channel.Init() && channel.Open()) << channel.GetErrorSring().toStdString();
+    ASSERT_TRUE(channel.Send(ReadVersionRequest()));
+    EXPECT_EQ(channel.Receive(-1), NoError);
+
+    TCommunicationChannel gone(ports);
+    gone.FromXmlNode(Parse(doc, QStringLiteral("<consoleChannel selCh=\"1\"><com port=\"250\" path=\"/dev/qv-gone-pty\"/></consoleChannel>")));
+    EXPECT_EQ(gone.ChannelType(), cctNONE);
+}
+
 class ChannelPorts : public testing::Test
 {
 protected:
