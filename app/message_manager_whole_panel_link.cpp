@@ -4,6 +4,7 @@
 #include "panel_link/message_manager.h"
 #include "panel_link/qv_link_enumerations.h"
 
+#include <QCoreApplication>
 #include <iterator>
 
 namespace {
@@ -108,20 +109,41 @@ constexpr bool InOperationOrder()
     return std::size(kOperations) == static_cast<std::size_t>(Op::opSendStartPeripheralProgramming) + 1;
 }
 static_assert(InOperationOrder(), "one row per operation, in the order of EWholePanelOp");
+
+// For one call of the run: the window repaints after each exchange, not only at the run's
+// progress steps (one step may be dozens of exchanges). User input waits, so no second command
+// starts in the middle of the run. Only this call's exchanges on the GUI thread turn the loop.
+class KeepWindowPainted
+{
+public:
+    explicit KeepWindowPainted(Manager& manager) : manager_(manager)
+    {
+        manager_.SetExchangeHook([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    }
+    ~KeepWindowPainted() { manager_.SetExchangeHook({}); }
+    KeepWindowPainted(const KeepWindowPainted&) = delete;
+    KeepWindowPainted& operator=(const KeepWindowPainted&) = delete;
+
+private:
+    Manager& manager_;
+};
 } // namespace
 
 bool TMessageManagerWholePanelLink::CheckPanelAndVersion(EmmErrorCode& errorCode)
 {
+    const KeepWindowPainted painted(manager_);
     return manager_.CheckPanelAndVersion(errorCode);
 }
 
 bool TMessageManagerWholePanelLink::ReadPanelId(EmmErrorCode& errorCode)
 {
+    const KeepWindowPainted painted(manager_);
     return manager_.ReadPanelId(errorCode);
 }
 
 bool TMessageManagerWholePanelLink::VerifyCentrale(EmmErrorCode& errorCode, quint8& ActiveLangIdx)
 {
+    const KeepWindowPainted painted(manager_);
     return manager_.VerifyCentrale(errorCode, ActiveLangIdx, true);
 }
 
@@ -132,6 +154,7 @@ bool TMessageManagerWholePanelLink::Execute(const SWholePanelCall& call, EmmErro
         errorCode = mmePARAMETER_OUT_OF_RANGE;
         return false;
     }
+    const KeepWindowPainted painted(manager_);
     return kOperations[row].operation(manager_, call, errorCode);
 }
 

@@ -5,6 +5,8 @@
 // in block pages, without a writing end of their own; loop devices on every physical loop).
 // Failures are shown in the message manager's error box (error icon, "Error", one OK button):
 // the code's text, a line break and the detail of the last failure.
+// During each call the event loop turns after every exchange (user input excluded), so the
+// window keeps painting through an operation of many exchanges.
 #include "app/whole_panel_link.h"
 
 class TQVMessageManager;

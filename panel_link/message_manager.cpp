@@ -81,6 +81,9 @@ bool TQVMessageManager::SendWithChannel(std::unique_ptr<Reply>& reply, bool clos
     }
     if (closeOnTermination || !ok)
         FCommChnl->Close();
+    // The exchange is over and its reply taken: whatever the hook lets run finds the channel idle.
+    if (exchangeHook_)
+        exchangeHook_();
     return ok;
 }
 

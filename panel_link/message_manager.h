@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class IMessageManagerPanel;
@@ -65,6 +66,12 @@ public:
     EQvErrorMessageCode_Type LastErrorCode() const { return FLastErrorCode; }
     // The detail of the last failure; emptied when a request starts.
     const QString& LastAdditionalErrorInfo() const { return AdditionalErrorInfo; }
+
+    // Called after each request to the panel or the IP board (its reply taken or not), on the
+    // thread of the exchange: lets a caller on the GUI thread keep its window painted through
+    // an operation of many exchanges. Empty (the default) calls nothing.
+    using ExchangeHook = std::function<void()>;
+    void SetExchangeHook(ExchangeHook hook) { exchangeHook_ = std::move(hook); }
 
     void FromXmlNode(const pugi::xml_node& node) override;
     void ToXmlNode(pugi::xml_node node) const override;
@@ -466,4 +473,5 @@ private:
     EQvErrorMessageCode_Type FLastErrorCode = EQvErrorMessageCode_Type::emcWRONG_FRAME_START;
     IMessageManagerPanel* panel_;
     IMessageManagerTiming* timing_;
+    ExchangeHook exchangeHook_;
 };

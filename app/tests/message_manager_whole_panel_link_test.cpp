@@ -9,6 +9,7 @@
 #include "panel_model/qv_panel.h"
 #include "panel_model/tests/panel_fixture.h"
 
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <algorithm>
 
@@ -124,4 +125,29 @@ TEST_F(MessageManagerWholePanelLink, FailureShowsTheCodeAndTheDetail)
     EXPECT_EQ(messages.shown[0].buttons[0].button, MsgDlgBtn::OK);
 
     EXPECT_TRUE(link.Execute({EWholePanelOp::opReadDataOraCentrale}, errorCode));  // other pages still read
+}
+
+// The bridged read of the PSTN board is one call of dozens of exchanges: the event loop turns
+// after each of them (a zero timer fires once a turn), and only while the link's call runs.
+TEST_F(MessageManagerWholePanelLink, EventLoopTurnsAfterEachExchangeOfACall)
+{
+    ASSERT_TRUE(panels.sim().Started());
+    int turns = 0;
+    QTimer everyTurn;
+    everyTurn.setInterval(0);
+    QObject::connect(&everyTurn, &QTimer::timeout, [&turns] { ++turns; });
+    everyTurn.start();
+
+    const QString exchange = QStringLiteral("pty RX");
+    const int before = panels.sim().CountLog(exchange);
+    EmmErrorCode errorCode = mmeWRONG_DATA_RECEIVED;
+    ASSERT_TRUE(link.Execute({EWholePanelOp::opReadPSTNBridgedData}, errorCode));
+    const int exchanges = panels.sim().CountLog(exchange) - before;
+    EXPECT_GT(exchanges, 20);
+    EXPECT_EQ(turns, exchanges);
+
+    // Outside the link's calls the manager's exchanges leave the event loop alone.
+    const int turnsAfterRun = turns;
+    ASSERT_TRUE(MessageManagerOf(*panel).ReadDataOraCentrale(errorCode, false));
+    EXPECT_EQ(turns, turnsAfterRun);
 }
