@@ -454,6 +454,9 @@ private:
     TQVPanel* ConfigPanel(EmmErrorCode& errorCode);
     // Code 14 with the detail, the channel closed; always false.
     bool OutOfRange(EmmErrorCode& errorCode, const QString& detail);
+    // The device capacity of the logic loop, or 0 (code 14, channel closed) when the loop or the
+    // address (0 = every address) is not on the panel.
+    int LoopCapacity(TQVPanel& panel, std::uint8_t logicLoop, std::uint8_t address, EmmErrorCode& errorCode);
     // One loop device and its labels, read into the logic loop or written from it.
     bool ReadLoopDeviceAt(TQVPanel& panel, std::uint8_t logicLoop, std::uint8_t address, std::uint8_t relPhisicalLoop,
                           EmmErrorCode& errorCode);

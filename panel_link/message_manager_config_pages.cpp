@@ -221,6 +221,21 @@ bool TQVMessageManager::OutOfRange(EmmErrorCode& errorCode, const QString& detai
     return EndOperation(false, true);
 }
 
+int TQVMessageManager::LoopCapacity(TQVPanel& panel, std::uint8_t logicLoop, std::uint8_t address,
+                                    EmmErrorCode& errorCode)
+{
+    if (logicLoop >= panel.LOGICAL_LOOPS_NUM()) {
+        OutOfRange(errorCode, QStringLiteral("Logic loop [%1] not available on this panel.").arg(logicLoop));
+        return 0;
+    }
+    const int capacity = panel.GetQvLogicLoop(logicLoop)->MAX_DEVICES_NUM();
+    if (address > capacity) {
+        OutOfRange(errorCode, QStringLiteral("Device address [%1] not available on this panel loop.").arg(address));
+        return 0;
+    }
+    return capacity;
+}
+
 TQVMessageManager::PageTaker TQVMessageManager::Importing(const std::function<bool(const QByteArray& page)>& import,
                                                           const QString& detail, EmmErrorCode refusedCode)
 {
@@ -241,13 +256,9 @@ bool TQVMessageManager::ReadDispositivoLoop(std::uint8_t IndiceLoopLogico, std::
     TQVPanel* panel = ConfigPanel(errorCode);
     if (panel == nullptr)
         return false;
-    if (IndiceLoopLogico >= panel->LOGICAL_LOOPS_NUM())
-        return OutOfRange(errorCode, QStringLiteral("Logic loop [%1] not available on this panel.").arg(IndiceLoopLogico));
-    const int capacity = panel->GetQvLogicLoop(IndiceLoopLogico)->MAX_DEVICES_NUM();
-    if (AddressDispositivo > capacity) {
-        return OutOfRange(errorCode,
-                          QStringLiteral("Device address [%1] not available on this panel loop.").arg(AddressDispositivo));
-    }
+    const int capacity = LoopCapacity(*panel, IndiceLoopLogico, AddressDispositivo, errorCode);
+    if (capacity == 0)
+        return false;
     const SItems items = Items(AddressDispositivo, 1, capacity);
     bool ok = true;
     for (int i = 0; ok && i < items.count; ++i) {
@@ -332,13 +343,9 @@ bool TQVMessageManager::WriteDispositivoLoop(std::uint8_t IndiceLoopLogico, std:
     TQVPanel* panel = ConfigPanel(errorCode);
     if (panel == nullptr)
         return false;
-    if (IndiceLoopLogico >= panel->LOGICAL_LOOPS_NUM())
-        return OutOfRange(errorCode, QStringLiteral("Logic loop [%1] not available on this panel.").arg(IndiceLoopLogico));
-    const int capacity = panel->GetQvLogicLoop(IndiceLoopLogico)->MAX_DEVICES_NUM();
-    if (AddressDispositivo > capacity) {
-        return OutOfRange(errorCode,
-                          QStringLiteral("Device address [%1] not available on this panel loop.").arg(AddressDispositivo));
-    }
+    const int capacity = LoopCapacity(*panel, IndiceLoopLogico, AddressDispositivo, errorCode);
+    if (capacity == 0)
+        return false;
     const SWriteFlags flags{CloseOnTermination, AsSinglePage, SendEndWriting, QStringLiteral("Writing device "), {}};
     const SItems items = Items(AddressDispositivo, 1, capacity);
     bool ok = true;
