@@ -2,24 +2,28 @@
 
 #include "common/aes_cipher.h"
 #include "common/decimal_text.h"
+#include "common/ini_file.h"
 #include "common/path_no_case.h"
 #include "common/program_identity.h"
 #include "common/qv_exception.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
 
 namespace {
-const QString kLanguageKey = QStringLiteral("Locale/Language");
-const QString kCountryKey = QStringLiteral("Locale/Country");
-const QString kStyleKey = QStringLiteral("Appearence/Style");
-const QString kTooltipsKey = QStringLiteral("Appearence/Tooltips");
-const QString kModeKey = QStringLiteral("SwMode/Mode");
-const QString kComSearchKey = QStringLiteral("SwMode/ComSearch");
-const QString kDriveFilesKey = QStringLiteral("Files/AesKey");
+struct IniKey {
+    const char* section;
+    const char* key;
+};
+constexpr IniKey kLanguageKey{"Locale", "Language"};
+constexpr IniKey kCountryKey{"Locale", "Country"};
+constexpr IniKey kStyleKey{"Appearence", "Style"};
+constexpr IniKey kTooltipsKey{"Appearence", "Tooltips"};
+constexpr IniKey kModeKey{"SwMode", "Mode"};
+constexpr IniKey kComSearchKey{"SwMode", "ComSearch"};
+constexpr IniKey kDriveFilesKey{"Files", "AesKey"};
 
 const QString kDefaultLanguage = QStringLiteral("ENGLISH");
 const QString kDefaultStyle = QStringLiteral("Windows");
@@ -37,16 +41,15 @@ QString WithSeparator(const QString& folder)
     return folder.endsWith(u'/') ? folder : folder + u'/';
 }
 
-// The text of a key, or the fallback when the key is absent. QSettings hands a value with
-// commas back as a list; it is joined again so that nothing typed into the file is lost.
-QString ReadText(const QSettings& ini, const QString& key, const QString& fallback)
+// The text of a key, or the fallback when the key is absent.
+QString ReadText(const TIniFile& ini, IniKey key, const QString& fallback)
 {
-    const QVariant value = ini.value(key);
-    if (!value.isValid())
-        return fallback;
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(u',');
-    return value.toString();
+    return ini.Value(QString::fromLatin1(key.section), QString::fromLatin1(key.key)).value_or(fallback);
+}
+
+void WriteText(TIniFile& ini, IniKey key, const QString& value)
+{
+    ini.SetValue(QString::fromLatin1(key.section), QString::fromLatin1(key.key), value);
 }
 
 std::int32_t NumberOr(const QString& text, std::int32_t fallback)
@@ -92,7 +95,7 @@ QString TApplicationConfiguration::SettingsFilePath() const
 
 bool TApplicationConfiguration::loadFromIni()
 {
-    const QSettings ini(SettingsFilePath(), QSettings::IniFormat);
+    const TIniFile ini = TIniFile::Load(SettingsFilePath());
     config.Language = ReadText(ini, kLanguageKey, kDefaultLanguage);
     if (config.Language.isEmpty())
         config.Language = kDefaultLanguage;
@@ -114,16 +117,15 @@ bool TApplicationConfiguration::saveToIni() const
     const QString path = SettingsFilePath();
     bool written = QDir().mkpath(config.UserAppDataPath);
     if (written) {
-        QSettings ini(path, QSettings::IniFormat);
-        ini.setValue(kLanguageKey, config.Language);
-        ini.setValue(kCountryKey, config.Iso3166CountryCode);
-        ini.setValue(kStyleKey, config.StyleActive);
-        ini.setValue(kTooltipsKey, config.TooltipDuration_ms);
-        ini.setValue(kModeKey, config.SoftwareMode);
-        ini.sync();
-        // A damaged file reports a format error but is still replaced whole; only a failed
-        // write is a failure.
-        written = ini.status() != QSettings::AccessError;
+        // Keys this program does not write (ComSearch, AesKey, others') are kept as they are;
+        // a damaged file is replaced by its readable lines.
+        TIniFile ini = TIniFile::Load(path);
+        WriteText(ini, kLanguageKey, config.Language);
+        WriteText(ini, kCountryKey, QString::number(config.Iso3166CountryCode));
+        WriteText(ini, kStyleKey, config.StyleActive);
+        WriteText(ini, kTooltipsKey, config.TooltipDuration_ms);
+        WriteText(ini, kModeKey, config.SoftwareMode);
+        written = ini.Save(path);
     }
     if (!written) {
         throw QvException(QStringLiteral("EIniFileException Exception Occurred: with message: Unable to write to ")
