@@ -1,9 +1,9 @@
 // The console program: wires the layers together and runs the window loop.
-#include "app/console_session.h"
-#include "app/installation_view_tab.h"
-#include "app/qon_installation_view_core.h"
-#include "app/qt_dialog_service.h"
-#include "pages/tools/tools_pages.h"
+#include "app/dialogs/qt_dialog_service.h"
+#include "app/installation_view/installation_view_tab.h"
+#include "app/installation_view/qon_installation_view_core.h"
+#include "app/shell/console_session.h"
+#include "pages/maintenance/maintenance_pages.h"
 
 #include <QApplication>
 
@@ -16,7 +16,7 @@ int main(int argc, char* argv[])
     // Every tab's installation view shares the application core's busy flag and real time.
     TQonInstallationViewCore viewCore;
     SetInstallationViewFactory(InstallationViewTabFactory(viewCore));
-    InstallToolsPages();
+    InstallMaintenancePages();
     ConsoleStartup startup;
     startup.programPath = QCoreApplication::applicationFilePath();
     startup.arguments = QCoreApplication::arguments().mid(1);

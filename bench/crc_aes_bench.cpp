@@ -1,6 +1,6 @@
 // CRC-32 and AES-128 over a 1 MiB buffer, with zlib's crc32 on the same buffer for comparison.
-#include "common/aes_cipher.h"
-#include "common/crc32.h"
+#include "common/codecs/aes_cipher.h"
+#include "common/codecs/crc32.h"
 
 #include <QByteArray>
 #include <QString>

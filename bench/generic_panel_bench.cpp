@@ -1,6 +1,6 @@
 // A generic panel with two logical loops of 250 devices written to XML text and read back into
 // a new panel, as saving and opening an installation does for each panel. Target: under 50 ms.
-#include "common/tests/generic_panel_fixture.h"
+#include "test_support/common/generic_panel_fixture.h"
 
 #include <benchmark/benchmark.h>
 

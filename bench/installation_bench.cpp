@@ -4,19 +4,19 @@
 // the factory. The opening is also timed against pugixml alone parsing the same text, in the
 // same run: target, opening within 3 times the bare parse; the saving against pugixml printing
 // the tree it built.
-#include "common/application_configuration.h"
-#include "common/core_services.h"
-#include "common/language_mngr.h"
-#include "common/xml_clipboard.h"
-#include "panel_link/panel_link_services.h"
-#include "panel_link/port_list_service.h"
-#include "panel_model/cfg_db.h"
-#include "panel_model/firmware_cfg.h"
-#include "panel_model/panel_cfg.h"
-#include "panel_model/qv_installation.h"
-#include "panel_model/qv_logic_loop.h"
-#include "panel_model/qv_panel.h"
-#include "panel_model/qv_stuff_factory.h"
+#include "common/settings/application_configuration.h"
+#include "common/settings/core_services.h"
+#include "common/text/language_mngr.h"
+#include "common/xml/xml_clipboard.h"
+#include "panel_link/message_manager/panel_link_services.h"
+#include "panel_link/transport/port_list_service.h"
+#include "panel_model/catalogue/cfg_db.h"
+#include "panel_model/catalogue/firmware_cfg.h"
+#include "panel_model/catalogue/panel_cfg.h"
+#include "panel_model/catalogue/qv_stuff_factory.h"
+#include "panel_model/devices/qv_logic_loop.h"
+#include "panel_model/installation/qv_installation.h"
+#include "panel_model/panel/qv_panel.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

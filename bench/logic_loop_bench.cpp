@@ -1,9 +1,9 @@
 // The loading of a full first-family logic loop (250 devices of mixed models, detectors on
 // sounder and isolator bases): the loop page recomputes it on every change. Target: a few
 // microseconds.
-#include "common/application_configuration.h"
-#include "common/core_services.h"
-#include "panel_model/tests/qv_loop_fixture.h"
+#include "common/settings/application_configuration.h"
+#include "common/settings/core_services.h"
+#include "test_support/panel_model/qv_loop_fixture.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -6,20 +6,20 @@
 // latency), and the longest gap between two turns of the event loop: the progress bar must
 // repaint at least every 100 ms. The pty carries the bytes at once, so the wire time the
 // exchanges between two turns would take on a real line is given as well.
-#include "app/installation_progress.h"
-#include "app/message_manager_whole_panel_link.h"
-#include "app/tests/sim_panel_fixture.h"
-#include "app/whole_panel_run.h"
-#include "common/message_dialog_presenter.h"
-#include "panel_link/comm_types.h"
-#include "panel_link/qv_panel_link_parts.h"
-#include "panel_model/qv733_ip.h"
-#include "panel_model/qv733_pstn.h"
-#include "panel_model/qv_logic_loop.h"
-#include "panel_model/qv_mcu_firmware.h"
-#include "panel_model/qv_panel.h"
-#include "panel_model/qv_stuff_factory.h"
-#include "panel_model/tests/panel_fixture.h"
+#include "app/installation_view/installation_progress.h"
+#include "app/panel_commands/message_manager_whole_panel_link.h"
+#include "app/panel_commands/whole_panel_run.h"
+#include "common/presentation/message_dialog_presenter.h"
+#include "panel_link/message_manager/qv_panel_link_parts.h"
+#include "panel_link/transport/comm_types.h"
+#include "panel_model/catalogue/qv_stuff_factory.h"
+#include "panel_model/communicators/qv733_ip.h"
+#include "panel_model/communicators/qv733_pstn.h"
+#include "panel_model/devices/qv_logic_loop.h"
+#include "panel_model/panel/qv_mcu_firmware.h"
+#include "panel_model/panel/qv_panel.h"
+#include "test_support/app/sim_panel_fixture.h"
+#include "test_support/panel_model/panel_fixture.h"
 
 #include <QApplication>
 #include <QTime>

@@ -1,9 +1,12 @@
-# One library per layer: every .cpp of the layer's folder (tests excluded) goes into it.
+# One library per layer: every .cpp of the layer's folder and its sub-folders goes into it,
+# except what sits in a tests/ folder.
 # qv_add_layer(<target> LIBS <deps...>)
 function(qv_add_layer target)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  list(FILTER sources EXCLUDE REGEX "/tests/")
+  list(FILTER headers EXCLUDE REGEX "/tests/")
   if(sources)
     add_library(${target} STATIC ${sources} ${headers})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
@@ -16,14 +19,19 @@ function(qv_add_layer target)
   endif()
 endfunction()
 
-# Tests beside each layer: tests/*_test.cpp form one GoogleTest program labelled <label>;
-# tests/*_threads_test.cpp form a second one labelled "threads" as well, which the
-# ThreadSanitizer build runs. Helpers shared by a layer's tests sit in tests/*_fixture.cpp.
+# Tests beside the code they test: every tests/*_test.cpp below the layer's folder forms one
+# GoogleTest program labelled <label>; tests/*_threads_test.cpp form a second one labelled
+# "threads" as well, which the ThreadSanitizer build runs. Helpers of one folder's tests sit in
+# its tests/*_fixture.cpp; helpers shared across layers are the test-support libraries named
+# by SUPPORT (test_support/).
 function(qv_add_layer_tests layer label)
-  cmake_parse_arguments(ARG "" "" "LIBS;ENV" ${ARGN})
-  file(GLOB fixtures CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_fixture.cpp)
-  file(GLOB all_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp)
-  file(GLOB thread_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_threads_test.cpp)
+  cmake_parse_arguments(ARG "" "" "LIBS;ENV;SUPPORT" ${ARGN})
+  file(GLOB_RECURSE fixtures CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_fixture.cpp)
+  file(GLOB_RECURSE all_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  file(GLOB_RECURSE thread_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_threads_test.cpp)
+  foreach(list fixtures all_tests thread_tests)
+    list(FILTER ${list} INCLUDE REGEX "/tests/[^/]+$")
+  endforeach()
   set(plain_tests ${all_tests})
   if(thread_tests)
     list(REMOVE_ITEM plain_tests ${thread_tests})
@@ -51,7 +59,7 @@ function(qv_add_layer_tests layer label)
       set(labels "${label}")
     endif()
     add_executable(${exe} ${files} ${fixtures})
-    target_link_libraries(${exe} PRIVATE ${layer} ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_link_libraries(${exe} PRIVATE ${layer} ${ARG_SUPPORT} ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(${exe} PRIVATE QV_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     set_target_properties(${exe} PROPERTIES AUTOMOC ON)
     gtest_discover_tests(${exe}

@@ -1,6 +1,6 @@
 // Any bytes as a base64 field of an installation file: decoding stops at the first character
 // outside the alphabet, and what it yields encodes back to a prefix of the input.
-#include "common/base64_text.h"
+#include "common/codecs/base64_text.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // Any bytes as the catalogue's XML (compressed as the build does): reading either succeeds or
 // raises a QvException, and every query of the catalogue then answers without fault.
-#include "common/qv_exception.h"
-#include "panel_model/cfg_db.h"
-#include "panel_model/firmware_cfg.h"
+#include "common/settings/qv_exception.h"
+#include "panel_model/catalogue/cfg_db.h"
+#include "panel_model/catalogue/firmware_cfg.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,10 +2,10 @@
 // included) and the IP board either succeeds or raises a QvException; whatever was read can be
 // saved, and the saved text reopens and saves again to the same text. (The first save may drop
 // characters XML cannot carry, such as a control character in a SIA code read from a file.)
-#include "common/qv_exception.h"
-#include "common/xml_document_bytes.h"
-#include "panel_model/qv733_ip.h"
-#include "panel_model/qv733_pstn.h"
+#include "common/settings/qv_exception.h"
+#include "common/xml/xml_document_bytes.h"
+#include "panel_model/communicators/qv733_ip.h"
+#include "panel_model/communicators/qv733_pstn.h"
 
 #include <cstddef>
 #include <cstdint>

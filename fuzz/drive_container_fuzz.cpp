@@ -2,7 +2,7 @@
 // accepts, no section it hands out may reach past the data area, a section placed at an offset
 // that would wrap in 32 bits is refused, and the event-log walk yields at most 4000 whole
 // records.
-#include "panel_link/qv736_log_file.h"
+#include "panel_link/files/qv736_log_file.h"
 
 #include <cstddef>
 #include <cstdint>

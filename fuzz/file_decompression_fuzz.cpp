@@ -1,7 +1,7 @@
 // Any bytes as a compressed installation or catalogue file: decompression either yields the
 // content or raises its fixed error, never crashes.
-#include "common/file_compression.h"
-#include "common/qv_exception.h"
+#include "common/codecs/file_compression.h"
+#include "common/settings/qv_exception.h"
 
 #include <QFile>
 #include <QTemporaryFile>

@@ -1,17 +1,17 @@
 #pragma once
 // Default panels of both families for the fuzz targets that feed pages to the panel's readers:
 // the catalogue and English texts of the build, the link layer's panel parts without ports.
-#include "common/application_configuration.h"
-#include "common/core_services.h"
-#include "common/language_mngr.h"
-#include "common/qv_exception.h"
-#include "panel_link/panel_link_services.h"
-#include "panel_link/port_list_service.h"
-#include "panel_model/cfg_db.h"
-#include "panel_model/panel_cfg.h"
-#include "panel_model/panel_services.h"
-#include "panel_model/qv733p.h"
-#include "panel_model/qv736p.h"
+#include "common/settings/application_configuration.h"
+#include "common/settings/core_services.h"
+#include "common/settings/qv_exception.h"
+#include "common/text/language_mngr.h"
+#include "panel_link/message_manager/panel_link_services.h"
+#include "panel_link/transport/port_list_service.h"
+#include "panel_model/catalogue/cfg_db.h"
+#include "panel_model/catalogue/panel_cfg.h"
+#include "panel_model/panel/panel_services.h"
+#include "panel_model/panel/qv733p.h"
+#include "panel_model/panel/qv736p.h"
 
 #include <QTemporaryDir>
 #include <array>

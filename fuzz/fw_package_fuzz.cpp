@@ -1,6 +1,6 @@
 // Feeds outside bytes to the firmware-package reader. An accepted package hands out only
 // images that lie inside its image area and match their recorded CRC.
-#include "panel_link/fw_package.h"
+#include "panel_link/files/fw_package.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Feeds outside text to the Intel HEX reader of the peripheral images: it either refuses the
 // text with its own exception or yields exactly one 32 KB image, which then takes its stamps.
-#include "common/qv_exception.h"
-#include "panel_link/intel_hex_image.h"
+#include "common/settings/qv_exception.h"
+#include "panel_link/boards/intel_hex_image.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,9 +2,9 @@
 // the frame parsed, and its data decoded by every section of the board's table as an EEPROM
 // read would. Nothing may read past the bytes received, and a section written from what was
 // decoded must decode back to the same bytes.
-#include "panel_link/ip_board_header.h"
-#include "panel_link/ip_board_sections.h"
-#include "panel_link/plexa_link_messages.h"
+#include "panel_link/boards/ip_board_sections.h"
+#include "panel_link/frames/ip_board_header.h"
+#include "panel_link/frames/plexa_link_messages.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Any bytes as a language file: every entry read has a non-zero code and a one-line text, and
 // the table written back as a UTF-8 file reads back the same.
-#include "common/language.h"
+#include "common/text/language.h"
 
 #include <QBuffer>
 #include <cstddef>

@@ -3,7 +3,7 @@
 // reader either refuses the page, adding nothing and keeping the counter, or adds one entry
 // per record before the page's end.
 #include "fuzz/fuzz_panels.h"
-#include "panel_link/log_pages.h"
+#include "panel_link/live/log_pages.h"
 
 #include <cstddef>
 #include <cstdint>

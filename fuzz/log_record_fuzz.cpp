@@ -1,13 +1,13 @@
 // Decodes event-log records as the log page does with every record a panel sends. The first
 // byte picks the family and whether the record's sum is made to close (so most inputs get past
 // the sum check); the rest is the record. Decoding must never raise or read outside the record.
-#include "common/byte_sums.h"
-#include "common/language.h"
-#include "common/language_mngr.h"
-#include "common/log_entry.h"
-#include "panel_model/qv733_log_decoder.h"
-#include "panel_model/qv733_log_entry.h"
-#include "panel_model/qv736_log_decoder.h"
+#include "common/codecs/byte_sums.h"
+#include "common/generic_model/log_entry.h"
+#include "common/text/language.h"
+#include "common/text/language_mngr.h"
+#include "panel_model/log/qv733_log_decoder.h"
+#include "panel_model/log/qv733_log_entry.h"
+#include "panel_model/log/qv736_log_decoder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,13 +1,13 @@
 // Feeds received bytes to the message factory, as the message manager does with every frame
 // from a panel, and reads every reply the way its callers do. The factory may refuse a frame
 // with QvException; anything else (a crash, an overflow, another exception) is a fault.
-#include "common/qv_exception.h"
-#include "panel_link/qv_bridge_messages.h"
-#include "panel_link/qv_config_messages.h"
-#include "panel_link/qv_log_messages.h"
-#include "panel_link/qv_realtime_messages.h"
-#include "panel_link/qv_to_pc_msg_error.h"
-#include "panel_link/quorvanta_msg_factory.h"
+#include "common/settings/qv_exception.h"
+#include "panel_link/frames/quorvanta_msg_factory.h"
+#include "panel_link/frames/qv_bridge_messages.h"
+#include "panel_link/frames/qv_config_messages.h"
+#include "panel_link/frames/qv_log_messages.h"
+#include "panel_link/frames/qv_realtime_messages.h"
+#include "panel_link/frames/qv_to_pc_msg_error.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,13 +1,13 @@
 // Any bytes as an installation file's XML: parsing and reading a tree of model parts either
 // succeeds or raises a QvException; whatever was read writes a file that parses again and reads
 // back to the same text.
-#include "common/global_event_mask.h"
-#include "common/named_indexed.h"
-#include "common/processing.h"
-#include "common/qv_exception.h"
-#include "common/xml_attr.h"
-#include "common/xml_date_time.h"
-#include "common/xml_document_bytes.h"
+#include "common/events/global_event_mask.h"
+#include "common/generic_model/processing.h"
+#include "common/settings/qv_exception.h"
+#include "common/xml/named_indexed.h"
+#include "common/xml/xml_attr.h"
+#include "common/xml/xml_date_time.h"
+#include "common/xml/xml_document_bytes.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,20 +3,20 @@
 // inputs get past the sum test); byte 1 picks the reader; the rest is the page. A reader either
 // refuses the page or takes it; it never crashes or reads outside the page, and a page it took
 // is written again without fault.
-#include "common/byte_sums.h"
+#include "common/codecs/byte_sums.h"
 #include "fuzz/fuzz_panels.h"
-#include "panel_link/dst_table_page.h"
-#include "panel_link/page_catalogue.h"
-#include "panel_link/page_checksum.h"
-#include "panel_link/panel_name_page.h"
-#include "panel_link/periodic_test_page.h"
-#include "panel_link/pstn_board_image.h"
-#include "panel_link/pstn_bridged_data_page.h"
-#include "panel_link/pstn_event_pages.h"
-#include "panel_link/pstn_label_pages.h"
-#include "panel_link/screen_saver_page.h"
-#include "panel_link/threshold_sets_page.h"
-#include "panel_link/zone_page.h"
+#include "panel_link/boards/periodic_test_page.h"
+#include "panel_link/boards/pstn_board_image.h"
+#include "panel_link/boards/pstn_bridged_data_page.h"
+#include "panel_link/boards/pstn_event_pages.h"
+#include "panel_link/boards/pstn_label_pages.h"
+#include "panel_link/config_pages/dst_table_page.h"
+#include "panel_link/config_pages/panel_name_page.h"
+#include "panel_link/config_pages/screen_saver_page.h"
+#include "panel_link/config_pages/threshold_sets_page.h"
+#include "panel_link/config_pages/zone_page.h"
+#include "panel_link/page_codec/page_catalogue.h"
+#include "panel_link/page_codec/page_checksum.h"
 
 #include <cstddef>
 #include <cstdint>

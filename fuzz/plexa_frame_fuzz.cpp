@@ -1,7 +1,7 @@
 // Feeds received bytes to the frame parser, stuffed and unstuffed. A frame that parses must
 // build back into a frame that parses to the same command and data; unstuffed, into the very
 // same bytes.
-#include "panel_link/plexa_message.h"
+#include "panel_link/frames/plexa_message.h"
 
 #include <cstddef>
 #include <cstdint>

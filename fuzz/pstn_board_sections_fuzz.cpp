@@ -4,8 +4,8 @@
 // byte 1 longer for every section whose bit in it is set. The sections always go into the
 // model without fault, and the model writes its board image again.
 #include "fuzz/fuzz_panels.h"
-#include "panel_link/pstn_board_sections.h"
-#include "panel_link/pstn_bridged_data_page.h"
+#include "panel_link/boards/pstn_board_sections.h"
+#include "panel_link/boards/pstn_bridged_data_page.h"
 
 #include <cstddef>
 #include <cstdint>

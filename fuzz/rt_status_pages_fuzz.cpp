@@ -2,9 +2,9 @@
 // zone reader byte 1 is the page number, for the logic-loop reader byte 1 picks the kind of device value; the rest is the reply. The panel's
 // first loop holds a device of each family, so every branch of the device readers runs.
 #include "fuzz/fuzz_panels.h"
-#include "panel_link/rt_status_pages.h"
-#include "panel_model/create_loop_device_model.h"
-#include "panel_model/qv_logic_loop.h"
+#include "panel_link/live/rt_status_pages.h"
+#include "panel_model/devices/create_loop_device_model.h"
+#include "panel_model/devices/qv_logic_loop.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Any text as a version number of the catalogue or a panel: parsing never fails on non-empty
 // text, and the shown form parses back to a version that compares equal.
-#include "common/version_number.h"
+#include "common/settings/version_number.h"
 
 #include <cstddef>
 #include <cstdint>

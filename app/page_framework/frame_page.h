@@ -1,0 +1,76 @@
+#pragma once
+// A page with a list on the left (pnlLeft) and an action area on the right (pnlRight: the
+// action toolbar above a scroll area for the page's editors). The right panel and the bottom
+// panel of the left area (pnlBottom) each collapse and come back with a click on their
+// narrow strip (pnlRightHider, PnlBottomHider).
+#include "app/page_framework/frame_page_simple.h"
+
+class QAction;
+class QScrollArea;
+class QToolBar;
+class QVBoxLayout;
+class TPaintBox;
+
+class TFramePage : public TFramePageSimple
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kDesignRightWidth = 320;
+    static constexpr int kDesignBottomHeight = 160;
+
+    explicit TFramePage(QWidget* parent = nullptr);
+
+    // Shows each of the nine tool buttons after its argument, in the order of the toolbar.
+    void InitActionToolbar(bool addVisible, bool removeVisible, bool copyVisible, bool pasteVisible, bool uploadVisible,
+                           bool downloadVisible, bool selectVisible, bool detailsVisible, bool printVisible);
+    // Shows the right panel and its strip (the strip only when it may hide); a size above 0
+    // becomes its width and the width to restore. The same for the bottom panel.
+    void InitSidePanels(bool RightVisible, int RightSize, bool RightCanHide, bool BottomVisible, int BottomSize,
+                        bool BottomCanHide);
+    // Hints of the two strips.
+    void CaricaLingua() override;
+
+    // Collapses the open panel or restores the collapsed one to its remembered size.
+    void ToggleRightPanel();
+    void ToggleBottomPanel();
+    // The width of the right panel and the height of the bottom panel; 0 when collapsed.
+    int RightPanelWidth() const;
+    int BottomPanelHeight() const;
+
+    // Where a page puts its list: above the bottom strip.
+    void SetLeftContent(QWidget* content);
+    // Where a page puts its editors: stacked in the scroll area of the right panel.
+    QVBoxLayout* RightScrollLayout() const { return sbRightScrollLayout; }
+
+    QWidget* pnlLeft;
+    QWidget* pnlBottom;
+    QWidget* PnlBottomHider;
+    TPaintBox* pbxBottom;
+    QWidget* pnlRightHider;
+    TPaintBox* pbxRight;
+    QWidget* pnlRight;
+    QToolBar* tbActions;
+    QScrollArea* sbRightScrollArea;
+    QAction* tbtn1Add;
+    QAction* tbtn2Remove;
+    QAction* tbtn3Copy;
+    QAction* tbtn4Paste;
+    QAction* tbtn5Upload;    // reads from the panel; drop-down
+    QAction* tbtn6Download;  // sends to the panel; drop-down
+    QAction* tbtn7Selection; // drop-down
+    QAction* tbtn8Details;
+    QAction* tbtn9Print;
+
+    int initialPnlRightSize = kDesignRightWidth;
+    int initialPnlBottomSize = kDesignBottomHeight;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QString StripHint(const char* panelName, bool open) const;
+    void RefreshStripHints();
+
+    QVBoxLayout* sbRightScrollLayout;
+};

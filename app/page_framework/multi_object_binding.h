@@ -1,0 +1,140 @@
+#pragma once
+// The multi-object rule of the editors, written once: an editor's manager binds each control
+// to a getter and a setter of its model class, and the binding fills the form from all linked
+// objects and saves it back to them.
+//
+// DataToForm compares every object with the first (the reference), in list order: a control
+// shows the common value, or its undecided state once any object differs (multi_object_controls.h);
+// a list offers only the choices available on every object. The controls are filled under
+// QSignalBlocker, so filling never looks like an edit of the user.
+// FormToData writes, to every object in list order, the value of each control that is shown
+// and decided (a text box also has to be enabled); an undecided control leaves each object
+// its own value.
+#include "app/page_framework/multi_object_controls.h"
+#include "app/pictures/gui_shared.h"
+#include "app/widgets/tspin_edit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <functional>
+#include <vector>
+
+enum class TextKind {
+    Plain,
+    Display,  // text for the panel display: shown as the display shows it
+};
+
+// The title of an editor: the single object's title, or "Multiple Selection  [n]".
+QString SelectedObjectsTitle(const QString& singleTitle, int count, const QString& multipleSelection);
+
+template <class Obj>
+class TMultiObjectBinding
+{
+public:
+    // `multipleSources`: the translated "Multiple Sources".
+    explicit TMultiObjectBinding(QString multipleSources)
+        : multipleSources_(std::move(multipleSources))
+    {
+    }
+
+    void BindCheck(QCheckBox* box, std::function<bool(const Obj&)> get, std::function<void(Obj&, bool)> set)
+    {
+        bindings_.push_back({box,
+                             [box, get](const QList<Obj*>& objects) { ShowCommonCheck(box, Common(objects, get)); },
+                             [box, set](Obj& object) {
+                                 if (CheckDecided(box))
+                                     set(object, box->checkState() == Qt::Checked);
+                             }});
+    }
+
+    void BindText(QLineEdit* edit, std::function<QString(const Obj&)> get, std::function<void(Obj&, const QString&)> set,
+                  TextKind kind = TextKind::Plain)
+    {
+        const QString undecided = kind == TextKind::Display ? TguiShared::ValidateLCDString(multipleSources_) : multipleSources_;
+        const auto shown = [get, kind](const Obj& object) {
+            return kind == TextKind::Display ? TguiShared::ValidateLCDString(get(object)) : get(object);
+        };
+        bindings_.push_back({edit,
+                             [edit, shown, undecided](const QList<Obj*>& objects) {
+                                 ShowCommonText(edit, Common(objects, std::function<QString(const Obj&)>(shown)), undecided);
+                             },
+                             [edit, set, undecided](Obj& object) {
+                                 if (TextDecided(edit, undecided))
+                                     set(object, edit->text());
+                             }});
+    }
+
+    // `choices`: what the object offers, as (value, caption) in display order.
+    void BindChoice(QComboBox* combo, std::function<int(const Obj&)> get, std::function<void(Obj&, int)> set,
+                    std::function<QList<ChoiceItem>(const Obj&)> choices)
+    {
+        bindings_.push_back({combo,
+                             [combo, get, choices](const QList<Obj*>& objects) {
+                                 QList<QList<ChoiceItem>> others;
+                                 for (qsizetype i = 1; i < objects.size(); ++i)
+                                     others.append(choices(*objects[i]));
+                                 ShowCommonChoice(combo, IntersectChoices(choices(*objects.first()), others), Common(objects, get));
+                             },
+                             [combo, set](Obj& object) {
+                                 if (ChoiceDecided(combo))
+                                     set(object, ChoiceValue(combo));
+                             }});
+    }
+
+    void BindNumber(TTspinEdit* spin, std::function<double(const Obj&)> get, std::function<void(Obj&, double)> set)
+    {
+        bindings_.push_back({spin,
+                             [spin, get](const QList<Obj*>& objects) { ShowCommonNumber(spin, Common(objects, get)); },
+                             [spin, set](Obj& object) {
+                                 if (NumberDecided(spin))
+                                     set(object, spin->Value());
+                             }});
+    }
+
+    // Nothing changes without objects.
+    void DataToForm(const QList<Obj*>& objects) const
+    {
+        if (objects.isEmpty())
+            return;
+        for (const Binding& binding : bindings_) {
+            const QSignalBlocker blocker(binding.control);
+            binding.show(objects);
+        }
+    }
+
+    void FormToData(const QList<Obj*>& objects) const
+    {
+        for (Obj* object : objects) {
+            for (const Binding& binding : bindings_) {
+                if (IsShownOnForm(binding.control))
+                    binding.save(*object);
+            }
+        }
+    }
+
+    const QString& MultipleSources() const { return multipleSources_; }
+
+private:
+    struct Binding {
+        QWidget* control;
+        std::function<void(const QList<Obj*>&)> show;
+        std::function<void(Obj&)> save;
+    };
+
+    // The reference's value when every object has it; nothing once one differs.
+    template <class V>
+    static std::optional<V> Common(const QList<Obj*>& objects, const std::function<V(const Obj&)>& get)
+    {
+        const V reference = get(*objects.first());
+        for (qsizetype i = 1; i < objects.size(); ++i) {
+            if (!(get(*objects[i]) == reference))
+                return std::nullopt;
+        }
+        return reference;
+    }
+
+    QString multipleSources_;
+    std::vector<Binding> bindings_;
+};

@@ -1,0 +1,96 @@
+#include "app/page_framework/multi_object_controls.h"
+
+#include "app/widgets/tspin_edit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+bool IsShownOnForm(const QWidget* control)
+{
+    return control != nullptr && control->isVisibleTo(control->window());
+}
+
+namespace {
+// Turns a grey check box back into a two-state one once the user clicks it (grey goes to
+// checked), so that further clicks never make it grey again.
+class TwoStateOnClick : public QObject
+{
+public:
+    void MakeTwoState()
+    {
+        if (auto* box = qobject_cast<QCheckBox*>(sender()))
+            box->setTristate(false);
+    }
+};
+
+TwoStateOnClick& TwoStateHelper()
+{
+    static TwoStateOnClick helper;
+    return helper;
+}
+} // namespace
+
+void ShowCommonCheck(QCheckBox* box, std::optional<bool> common)
+{
+    if (common) {
+        box->setTristate(false);
+        box->setCheckState(*common ? Qt::Checked : Qt::Unchecked);
+        return;
+    }
+    box->setCheckState(Qt::PartiallyChecked);
+    QObject::connect(box, &QCheckBox::clicked, &TwoStateHelper(), &TwoStateOnClick::MakeTwoState, Qt::UniqueConnection);
+}
+
+bool CheckDecided(const QCheckBox* box)
+{
+    return box->checkState() != Qt::PartiallyChecked;
+}
+
+void ShowCommonText(QLineEdit* edit, const std::optional<QString>& common, const QString& multipleSources)
+{
+    edit->setText(common ? *common : multipleSources);
+}
+
+bool TextDecided(const QLineEdit* edit, const QString& multipleSources)
+{
+    return edit->isEnabled() && edit->text() != multipleSources;
+}
+
+QList<ChoiceItem> IntersectChoices(QList<ChoiceItem> first, const QList<QList<ChoiceItem>>& others)
+{
+    for (const QList<ChoiceItem>& other : others)
+        first.removeIf([&other](const ChoiceItem& item) { return !other.contains(item); });
+    return first;
+}
+
+void ShowCommonChoice(QComboBox* combo, const QList<ChoiceItem>& choices, std::optional<int> common)
+{
+    combo->clear();
+    for (const ChoiceItem& item : choices)
+        combo->addItem(item.caption, item.value);
+    combo->setCurrentIndex(common ? combo->findData(*common) : -1);
+}
+
+bool ChoiceDecided(const QComboBox* combo)
+{
+    return combo->currentIndex() >= 0;
+}
+
+int ChoiceValue(const QComboBox* combo)
+{
+    return combo->currentData().toInt();
+}
+
+void ShowCommonNumber(TTspinEdit* spin, std::optional<double> common)
+{
+    if (common)
+        spin->SetValue(*common);
+    else
+        spin->SetEmpty();
+}
+
+bool NumberDecided(const TTspinEdit* spin)
+{
+    return !spin->IsEmpty();
+}

@@ -1,0 +1,153 @@
+// The whole-panel link over a panel's own message manager against the simulated panel on its
+// serial pty: each call reaches its operation with the run's arguments, and a failure is
+// shown in the manager's error box with the code's text and the detail.
+#include "app/panel_commands/message_manager_whole_panel_link.h"
+#include "panel_link/message_manager/message_manager.h"
+#include "panel_model/panel/qv_panel.h"
+#include "test_support/app/installation_view_fixture.h"
+#include "test_support/app/scripted_messages.h"
+#include "test_support/app/sim_panel_fixture.h"
+#include "test_support/panel_model/panel_fixture.h"
+
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <algorithm>
+
+namespace {
+class MessageManagerWholePanelLink : public ::testing::Test
+{
+protected:
+    PanelTestServices services;
+    SimPanels panels;
+    std::unique_ptr<TQVPanel> panel = panels.NewPanel();
+    TMessageManagerWholePanelLink link{MessageManagerOf(*panel)};
+    ScriptedMessages messages;
+};
+} // namespace
+
+TEST_F(MessageManagerWholePanelLink, EachCallReachesItsOperation)
+{
+    ASSERT_TRUE(panels.sim().Started());
+    struct Case {
+        SWholePanelCall call;
+        const char* command;
+        const char* request;  // application command and data, as the simulated panel logs them
+    };
+    const Case cases[] = {
+        {{EWholePanelOp::opReadRtLogicalLoopStatus, 0}, "RT_LOOP", "BE 13 01 04"},  // wire loop 1, dirty level
+        {{EWholePanelOp::opReadDataOraCentrale}, "READ_PARAMETERS", "BE 02 05 00 00"},
+        {{EWholePanelOp::opReadPSTNBridgedData}, "START_BRIDGE_READ", "BE 0E 06"},
+        {{EWholePanelOp::opWritePSTNSiaCodes}, "WRITE_BLOCK_PAGE", "BE 04 0C 00 00"},  // no writing end of its own
+        {{EWholePanelOp::opReadIPEventsData}, "READ_PARAMETERS", "BE 02 13 00 00"},
+        {{EWholePanelOp::opWriteIPEventsData}, "WRITE_BLOCK_PAGE", "BE 04 13 00 00"},  // no writing end of its own
+        {{EWholePanelOp::opSendEndWriting}, "WRITING_END", "BE 05"},
+        {{EWholePanelOp::opSendStartPeripheralProgramming}, "PERIPHERAL_PROGRAMMING", "BE 11 06"},  // the PSTN board
+    };
+    for (const Case& c : cases) {
+        const QString command = QString::fromLatin1(c.command);
+        const qsizetype before = panels.sim().Requests(command).size();
+        EmmErrorCode errorCode = mmeWRONG_DATA_RECEIVED;
+        EXPECT_TRUE(link.Execute(c.call, errorCode)) << c.command;
+        EXPECT_EQ(errorCode, mmeNONE) << c.command;
+        const QStringList requests = panels.sim().Requests(command);
+        ASSERT_EQ(requests.size(), before + 1) << c.command;
+        EXPECT_TRUE(requests.last().contains(QString::fromLatin1(c.request))) << requests.last().toStdString();
+    }
+    EXPECT_EQ(panels.sim().CountRequests(QStringLiteral("WRITING_END")), 1);
+
+    EmmErrorCode errorCode = mmeNONE;
+    EXPECT_TRUE(link.CheckPanelAndVersion(errorCode));
+    EXPECT_EQ(errorCode, mmeNONE);
+    quint8 language = 9;
+    EXPECT_TRUE(link.VerifyCentrale(errorCode, language));
+    EXPECT_EQ(language, 0);
+    EXPECT_TRUE(link.Execute({EWholePanelOp::opReadPanelLanguagesNames}, errorCode));
+    EXPECT_EQ(panel->Languages(), (QStringList{QStringLiteral("Italiano"), QStringLiteral("English")}));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// The configuration pages of a whole-panel run: writes as block pages left for the run's one
+// writing end, reads of the page each call names.
+TEST_F(MessageManagerWholePanelLink, ConfigurationPageCallsReachTheirPages)
+{
+    ASSERT_TRUE(panels.sim().Started());
+    using enum EWholePanelOp;
+    struct Case {
+        SWholePanelCall call;
+        const char* command;
+        const char* request;
+    };
+    const Case cases[] = {
+        {{opWriteOpzioniCentrale}, "WRITE_BLOCK_PAGE", "BE 04 04 00 00"},
+        {{opWriteSetSoglieNXB}, "WRITE_BLOCK_PAGE", "BE 04 14 00 00"},
+        {{opWriteDispositivoLoop, 0, 7}, "WRITE_BLOCK_PAGE", "BE 04 01 01 07"},
+        {{opWriteZona, 13}, "WRITE_BLOCK_PAGE", "BE 04 02 00 0D"},
+        {{opWriteUscita, 2}, "WRITE_BLOCK_PAGE", "BE 04 03 02 00"},  // open collector 1
+        {{opWriteTabellaOraLegale}, "WRITE_BLOCK_PAGE", "BE 04 11 01 00"},
+        {{opReadOpzioniCentrale, 0, 0, true}, "READ_PARAMETERS", "BE 02 04 00 00"},
+        {{opReadSetSoglieNXB}, "READ_PARAMETERS", "BE 02 14 00 00"},
+        {{opReadDispositivoLoop, 0, 7}, "READ_PARAMETERS", "BE 02 01 01 07"},
+        {{opReadZona, 13}, "READ_PARAMETERS", "BE 02 02 00 0D"},
+        {{opReadUscita, 2}, "READ_PARAMETERS", "BE 02 03 02 00"},
+        {{opReadTabellaOraLegale}, "READ_PARAMETERS", "BE 02 11 01 00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(WholePanelOpName(c.call.op).toStdString());
+        EmmErrorCode errorCode = mmeWRONG_DATA_RECEIVED;
+        EXPECT_TRUE(link.Execute(c.call, errorCode)) << link.LastAdditionalErrorInfo().toStdString();
+        EXPECT_EQ(errorCode, mmeNONE);
+        const QStringList requests = panels.sim().Requests(QString::fromLatin1(c.command));
+        EXPECT_TRUE(std::any_of(requests.begin(), requests.end(),
+                                [&](const QString& r) { return r.contains(QString::fromLatin1(c.request)); }));
+    }
+    EXPECT_EQ(panels.sim().CountRequests(QStringLiteral("WRITING_END")), 0);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(MessageManagerWholePanelLink, FailureShowsTheCodeAndTheDetail)
+{
+    ASSERT_TRUE(panels.sim().Started());
+    // The panel refuses its language name pages only.
+    panels.sim().Control(QStringLiteral("mode ErrorReply:0x0F@0xBE02/6"));
+    EmmErrorCode errorCode = mmeNONE;
+    EXPECT_FALSE(link.Execute({EWholePanelOp::opReadPanelLanguagesNames}, errorCode));
+    EXPECT_EQ(errorCode, mmeERROR_MESSAGE_RECEIVED);
+    const QString detail = link.LastAdditionalErrorInfo();
+    EXPECT_EQ(detail, MessageManagerOf(*panel).LastAdditionalErrorInfo());
+    EXPECT_FALSE(detail.isEmpty());
+
+    link.ShowErrorMessageDialog(errorCode);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].kind, MsgDlgType::Error);
+    EXPECT_EQ(messages.shown[0].caption, u"Error");
+    EXPECT_EQ(messages.shown[0].message, QStringLiteral("Received an error message from Panel\r\n") + detail);
+    ASSERT_EQ(messages.shown[0].buttons.size(), 1);
+    EXPECT_EQ(messages.shown[0].buttons[0].button, MsgDlgBtn::OK);
+
+    EXPECT_TRUE(link.Execute({EWholePanelOp::opReadDataOraCentrale}, errorCode));  // other pages still read
+}
+
+// The bridged read of the PSTN board is one call of dozens of exchanges: the event loop turns
+// after each of them (a zero timer fires once a turn), and only while the link's call runs.
+TEST_F(MessageManagerWholePanelLink, EventLoopTurnsAfterEachExchangeOfACall)
+{
+    ASSERT_TRUE(panels.sim().Started());
+    int turns = 0;
+    QTimer everyTurn;
+    everyTurn.setInterval(0);
+    QObject::connect(&everyTurn, &QTimer::timeout, [&turns] { ++turns; });
+    everyTurn.start();
+
+    const QString exchange = QStringLiteral("pty RX");
+    const int before = panels.sim().CountLog(exchange);
+    EmmErrorCode errorCode = mmeWRONG_DATA_RECEIVED;
+    ASSERT_TRUE(link.Execute({EWholePanelOp::opReadPSTNBridgedData}, errorCode));
+    const int exchanges = panels.sim().CountLog(exchange) - before;
+    EXPECT_GT(exchanges, 20);
+    EXPECT_EQ(turns, exchanges);
+
+    // Outside the link's calls the manager's exchanges leave the event loop alone.
+    const int turnsAfterRun = turns;
+    ASSERT_TRUE(MessageManagerOf(*panel).ReadDataOraCentrale(errorCode, false));
+    EXPECT_EQ(turns, turnsAfterRun);
+}

@@ -1,0 +1,259 @@
+// The whole-panel read and send of the installation view over the panel's own message manager
+// against the simulated panel on its serial pty: a panel read, edited, sent and read again
+// into a second installation gives the same installation file; the simulated panel's failure
+// modes show which failures end a run and which are shown and skipped.
+#include "app/installation_view/installation_progress.h"
+#include "app/panel_commands/message_manager_whole_panel_link.h"
+#include "app/panel_commands/whole_panel_commands.h"
+#include "app/panel_commands/whole_panel_run.h"
+#include "app/real_time/real_time_poller.h"
+#include "common/generic_model/loop_device.h"
+#include "panel_link/message_manager/qv_panel_link_parts.h"
+#include "panel_model/catalogue/qv_stuff_factory.h"
+#include "panel_model/communicators/qv733_ip.h"
+#include "panel_model/communicators/qv733_pstn.h"
+#include "panel_model/devices/qv_logic_loop.h"
+#include "panel_model/installation/qv_installation.h"
+#include "panel_model/panel/qv_panel.h"
+#include "panel_model/panel/qv_zone.h"
+#include "test_support/app/scripted_messages.h"
+#include "test_support/app/sim_panel_fixture.h"
+#include "test_support/panel_model/installation_fixture.h"
+#include "test_support/panel_model/panel_fixture.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+namespace {
+// The view's side of the commands: busy flag and channel.
+class ViewHost : public IWholePanelHost
+{
+public:
+    explicit ViewHost(TQVPanel& panel) : panel_(panel) {}
+    bool Busy() const override { return busy; }
+    void SetBusy(bool value) override { busy = value; }
+    void ShowLogoPage() override {}
+    void AggiornaPulsanti() override {}
+    void AggiornaTestoLoopSuAlbero() override {}
+    void CloseChannel() override;
+
+    bool busy = false;
+
+private:
+    TQVPanel& panel_;
+};
+
+class WholePanelPanelSim : public ::testing::Test
+{
+protected:
+    WholePanelPanelSim() { messages.answer = MsgDlgBtn::Yes; }
+
+    std::unique_ptr<TQVInstallation> NewSimInstallation() const { return NewInstallation(Epanel_Variant::pvQV736E); }
+
+    static TQVPanel& PanelOf(const TQVInstallation& installation) { return *installation.GetPanel(EpanelNet_Type::pntMASTER); }
+
+    // Global Read or Global Send as the view runs it; true when it came to "Done".
+    bool Run(TQVPanel& panel, bool send)
+    {
+        TMessageManagerWholePanelLink link(MessageManagerOf(panel));
+        TPollingThreadPoller poller(PollingThreadOf(panel));
+        ViewHost host(panel);
+        TWholePanelCommands commands(panel, link, poller, host, progress, &services.langMngr());
+        bool done = false;
+        commands.SetWait([&](int) { done = done || progress.lblProgressInfo2->text() == u"Done"; });
+        if (send)
+            commands.tbtnDownloadAllClick();
+        else
+            commands.actReadAllExecute();
+        return done;
+    }
+
+    // The error boxes shown so far, their texts.
+    QStringList Errors() const
+    {
+        QStringList texts;
+        for (const MsgDlgRequest& shown : messages.shown) {
+            if (shown.kind == MsgDlgType::Error)
+                texts << shown.message;
+        }
+        return texts;
+    }
+
+    // Requests of the simulated panel's command whose application data start so.
+    int CountRequests(const char* command, const char* start) const
+    {
+        const QString data = QString::fromLatin1(start);
+        int count = 0;
+        // The application data follow the frame's start, length and link command.
+        for (const QString& frame : panels.sim().Requests(QString::fromLatin1(command))) {
+            const qsizetype at = frame.indexOf(data);
+            count += at >= 0 && at <= 7 * 3 ? 1 : 0;
+        }
+        return count;
+    }
+
+    void CheckFailure(TQVPanel& panel, bool send, const struct FailureCase& c);
+
+    PanelTestServices services;
+    SimPanels panels;
+    ScriptedMessages messages;
+    TInstallationProgress progress;
+};
+} // namespace
+
+void ViewHost::CloseChannel()
+{
+    PanelLinkParts(panel_).Channel().Close();
+}
+
+TEST_F(WholePanelPanelSim, ReadEditSendAndReadAgainGivesTheSameInstallation)
+{
+    ASSERT_TRUE(panels.sim().Started());
+    // The simulated panel gets a populated configuration first.
+    const std::unique_ptr<TQVInstallation> seed = NewSimInstallation();
+    TQVPanel& seedPanel = PanelOf(*seed);
+    AddDevices(seedPanel, 20);
+    seedPanel.GetQVZone(2)->Prealarm = true;
+    seedPanel.GetQVZone(2)->PrealarmDuration_s = 60;
+    seedPanel.CommunicatorPSTN()->Presence = Epresence_Type::prtPRESENT_AND_ENABLED;
+    seedPanel.CommunicatorIP()->Presence = Epresence_Type::prtPRESENT_AND_ENABLED;
+    ASSERT_TRUE(Run(seedPanel, true));
+    ASSERT_TRUE(Errors().isEmpty()) << Errors().join(u'\n').toStdString();
+
+    // Two new installations alike: the second is opened from the first's file before the read.
+    const std::unique_ptr<TQVInstallation> first = NewSimInstallation();
+    pugi::xml_document blank;
+    first->ToXmlNode(blank.append_child("installation"));
+    const std::unique_ptr<TQVInstallation> second = TQVStuffFactory::CreateInstallationFromXml(blank.child("installation"));
+    ASSERT_EQ(InstallationXml(*second), InstallationXml(*first));
+    TQVPanel& firstPanel = PanelOf(*first);
+    ASSERT_TRUE(Run(firstPanel, false));
+    ASSERT_TRUE(Errors().isEmpty()) << Errors().join(u'\n').toStdString();
+    TQVLogicLoop& loop = *firstPanel.GetQvLogicLoop(0);
+    EXPECT_EQ(loop.CountDevices(), 20);
+    EXPECT_TRUE(firstPanel.GetQVZone(2)->Prealarm);
+    EXPECT_EQ(firstPanel.CommunicatorPSTN()->Presence, Epresence_Type::prtPRESENT_AND_ENABLED);
+    EXPECT_EQ(CountRequests("READ_PARAMETERS", "BE 02 12"), 1);  // the periodic tests
+
+    // Edited: a device gone, one renamed (a whole label: the panel keeps its labels blank-padded
+    // to 20 characters and gives them back so), a zone changed.
+    loop.RemoveDevice(3);  // address 4
+    loop.GetRawDevice(5)->SetName(QStringLiteral("Boiler room, floor 2"));
+    firstPanel.GetQVZone(4)->WalkTest = true;
+    ASSERT_TRUE(Run(firstPanel, true));
+    ASSERT_TRUE(Errors().isEmpty()) << Errors().join(u'\n').toStdString();
+
+    ASSERT_TRUE(Run(PanelOf(*second), false));
+    ASSERT_TRUE(Errors().isEmpty()) << Errors().join(u'\n').toStdString();
+    EXPECT_EQ(InstallationXml(*second).toStdString(), InstallationXml(*first).toStdString());
+}
+
+TEST_F(WholePanelPanelSim, ReadWhileRealTimeRunsPausesThePollerAndResumesIt)
+{
+    ASSERT_TRUE(panels.sim().Started());
+    const std::unique_ptr<TQVInstallation> installation = NewSimInstallation();
+    TQVPanel& panel = PanelOf(*installation);
+    TPollingThread& thread = PollingThreadOf(panel);
+    thread.SetPollPeriod_ms(100);
+    ASSERT_TRUE(thread.SetCommand(tcRUN));
+    ASSERT_TRUE(panels.sim().WaitForLog(QStringLiteral("  READ_LOG"), 2));  // a cycle asked and answered
+
+    TPollingThreadPoller poller(thread);
+    TMessageManagerWholePanelLink link(MessageManagerOf(panel));
+    ViewHost host(panel);
+    TWholePanelCommands commands(panel, link, poller, host, progress, &services.langMngr());
+    QList<int> waits;
+    commands.SetWait([&](int milliseconds) {
+        waits << milliseconds;
+        EXPECT_EQ(thread.ThreadStatus(), tsIDLING);
+    });
+    commands.actReadAllExecute();
+    EXPECT_TRUE(Errors().isEmpty()) << Errors().join(u'\n').toStdString();
+    EXPECT_EQ(waits, (QList<int>{2000, 1000}));  // after the pause, after "Done"
+    EXPECT_EQ(thread.ThreadStatus(), tsRUNNING);
+    EXPECT_FALSE(host.busy);
+    EXPECT_EQ(CountRequests("READ_PARAMETERS", "BE 02 02"), panel.ZONES_NUM());
+    ASSERT_TRUE(thread.SetCommand(tcPAUSE));
+}
+
+namespace {
+// Requests of a kind: the simulated panel's name of the command and the start of the request's
+// application data (command and page id), with how many the run must have sent.
+struct Requests {
+    const char* command;
+    const char* start;
+    int count;
+};
+
+struct FailureCase {
+    const char* mode;
+    bool completes;
+    std::vector<Requests> requests;
+};
+} // namespace
+
+void WholePanelPanelSim::CheckFailure(TQVPanel& panel, bool send, const FailureCase& c)
+{
+    const QString mode = QString::fromLatin1(c.mode);
+    panels.sim().Control(QStringLiteral("clear"));
+    std::vector<int> before;
+    for (const Requests& r : c.requests)
+        before.push_back(CountRequests(r.command, r.start));
+    panels.sim().Control(QStringLiteral("mode ") + mode);
+    messages.shown.clear();
+    EXPECT_EQ(Run(panel, send), c.completes) << c.mode;
+    EXPECT_EQ(Errors().size(), 1) << c.mode;
+    for (std::size_t i = 0; i < c.requests.size(); ++i) {
+        const Requests& r = c.requests[i];
+        EXPECT_EQ(CountRequests(r.command, r.start) - before[i], r.count) << c.mode << ": " << r.command << " " << r.start;
+    }
+    panels.sim().Control(QStringLiteral("clear"));
+}
+
+TEST_F(WholePanelPanelSim, LanguageNamesAndDirtyLevelFailuresAreShownAndTheReadGoesOn)
+{
+    ASSERT_TRUE(panels.sim().Started());
+    const std::unique_ptr<TQVInstallation> installation = NewSimInstallation();
+    TQVPanel& panel = PanelOf(*installation);
+    const int outputs = panel.OUTPUTS_NUM() - 1;
+    const FailureCase cases[] = {
+        {"ErrorReply@0xBE02/6", true, {{"READ_PARAMETERS", "BE 02 02", panel.ZONES_NUM()}, {"READ_PARAMETERS", "BE 02 03", outputs}}},
+        {"ErrorReply@0xBE13", true, {{"READ_PARAMETERS", "BE 02 02", panel.ZONES_NUM()}, {"READ_PARAMETERS", "BE 02 05", 1}}},
+    };
+    for (const FailureCase& c : cases)
+        CheckFailure(panel, false, c);
+}
+
+TEST_F(WholePanelPanelSim, AnyOtherReadFailureEndsTheRead)
+{
+    ASSERT_TRUE(panels.sim().Started());
+    const std::unique_ptr<TQVInstallation> installation = NewSimInstallation();
+    TQVPanel& panel = PanelOf(*installation);
+    // An error reply is asked three times before the run gives up.
+    const FailureCase cases[] = {
+        {"ErrorReply@0xBE02/1", false, {{"READ_PARAMETERS", "BE 02 01", 3}, {"READ_PARAMETERS", "BE 02 02", 0}}},
+        {"ErrorReply@0xBE02/2", false, {{"READ_PARAMETERS", "BE 02 02", 3}, {"READ_PARAMETERS", "BE 02 03", 0}}},
+        {"ErrorReply@0xBE02/3", false, {{"READ_PARAMETERS", "BE 02 03", 3}, {"READ_PARAMETERS", "BE 02 05", 0}}},
+        {"ErrorReply@0xBE02/5", false, {{"READ_PARAMETERS", "BE 02 05", 3}, {"READ_PARAMETERS", "BE 02 11", 0}}},
+    };
+    for (const FailureCase& c : cases)
+        CheckFailure(panel, false, c);
+}
+
+TEST_F(WholePanelPanelSim, OnlyThePstnProgrammingFailureLetsTheSendGoOn)
+{
+    ASSERT_TRUE(panels.sim().Started());
+    const std::unique_ptr<TQVInstallation> installation = NewSimInstallation();
+    TQVPanel& panel = PanelOf(*installation);
+    panel.CommunicatorPSTN()->Presence = Epresence_Type::prtPRESENT_AND_ENABLED;
+    const FailureCase cases[] = {
+        // A failed block page is followed by the writing end, so the panel leaves its writing state.
+        {"ErrorReply@0xBE04/2", false,
+         {{"WRITE_BLOCK_PAGE", "BE 04 02", 3}, {"WRITE_BLOCK_PAGE", "BE 04 03", 0}, {"WRITING_END", "BE 05", 1},
+          {"PERIPHERAL_PROGRAMMING", "BE 11", 0}}},
+        {"ErrorReply@0xBE05", false, {{"WRITING_END", "BE 05", 3}, {"PERIPHERAL_PROGRAMMING", "BE 11", 0}}},
+        {"ErrorReply@0xBE11", true, {{"WRITING_END", "BE 05", 1}, {"PERIPHERAL_PROGRAMMING", "BE 11 06", 3}}},
+    };
+    for (const FailureCase& c : cases)
+        CheckFailure(panel, true, c);
+}

@@ -1,7 +1,0 @@
-#include "app/utils_tab_page.h"
-
-std::array<UtilsTabPageFactory, kUtilsTabCount>& UtilsTabPageFactories()
-{
-    static std::array<UtilsTabPageFactory, kUtilsTabCount> factories;
-    return factories;
-}

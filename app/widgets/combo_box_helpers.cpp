@@ -1,0 +1,17 @@
+#include "app/widgets/combo_box_helpers.h"
+
+#include <QComboBox>
+
+int ComboIndexOfObject(int value, const QComboBox* combo)
+{
+    if (combo == nullptr) {
+        return -1;
+    }
+    for (int i = combo->count() - 1; i >= 0; --i) {
+        bool isInteger = false;
+        if (combo->itemData(i).toInt(&isInteger) == value && isInteger) {
+            return i;
+        }
+    }
+    return -1;
+}

@@ -1,0 +1,194 @@
+// The IP-address and spin edit controls.
+#include "app/widgets/tip_edit.h"
+#include "app/widgets/tspin_edit.h"
+
+#include <QLineEdit>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+QStringList Boxes(const TTIpEdit& edit)
+{
+    return {edit.Edit4->text(), edit.Edit3->text(), edit.Edit2->text(), edit.Edit1->text()};
+}
+
+struct CLocale {
+    CLocale() { QLocale::setDefault(QLocale::c()); }
+    ~CLocale() { QLocale::setDefault(QLocale::system()); }
+};
+} // namespace
+
+TEST(TIpEdit, WritesTheAddressOctetByOctet)
+{
+    struct Case {
+        QString text;
+        QStringList boxes;  // starting from 1, 2, 3, 4
+    };
+    const Case cases[] = {
+        {QStringLiteral("192.168.1"), {"192", "168", "1", "4"}},
+        {QStringLiteral("10.0.0.1.5"), {"10", "0", "0", "1"}},
+        {QStringLiteral("300..7.x"), {"255", "0", "7", "4"}},
+        {QStringLiteral("a1b.2"), {"1", "2", "3", "4"}},
+        {QString(), {"1", "2", "3", "4"}},
+    };
+    for (const Case& c : cases) {
+        TTIpEdit edit;
+        edit.setIpAddress(QStringLiteral("1.2.3.4"));
+        edit.setIpAddress(c.text);
+        EXPECT_EQ(Boxes(edit), c.boxes) << c.text.toStdString();
+    }
+}
+
+TEST(TIpEdit, ReadsEachBoxAsANumber)
+{
+    TTIpEdit edit;
+    edit.Edit4->setText(QStringLiteral("007"));
+    edit.Edit3->setText(QString());
+    edit.Edit2->setText(QStringLiteral("12"));
+    edit.Edit1->setText(QStringLiteral("255"));
+    EXPECT_EQ(edit.ipAddress(), QStringLiteral("7.0.12.255"));
+}
+
+TEST(TIpEdit, TypingKeepsOctetsInRange)
+{
+    TTIpEdit edit;
+    edit.show();
+    edit.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&edit));
+    QSignalSpy changes(&edit, &TTIpEdit::OnChange);
+    edit.Edit4->setFocus();
+    edit.Edit4->clear();
+    QTest::keyClicks(edit.Edit4, QStringLiteral("9x9-9"));  // letters and signs are refused
+    EXPECT_EQ(edit.Edit4->text(), QStringLiteral("255"));
+    EXPECT_EQ(changes.count(), 4);  // cleared, "9", "99", "999" -> "255"
+
+    QTest::keyClick(edit.Edit4, Qt::Key_Period);  // a dot moves on to the second octet
+    EXPECT_TRUE(edit.Edit3->hasFocus());
+    EXPECT_EQ(edit.Edit4->text(), QStringLiteral("255"));
+
+    edit.Edit3->clear();
+    edit.Edit2->setFocus();  // leaving an emptied box puts 0 back
+    EXPECT_EQ(edit.Edit3->text(), QStringLiteral("0"));
+
+    edit.Edit1->setFocus();
+    QTest::keyClick(edit.Edit1, Qt::Key_Period);  // nothing after the fourth octet
+    EXPECT_TRUE(edit.Edit1->hasFocus());
+}
+
+TEST(TIpEdit, EnablesAllItsBoxesAtOnce)
+{
+    TTIpEdit edit;
+    edit.setEnabled(false);
+    EXPECT_FALSE(edit.Edit1->isEnabled());
+    edit.setEnabled(true);
+    EXPECT_TRUE(edit.Edit4->isEnabled());
+}
+
+TEST(TspinEdit, ArrowsStopAtTheLimits)
+{
+    CLocale cLocale;
+    TTspinEdit spin;
+    spin.SetMinValue(0);
+    spin.SetMaxValue(10);
+    spin.SetIncrement(0.1);
+    spin.SetFormat(QStringLiteral("##0.0"));
+    spin.SetValue(9.95);
+    QSignalSpy ups(&spin, &TTspinEdit::OnUpClick);
+    QSignalSpy changes(&spin, &TTspinEdit::OnChange);
+    spin.StepUp();
+    EXPECT_EQ(spin.Value(), 10);
+    EXPECT_EQ(spin.EditBox()->text(), QStringLiteral("10.0"));
+    spin.StepUp();
+    EXPECT_EQ(ups.count(), 1);
+    EXPECT_EQ(changes.count(), 1);
+
+    spin.SetValue(0.05);
+    QSignalSpy downs(&spin, &TTspinEdit::OnDownClick);
+    spin.StepDown();
+    spin.StepDown();
+    EXPECT_EQ(spin.Value(), 0);
+    EXPECT_EQ(downs.count(), 1);
+}
+
+TEST(TspinEdit, TypedValuesAreBoundedByTheLimits)
+{
+    CLocale cLocale;
+    struct Case {
+        const char* typed;
+        double value;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"7.25", 7.25, QStringLiteral("7.25")},
+        {"12", 10, QStringLiteral("10.0")},     // past the maximum: the maximum
+        {"-3", 0, QStringLiteral("0.0")},       // below the minimum: the minimum
+        {"abc", 5, QStringLiteral("5.0")},      // not a number: what was shown
+        {"", 5, QStringLiteral("5.0")},
+        {"0.5", 0.5, QStringLiteral("0.5")},
+    };
+    for (const Case& c : cases) {
+        TTspinEdit spin;
+        spin.SetMaxValue(10);
+        spin.SetFormat(QStringLiteral("##0.0#"));
+        spin.SetValue(5);
+        spin.EditBox()->setText(QLatin1String(c.typed));
+        emit spin.EditBox()->editingFinished();
+        EXPECT_EQ(spin.Value(), c.value) << c.typed;
+        EXPECT_EQ(spin.EditBox()->text(), c.shown) << c.typed;
+    }
+}
+
+TEST(TspinEdit, WritingTheSameValueRaisesNothing)
+{
+    TTspinEdit spin;
+    spin.SetValue(3);
+    QSignalSpy changes(&spin, &TTspinEdit::OnChange);
+    spin.SetValue(3);
+    EXPECT_EQ(changes.count(), 0);
+    spin.SetValue(4);
+    EXPECT_EQ(changes.count(), 1);
+}
+
+TEST(TspinEdit, AnEmptyBoxStaysUndecidedUntilTheUserGivesAValue)
+{
+    CLocale cLocale;
+    TTspinEdit spin;
+    spin.SetFormat(QStringLiteral("0"));
+    spin.SetValue(20);
+    spin.SetEmpty();
+    EXPECT_TRUE(spin.IsEmpty());
+    emit spin.EditBox()->editingFinished();  // left without typing
+    EXPECT_TRUE(spin.IsEmpty());
+    spin.EditBox()->setText(QStringLiteral("x"));
+    emit spin.EditBox()->editingFinished();
+    EXPECT_TRUE(spin.IsEmpty());
+
+    spin.SetValue(20);  // the same value fills the box again
+    EXPECT_FALSE(spin.IsEmpty());
+    EXPECT_EQ(spin.EditBox()->text(), QStringLiteral("20"));
+
+    spin.SetEmpty();
+    spin.StepUp();  // the arrows start from the value kept
+    EXPECT_EQ(spin.EditBox()->text(), QStringLiteral("21"));
+}
+
+TEST(TspinEdit, FormatsLikeItsDisplayFormat)
+{
+    CLocale cLocale;
+    struct Case {
+        const char* format;
+        double value;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"##0.0", 3.14159, "3.1"}, {"##0.0", 0.25, "0.2"}, {"0.00", 2, "2.00"}, {"000", 7, "007"},
+        {"#0.0#", 1.5, "1.5"},     {"#0.0#", 1.25, "1.25"}, {"0", 2.5, "2"},     {"##0.0", -0.5, "-0.5"},
+    };
+    for (const Case& c : cases) {
+        TTspinEdit spin;
+        spin.SetFormat(QLatin1String(c.format));
+        EXPECT_EQ(spin.FormatValue(c.value), QLatin1String(c.shown)) << c.format << " " << c.value;
+    }
+}

@@ -1,3 +1,0 @@
-#include "common/qv_exception.h"
-
-QvException::QvException(const QString& text) : std::runtime_error(text.toStdString()) {}

@@ -1,0 +1,17 @@
+#include "common/xml/named.h"
+
+#include "common/xml/xml_attr.h"
+
+TNamed::TNamed(const QString& name) : Fname(name) {}
+
+void TNamed::FromXmlNode(const pugi::xml_node& node)
+{
+    ReadXmlAttrStr(node, "name", Fname);
+}
+
+void TNamed::ToXmlNode(pugi::xml_node node) const
+{
+    if (!Fname.isEmpty())
+        WriteXmlAttrStr(node, "name", Fname);
+    WriteClassName(node);
+}

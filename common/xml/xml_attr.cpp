@@ -1,0 +1,269 @@
+#include "common/xml/xml_attr.h"
+
+#include "common/codecs/base64_text.h"
+#include "common/settings/qv_exception.h"
+#include "common/text/windows1252.h"
+#include "common/xml/xml_attr_cursor.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace {
+// The element and attribute a text came from, for error messages.
+QString Where(const pugi::xml_node& element, const char* name)
+{
+    return QStringLiteral("attribute \"%1\" of element \"%2\"")
+        .arg(QString::fromUtf8(name), QString::fromUtf8(element.name()));
+}
+
+[[noreturn]] void ThrowBadText(const pugi::xml_node& element, const char* name, std::string_view text, const char* what)
+{
+    throw QvException(QStringLiteral("'%1' is not a valid %2 (%3)")
+                          .arg(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                               QString::fromLatin1(what), Where(element, name)));
+}
+
+// The blanks around a number: XML's white space.
+constexpr std::string_view kXmlBlanks = " \t\r\n";
+// The blanks around a Boolean word: also VT and FF.
+constexpr std::string_view kAsciiSpaces = " \t\r\n\v\f";
+
+std::string_view Trimmed(std::string_view text, std::string_view blanks)
+{
+    // Every blank is a control character or the space: anything above is not searched for.
+    const auto isBlank = [blanks](char c) { return static_cast<unsigned char>(c) <= ' ' && blanks.find(c) != std::string_view::npos; };
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool EqualsIgnoringAsciiCase(std::string_view text, std::string_view lowerWord)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return text.size() == lowerWord.size() && std::equal(text.begin(), text.end(), lowerWord.begin(),
+                                                         [&lower](char a, char b) { return lower(a) == b; });
+}
+
+// A leading '+' is accepted; from_chars takes only '-'.
+std::string_view WithoutPlus(std::string_view text)
+{
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-' && text[1] != '+')
+        text.remove_prefix(1);
+    return text;
+}
+
+qint64 ParseInt64(const pugi::xml_node& element, const char* name, std::string_view text)
+{
+    const std::string_view digits = WithoutPlus(Trimmed(text, kXmlBlanks));
+    qint64 value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 10);
+    if (error == std::errc::result_out_of_range && end == digits.data() + digits.size())
+        ThrowBadText(element, name, text, "integer value: out of the 64-bit range");
+    if (error != std::errc() || end != digits.data() + digits.size() || digits.empty())
+        ThrowBadText(element, name, text, "integer value");
+    return value;
+}
+
+double ParseDouble(const pugi::xml_node& element, const char* name, std::string_view text)
+{
+    std::string number(WithoutPlus(Trimmed(text, kXmlBlanks)));
+    // Files written under a locale with a decimal comma hold "1,5".
+    if (const auto comma = number.find(','); comma != std::string::npos && number.find('.') == std::string::npos)
+        number[comma] = '.';
+    double value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error != std::errc() || end != number.data() + number.size() || number.empty() || !std::isfinite(value))
+        ThrowBadText(element, name, text, "floating point value");
+    return value;
+}
+
+bool IsXmlChar(char16_t unit)
+{
+    return unit >= 0x20 ? unit != 0xFFFE && unit != 0xFFFF : unit == '\t' || unit == '\n' || unit == '\r';
+}
+
+void SetAttr(pugi::xml_node element, const char* name, const char* text)
+{
+    element.append_attribute(name).set_value(text);
+}
+
+[[noreturn]] void ThrowUnwritable(pugi::xml_node element, const char* name, double value)
+{
+    throw QvException(QStringLiteral("The value %1 cannot be written to the %2")
+                          .arg(QString::number(value), Where(element, name)));
+}
+} // namespace
+
+bool ReadXmlAttrValue(const pugi::xml_node& element, const char* name, QString& value)
+{
+    const pugi::xml_attribute attribute = XmlAttrCursor::Find(element, name);
+    if (!attribute)
+        return false;
+    value = QString::fromUtf8(attribute.value());
+    return true;
+}
+
+bool ReadXmlAttrInt64(const pugi::xml_node& element, const char* name, qint64& target)
+{
+    const pugi::xml_attribute attribute = XmlAttrCursor::Find(element, name);
+    if (!attribute)
+        return false;
+    target = ParseInt64(element, name, attribute.value());
+    return true;
+}
+
+bool ReadXmlAttrStr(const pugi::xml_node& element, const char* name, QString& target)
+{
+    return ReadXmlAttrValue(element, name, target);
+}
+
+bool ReadXmlAttrAnsiStr(const pugi::xml_node& element, const char* name, QByteArray& target)
+{
+    QString text;
+    if (!ReadXmlAttrValue(element, name, text))
+        return false;
+    try {
+        target = TextToWindows1252(text);
+    } catch (const QvException& error) {
+        throw QvException(QStringLiteral("%1 (%2)").arg(error.text(), Where(element, name)));
+    }
+    return true;
+}
+
+bool ReadXmlAttrBool(const pugi::xml_node& element, const char* name, bool& target)
+{
+    const pugi::xml_attribute attribute = XmlAttrCursor::Find(element, name);
+    if (!attribute)
+        return false;
+    const char* value = attribute.value();
+    // As written: no blanks, lower case.
+    if (std::strcmp(value, value[0] == 't' ? "true" : "false") == 0) {
+        target = value[0] == 't';
+        return true;
+    }
+    const std::string_view text = Trimmed(value, kAsciiSpaces);
+    if (EqualsIgnoringAsciiCase(text, "true"))
+        target = true;
+    else if (EqualsIgnoringAsciiCase(text, "false"))
+        target = false;
+    else
+        target = ParseInt64(element, name, value) != 0;
+    return true;
+}
+
+bool ReadXmlAttrDouble(const pugi::xml_node& element, const char* name, double& target)
+{
+    const pugi::xml_attribute attribute = XmlAttrCursor::Find(element, name);
+    if (!attribute)
+        return false;
+    target = ParseDouble(element, name, attribute.value());
+    return true;
+}
+
+bool ReadXmlAttrBase64(const pugi::xml_node& element, const char* name, QByteArray& target)
+{
+    const pugi::xml_attribute attribute = XmlAttrCursor::Find(element, name);
+    if (!attribute)
+        return false;
+    target = Base64DecodeStr(QByteArray(attribute.value()));
+    return true;
+}
+
+bool ReadXmlAttrMilli(const pugi::xml_node& element, const char* name, double& target)
+{
+    qint64 thousandths = 0;
+    if (!ReadXmlAttrInt64(element, name, thousandths))
+        return false;
+    target = static_cast<double>(thousandths) / 1000.0;
+    return true;
+}
+
+void WriteXmlAttrInt(pugi::xml_node element, const char* name, qint64 value)
+{
+    char text[24];
+    const auto [end, error] = std::to_chars(text, text + sizeof text - 1, value);
+    Q_ASSERT(error == std::errc());
+    *end = '\0';
+    SetAttr(element, name, text);
+}
+
+void WriteXmlAttrStr(pugi::xml_node element, const char* name, const QString& text)
+{
+    // Short printable ASCII, as most names and codes are, is its own UTF-8: written unconverted.
+    char ascii[64];
+    const auto isPrintableAscii = [](QChar unit) { return unit.unicode() >= 0x20 && unit.unicode() < 0x7F; };
+    if (text.size() < qsizetype{sizeof ascii} && std::all_of(text.begin(), text.end(), isPrintableAscii)) {
+        char* end = std::transform(text.begin(), text.end(), ascii, [](QChar unit) { return static_cast<char>(unit.unicode()); });
+        *end = '\0';
+        SetAttr(element, name, ascii);
+        return;
+    }
+    SetAttr(element, name, XmlSafeUtf8(text).constData());
+}
+
+void WriteXmlAttrAnsiStr(pugi::xml_node element, const char* name, const QByteArray& bytes)
+{
+    WriteXmlAttrStr(element, name, Windows1252ToText(bytes));
+}
+
+void WriteXmlAttrBool(pugi::xml_node element, const char* name, bool value)
+{
+    SetAttr(element, name, value ? "true" : "false");
+}
+
+void WriteXmlAttrBase64(pugi::xml_node element, const char* name, const QByteArray& bytes)
+{
+    SetAttr(element, name, Base64EncodeStr(bytes).constData());
+}
+
+void WriteXmlAttrDouble(pugi::xml_node element, const char* name, double value)
+{
+    if (!std::isfinite(value))
+        ThrowUnwritable(element, name, value);
+    char text[64];
+    const auto [end, error] = std::to_chars(text, text + sizeof text - 1, value);
+    Q_ASSERT(error == std::errc());
+    *end = '\0';
+    SetAttr(element, name, text);
+}
+
+void WriteXmlAttrMilli(pugi::xml_node element, const char* name, double value)
+{
+    const double thousandths = value * 1000.0;
+    // 2^63 is exactly representable; anything at or beyond it does not fit.
+    constexpr double kLimit = 9223372036854775808.0;
+    if (!std::isfinite(thousandths) || thousandths >= kLimit || thousandths < -kLimit)
+        ThrowUnwritable(element, name, value);
+    WriteXmlAttrInt(element, name, std::llrint(thousandths));
+}
+
+QByteArray XmlSafeUtf8(const QString& text)
+{
+    const auto isKept = [&text](qsizetype i) {
+        const QChar unit = text[i];
+        if (unit.isHighSurrogate())
+            return i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        if (unit.isLowSurrogate())
+            return i > 0 && text[i - 1].isHighSurrogate();
+        return IsXmlChar(unit.unicode());
+    };
+    qsizetype i = 0;
+    while (i < text.size() && isKept(i))
+        ++i;
+    if (i == text.size())
+        return text.toUtf8();
+    QString kept = text.left(i);
+    for (; i < text.size(); ++i) {
+        if (isKept(i))
+            kept.append(text[i]);
+    }
+    return kept.toUtf8();
+}

@@ -1,0 +1,9 @@
+#include "pages/maintenance/maintenance_pages.h"
+
+#include "app/installation_view/installation_page_factories.h"
+#include "pages/maintenance/panel_details/frame_panel_details_page.h"
+
+void InstallMaintenancePages()
+{
+    PageFactoryOf(EswPage_Type::ptPANEL_DETAILS) = [](QWidget* parent, quint8) { return new TFramePanelDetailsPage(parent); };
+}

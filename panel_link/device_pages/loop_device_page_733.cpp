@@ -1,0 +1,346 @@
+#include "panel_link/device_pages/loop_device_fields.h"
+#include "panel_link/device_pages/loop_device_page.h"
+#include "panel_link/device_pages/loop_device_page_733.h"
+#include "panel_link/device_pages/output_channel_fields.h"
+#include "panel_link/page_codec/sealed_page.h"
+#include "panel_model/devices/qv_detector_device.h"
+#include "panel_model/devices/qv_out_mod_device.h"
+
+#include <algorithm>
+
+namespace {
+using enum ELoopDevice_Type;
+
+constexpr int kDevicePageSize733 = 64;
+constexpr EPageFamily kFamily = EPageFamily::First;
+
+enum class EPageKind733 : quint8 { Detector, CallPoint, SingleInput, OutputModule, IoModule, TailOnly };
+
+// The I/O modules whose inputs and outputs the page carries; the reader also takes them from a
+// JUK372's page.
+bool IsIoModuleWritten(ELoopDevice_Type type)
+{
+    constexpr ELoopDevice_Type kWritten[] = {dtROF322, dtZOF322, dtHAX322, dtNXB322, dtVKH322,
+                                             dtJEV372, dtHOQ322, dtWUZ322, dtPAX322, dtJAX372};
+    return std::find(std::begin(kWritten), std::end(kWritten), type) != std::end(kWritten);
+}
+
+bool IsIoFamily(const TQVLoopDevice& device)
+{
+    return device.DeviceFamily() == ELoopDeviceFamily_Type::dfIO_MOD
+           || device.DeviceFamily() == ELoopDeviceFamily_Type::dfINPUT_MOD;
+}
+
+EPageKind733 KindOf(const TQVLoopDevice& device, bool reading)
+{
+    const ELoopDevice_Type type = device.Model().type;
+    switch (device.DeviceFamily()) {
+    case ELoopDeviceFamily_Type::dfDETECTOR:
+        return EPageKind733::Detector;
+    case ELoopDeviceFamily_Type::dfCALL_POINT:
+        return EPageKind733::CallPoint;
+    case ELoopDeviceFamily_Type::dfOUTPUT_MOD:
+        return EPageKind733::OutputModule;
+    default:
+        break;
+    }
+    if (type == dtTOF322)
+        return EPageKind733::SingleInput;
+    if (IsIoModuleWritten(type) || (reading && type == dtJUK372))
+        return EPageKind733::IoModule;
+    return EPageKind733::TailOnly;
+}
+
+template <class Layout>
+QByteArray Sealed(const Layout& layout, const SLoopDevicePage733& page)
+{
+    return SealedPage(layout, page, kDevicePageSize733);
+}
+
+template <class Layout>
+std::optional<SLoopDevicePage733> ReadPage(const Layout& layout, QByteArrayView bytes)
+{
+    return ReadSealedPage(layout, bytes, kDevicePageSize733);
+}
+
+// Prealarm wins: at most one of the two event-driven bits is set.
+bool WarningBit(const TProcessing& processing)
+{
+    return processing.EventDriven().Warning && !processing.EventDriven().Prealarm;
+}
+
+quint32 FirstZone(const TZoneList& zones)
+{
+    return zones.Count() > 0 ? zones.Zone(0) : 0;
+}
+
+void SetFirstZone(TZoneList& zones, quint32 zone)
+{
+    if (zones.Count() > 0)
+        zones.SetZone(0, static_cast<quint16>(zone));
+}
+
+void TailOf(const TQVLoopDevice& device, SLoopDevicePage733& page)
+{
+    if (IsIoFamily(device)) {
+        for (int i = 0; i < std::min<int>(device.MAX_INP_CHANNELS(), kIoInputs733); ++i) {
+            if (const TQVInputChannel* input = device.GetInputChannel(i))
+                page.inputsDisabled[static_cast<std::size_t>(i)] = !input->Enabled();
+        }
+        for (int i = 0; i < std::min<int>(device.MAX_OUT_CHANNELS(), kIoOutputs733); ++i) {
+            if (const TQVOutChannel* output = device.GetOutputChannel(i))
+                page.outputsDisabled[static_cast<std::size_t>(i)] = !output->enabled();
+        }
+    } else {
+        page.inputsDisabled[0] = !device.enabled();
+    }
+    page.typeCode = device.RawTypeCode();
+    page.ledBase = LedBaseOf(device);
+}
+
+void ApplyTail(TQVLoopDevice& device, const SLoopDevicePage733& page)
+{
+    if (IsIoFamily(device)) {
+        for (int i = 0; i < std::min<int>(device.MAX_INP_CHANNELS(), kIoInputs733); ++i) {
+            if (TQVInputChannel* input = device.GetInputChannel(i))
+                input->SetEnabled(!page.inputsDisabled[static_cast<std::size_t>(i)]);
+        }
+        for (int i = 0; i < std::min<int>(device.MAX_OUT_CHANNELS(), kIoOutputs733); ++i) {
+            if (TQVOutChannel* output = device.GetOutputChannel(i))
+                output->SetEnabled(!page.outputsDisabled[static_cast<std::size_t>(i)]);
+        }
+    } else {
+        device.SetEnabled(!page.inputsDisabled[0]);
+    }
+    ApplyLedBase(device, page.ledBase);
+}
+
+QByteArray DetectorPage(const TQVDetectorDevice& detector, SLoopDevicePage733& page)
+{
+    page.deviceZone = detector.DevZone();
+    page.processing = ProcessingOf(detector);
+    page.algorithms = AlgorithmsOf(detector, kFamily);
+    page.alarmVerifications = detector.NumVerificheAllarme();
+    page.warningVerifications = detector.NumVerificheAvviso();
+    const SDetectorThresholds thresholds = ThresholdsOf(detector);
+    page.smokeThresholds = thresholds.smoke;
+    page.heatThresholds = thresholds.heat;
+    page.coThresholds = thresholds.co;
+    return Sealed(kDetectorPageLayout733, page);
+}
+
+bool ApplyDetectorPage(TQVDetectorDevice& detector, const SLoopDevicePage733& page)
+{
+    detector.SetDevZone(static_cast<std::uint16_t>(page.deviceZone));
+    ApplyProcessing(detector, page.processing);
+    detector.SetNumVerificheAllarme(static_cast<std::uint8_t>(page.alarmVerifications));
+    detector.SetNumVerificheAvviso(static_cast<std::uint8_t>(page.warningVerifications));
+    ApplyAlgorithms(detector, kFamily, page.algorithms);
+    return ApplyThresholds(detector, kFamily, {page.smokeThresholds, page.heatThresholds, page.coThresholds});
+}
+
+QByteArray SingleInputPage(const TQVLoopDevice& device, SLoopDevicePage733& page)
+{
+    if (const TQVInputChannel* input = device.GetInputChannel(0)) {
+        page.deviceZone = FirstZone(input->zones());
+        page.thresholdDay0 = input->GetThresholdDayElement(0);
+        page.thresholdDay1 = input->GetThresholdDayElement(1);
+        page.connection = ConnectionCodeOf(*input, kFamily);
+        if (const TProcessing* processing = input->Processing())
+            page.singleInputProcessing = {WarningBit(*processing), processing->EventDriven().Prealarm,
+                                          !processing->UseZoneSettings};
+    }
+    page.alarmVerifications = device.NumVerificheAllarme();
+    page.warningVerifications = device.NumVerificheAvviso();
+    return Sealed(kSingleInputPageLayout733, page);
+}
+
+void ApplySingleInputPage(TQVLoopDevice& device, const SLoopDevicePage733& page)
+{
+    device.SetNumVerificheAllarme(static_cast<std::uint8_t>(page.alarmVerifications));
+    device.SetNumVerificheAvviso(static_cast<std::uint8_t>(page.warningVerifications));
+    TQVInputChannel* input = device.GetInputChannel(0);
+    if (!input)
+        return;
+    SetFirstZone(input->zones(), page.deviceZone);
+    if (TProcessing* processing = input->Processing()) {
+        processing->UseZoneSettings = !page.singleInputProcessing.notUseZoneSettings;
+        processing->EventDriven().Prealarm = page.singleInputProcessing.eventDrivenPrealarm;
+        processing->EventDriven().Warning = page.singleInputProcessing.eventDrivenWarning;
+    }
+    input->SetThresholdDayElement(0, static_cast<std::uint8_t>(page.thresholdDay0));
+    input->SetThresholdDayElement(1, static_cast<std::uint8_t>(page.thresholdDay1));
+    ApplyConnectionCode(*input, page.connection);
+}
+
+QByteArray OutputModulePage(const TQVLoopDevice& device, SLoopDevicePage733& page)
+{
+    if (const TQVOutChannel* output = device.GetOutputChannel(0)) {
+        ZonesOf(*output, page.outputZones);
+        TriggersOf(*output, page.triggers);
+        page.masks = MasksOf(*output);
+        page.linkedDelay = static_cast<quint32>(output->LinkedDelay);
+    }
+    const auto* sounder = dynamic_cast<const TQVOutModDevice*>(&device);
+    if (sounder && HasSoundBytes(device.Model().type, kFamily))
+        page.sounds = SoundBytesOf(*sounder, kFamily);
+    if (HasSubModelByte(device.Model().type, kFamily))
+        page.subModel = SubModelCodeOf(device);
+    return Sealed(kOutputModulePageLayout733, page);
+}
+
+void ApplyOutputModulePage(TQVLoopDevice& device, const SLoopDevicePage733& page)
+{
+    if (TQVOutChannel* output = device.GetOutputChannel(0)) {
+        ApplyZones(*output, page.outputZones);
+        ApplyTriggers(*output, page.triggers);
+        ApplyMasks(*output, page.masks);
+        output->LinkedDelay = static_cast<qint32>(page.linkedDelay);
+    }
+    auto* sounder = dynamic_cast<TQVOutModDevice*>(&device);
+    if (sounder && HasSoundBytes(device.Model().type, kFamily))
+        ApplySoundBytes(*sounder, kFamily, page.sounds);
+    if (HasSubModelByte(device.Model().type, kFamily))
+        ApplySubModelCode(device, page.subModel);
+}
+
+QByteArray IoModulePage(const TQVLoopDevice& device, SLoopDevicePage733& page)
+{
+    for (int i = 0; i < std::min<int>(device.MAX_INP_CHANNELS(), kIoInputs733); ++i) {
+        const TQVInputChannel* input = device.GetInputChannel(i);
+        if (!input)
+            continue;
+        SIoInputWordPage& word = page.inputs[static_cast<std::size_t>(i)];
+        word.firstZone = FirstZone(input->zones());
+        word.connection = ConnectionCodeOf(*input, kFamily);
+        if (const TProcessing* processing = input->Processing()) {
+            word.notUseZoneSettings = !processing->UseZoneSettings;
+            word.eventDrivenPrealarm = processing->EventDriven().Prealarm;
+            word.eventDrivenWarning = WarningBit(*processing);
+        }
+    }
+    for (int i = 0; i < std::min<int>(device.MAX_OUT_CHANNELS(), kIoOutputs733); ++i) {
+        const TQVOutChannel* output = device.GetOutputChannel(i);
+        if (!output)
+            continue;
+        SIoOutputBlockPage733& block = page.outputs[static_cast<std::size_t>(i)];
+        std::array<quint32, 2> zones{};
+        ZonesOf(*output, zones);
+        block.firstZone = zones[0];
+        block.secondZone = zones[1];
+        TriggersOf(*output, block.triggers);
+        block.masks = MasksOf(*output);
+        page.linkedDelays[static_cast<std::size_t>(i)] = static_cast<quint32>(output->LinkedDelay);
+    }
+    if (HasModuleBytes(device.Model().type, kFamily))
+        page.moduleBytes = {ModuleByteOf(device), ModuleSecondByteOf(device, kFamily)};
+    return Sealed(kIoModulePageLayout733, page);
+}
+
+void ApplyIoModulePage(TQVLoopDevice& device, const SLoopDevicePage733& page)
+{
+    // The module byte first: a new mode or configuration reshapes the inputs, which then take
+    // the page's own settings.
+    if (HasModuleBytes(device.Model().type, kFamily)) {
+        ApplyModuleByte(device, page.moduleBytes[0]);
+        ApplyModuleSecondByte(device, kFamily, page.moduleBytes[1]);
+    }
+    for (int i = 0; i < std::min<int>(device.MAX_INP_CHANNELS(), kIoInputs733); ++i) {
+        TQVInputChannel* input = device.GetInputChannel(i);
+        if (!input)
+            continue;
+        const SIoInputWordPage& word = page.inputs[static_cast<std::size_t>(i)];
+        SetFirstZone(input->zones(), word.firstZone);
+        ApplyConnectionCode(*input, word.connection);
+        if (TProcessing* processing = input->Processing()) {
+            processing->UseZoneSettings = !word.notUseZoneSettings;
+            processing->EventDriven().Prealarm = word.eventDrivenPrealarm;
+            processing->EventDriven().Warning = word.eventDrivenWarning;
+        }
+    }
+    for (int i = 0; i < std::min<int>(device.MAX_OUT_CHANNELS(), kIoOutputs733); ++i) {
+        TQVOutChannel* output = device.GetOutputChannel(i);
+        if (!output)
+            continue;
+        const SIoOutputBlockPage733& block = page.outputs[static_cast<std::size_t>(i)];
+        const std::array<quint32, 2> zones{block.firstZone, block.secondZone};
+        ApplyZones(*output, zones);
+        ApplyTriggers(*output, block.triggers);
+        ApplyMasks(*output, block.masks);
+        output->LinkedDelay = static_cast<qint32>(page.linkedDelays[static_cast<std::size_t>(i)]);
+    }
+}
+} // namespace
+
+QByteArray ExportLoopDevicePageQv733(const TQVLoopDevice* device)
+{
+    SLoopDevicePage733 page;
+    if (!device) {
+        page.emptySlot = true;
+        return Sealed(kLoopDeviceTail733, page);
+    }
+    TailOf(*device, page);
+    switch (KindOf(*device, false)) {
+    case EPageKind733::Detector:
+        return DetectorPage(dynamic_cast<const TQVDetectorDevice&>(*device), page);
+    case EPageKind733::CallPoint:
+        page.deviceZone = device->DevZone();
+        return Sealed(kCallPointPageLayout733, page);
+    case EPageKind733::SingleInput:
+        return SingleInputPage(*device, page);
+    case EPageKind733::OutputModule:
+        return OutputModulePage(*device, page);
+    case EPageKind733::IoModule:
+        return IoModulePage(*device, page);
+    case EPageKind733::TailOnly:
+        break;
+    }
+    return Sealed(kLoopDeviceTail733, page);
+}
+
+bool ImportLoopDevicePageQv733(TQVLoopDevice& device, QByteArrayView bytes)
+{
+    switch (KindOf(device, true)) {
+    case EPageKind733::Detector:
+        if (const auto page = ReadPage(kDetectorPageLayout733, bytes)) {
+            ApplyTail(device, *page);
+            return ApplyDetectorPage(dynamic_cast<TQVDetectorDevice&>(device), *page);
+        }
+        return false;
+    case EPageKind733::CallPoint:
+        if (const auto page = ReadPage(kCallPointPageLayout733, bytes)) {
+            ApplyTail(device, *page);
+            device.SetDevZone(static_cast<std::uint16_t>(page->deviceZone));
+            return true;
+        }
+        return false;
+    case EPageKind733::SingleInput:
+        if (const auto page = ReadPage(kSingleInputPageLayout733, bytes)) {
+            ApplyTail(device, *page);
+            ApplySingleInputPage(device, *page);
+            return true;
+        }
+        return false;
+    case EPageKind733::OutputModule:
+        if (const auto page = ReadPage(kOutputModulePageLayout733, bytes)) {
+            ApplyTail(device, *page);
+            ApplyOutputModulePage(device, *page);
+            return true;
+        }
+        return false;
+    case EPageKind733::IoModule:
+        if (const auto page = ReadPage(kIoModulePageLayout733, bytes)) {
+            ApplyTail(device, *page);
+            ApplyIoModulePage(device, *page);
+            return true;
+        }
+        return false;
+    case EPageKind733::TailOnly:
+        break;
+    }
+    if (const auto page = ReadPage(kLoopDeviceTail733, bytes)) {
+        ApplyTail(device, *page);
+        return true;
+    }
+    return false;
+}

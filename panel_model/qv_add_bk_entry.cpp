@@ -1,6 +1,0 @@
-#include "panel_model/qv_add_bk_entry.h"
-
-bool TQVAddBkEntry::IsValid() const
-{
-    return !number.isEmpty() && Behaviour() != EAddBkEntryBehaviour_Type::pbNONE;
-}

@@ -1,7 +1,0 @@
-#include "panel_model/qv_mcu_firmware.h"
-
-TQVMcuFirmware::TQVMcuFirmware(const QString& name, TNamed* owner, int index, EMcuId_Type fwType, const QString& fwVer)
-    : TMcuFirmware(name, owner, index, fwVer)
-{
-    SetMcu_Id(EnumOrdinal(fwType));
-}

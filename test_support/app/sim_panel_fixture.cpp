@@ -1,0 +1,70 @@
+#include "test_support/app/sim_panel_fixture.h"
+
+#include "panel_link/message_manager/qv_panel_link_parts.h"
+#include "panel_link/transport/serial_port_names.h"
+#include "panel_model/panel/qv736p.h"
+#include "panel_model/panel/qv_mcu_firmware.h"
+#include "test_support/panel_model/installation_fixture.h"
+
+namespace {
+// Long enough for a loaded machine, short enough for the failure tests.
+constexpr int kReplyTimeoutMs = 400;
+
+// The simulated panel's arguments for a panel like this one.
+QStringList SimArgumentsFor(const TQVPanel& panel)
+{
+    const TVersionNumber& version = panel.GetQVFirmware(EMcuId_Type::mfMAIN_CTRL)->Version();
+    const QString triple = QStringLiteral("%1.%2.%3").arg(version.Major()).arg(version.Minor()).arg(version.Revision());
+    return {QStringLiteral("--no-tcp"), QStringLiteral("--main-version"), triple,
+            QStringLiteral("--languages"), panel.Languages().join(u','), QStringLiteral("--repeaters"),
+            QString::number(panel.Num_Repeaters()), QStringLiteral("--mfis"), QString::number(panel.Num_Mfis())};
+}
+} // namespace
+
+SimPanels::SimPanels(const QStringList& simArguments, Epanel_Variant variant)
+    : variant_(variant), testServices_(PanelServices()), installed_(std::make_unique<ScopedPanelServices>(*this))
+{
+    const std::unique_ptr<TQVPanel> model = NewPanel();
+    sim_ = std::make_unique<PanelSimFixture>(SimArgumentsFor(*model) + simArguments);
+}
+
+SimPanels::~SimPanels() = default;
+
+QList<int> SimPanels::SimPorts::FindSerialPorts(bool) const
+{
+    if (panels_.sim_ == nullptr)
+        return {};
+    return {SerialPortNames::NumberForPath(panels_.sim_->PtyPath())};
+}
+
+QDateTime SimPanels::Now() const
+{
+    return testServices_.Now();
+}
+
+std::unique_ptr<IPanelLinkParts> SimPanels::CreateLinkParts(TQVPanel& panel) const
+{
+    auto parts = std::make_unique<TQVPanelLinkParts>(panel, ports_);
+    TCommunicationChannel& channel = parts->Channel();
+    channel.SetChannelType(cctSERIAL);
+    const QString path = sim_ != nullptr ? sim_->PtyPath() : QString();
+    channel.InitCanaleSeriale.devicePath = path;
+    channel.InitCanaleSeriale.portNumber = SerialPortNames::NumberForPath(path);
+    channel.InitCanaleSeriale.MsgTo = kReplyTimeoutMs;
+    return parts;
+}
+
+std::unique_ptr<TQVPanel> SimPanels::NewPanel() const
+{
+    return std::make_unique<TQV736P>(QStringLiteral("Panel"), nullptr, 0, variant_, LatestFirmware(variant_));
+}
+
+TQVMessageManager& MessageManagerOf(const TQVPanel& panel)
+{
+    return PanelLinkParts(panel).MessageMngr();
+}
+
+TPollingThread& PollingThreadOf(const TQVPanel& panel)
+{
+    return PanelLinkParts(panel).PollerThread();
+}

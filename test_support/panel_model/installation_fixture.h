@@ -1,0 +1,26 @@
+#pragma once
+// Installations for tests: new ones made by the factory, and the same with every part that
+// the installation file carries changed from its default (customer, user-mode data, working
+// mode, market, quotation texts, and on each panel devices, remote LEDs, zone and language
+// names, network devices, communicators, the log, the daylight-saving table, the screen saver).
+#include "panel_model/installation/qv_installation.h"
+
+#include <QString>
+#include <memory>
+#include <pugixml.hpp>
+
+class TQVPanel;
+
+// The catalogue's latest firmware of the variant.
+const TFirmwareCfg& LatestFirmware(Epanel_Variant variant);
+std::unique_ptr<TQVInstallation> NewInstallation(Epanel_Variant masterVariant);
+// A first-family master of variant pvQV783 with slaves 1 (pvQV763) and 3 (pvQV783), every part
+// populated.
+std::unique_ptr<TQVInstallation> FullFirstFamilyInstallation();
+// A second-family panel of variant pvQV736G, every part populated.
+std::unique_ptr<TQVInstallation> FullSecondFamilyInstallation();
+// Places devices of the loop's first allowed models at addresses 1, 2, ... (up to `count`).
+void AddDevices(TQVPanel& panel, int count);
+
+// The installation written on an "installation" element, as indented text.
+QString InstallationXml(const TQVInstallation& installation);
