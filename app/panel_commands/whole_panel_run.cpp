@@ -95,11 +95,11 @@ void TWholePanelRun::CallGoingOn(EWholePanelOp op, int index, bool close)
 
 QString TWholePanelRun::ReadStoppedText() const
 {
-    const QString stopped = Tr("Global Read stopped at") + QStringLiteral(": ") + step_ + u'.';
+    const QString stopped = QStringLiteral("Global Read stopped at") + QStringLiteral(": ") + step_ + u'.';
     if (lastDone_.isEmpty())
-        return stopped + u'\n' + Tr("Nothing was read into the installation.");
-    return stopped + u'\n' + Tr("The installation holds what was read up to") + QStringLiteral(": ") + lastDone_ + u'\n' +
-           Tr("The rest of the installation is as it was before the read.");
+        return stopped + u'\n' + QStringLiteral("Nothing was read into the installation.");
+    return stopped + u'\n' + QStringLiteral("The installation holds what was read up to") + QStringLiteral(": ") + lastDone_ + u'\n' +
+           QStringLiteral("The rest of the installation is as it was before the read.");
 }
 
 void TWholePanelRun::ShowSkippedDevices()
@@ -107,8 +107,8 @@ void TWholePanelRun::ShowSkippedDevices()
     const QList<SSkippedLoopDevice> skipped = link_.TakeSkippedLoopDevices();
     if (skipped.isEmpty())
         return;
-    QString text = Tr("Devices of models not allowed on their loop were not read; the installation keeps its own at these addresses") +
-                   u':';
+    QString text = QStringLiteral("Devices of models not allowed on their loop were not read; the installation keeps "
+                                  "its own at these addresses:");
     int loop = -1;
     for (const SSkippedLoopDevice& device : skipped) {
         if (device.logicLoop != loop) {
