@@ -3,9 +3,10 @@
 // pty, run on the GUI thread as the console runs it.
 // Figures: the wall time against the wire limit of the same exchanges (bytes at the link's
 // speed, 10 bits a byte, plus a nominal 1 ms turn-around per request, a USB serial adapter's
-// latency), and the longest gap between two turns of the event loop: the progress bar must
-// repaint at least every 100 ms. The pty carries the bytes at once, so the wire time the
-// exchanges between two turns would take on a real line is given as well.
+// latency), and what runs between two turns of the event loop, counted by sequence numbers
+// (an exchange and a turn each take the next): the most exchanges, and the wire time they
+// would take on a real line, since the pty carries the bytes at once. The progress bar must
+// repaint at least every 100 ms.
 #include "app/installation_view/installation_progress.h"
 #include "app/panel_commands/message_manager_whole_panel_link.h"
 #include "app/panel_commands/whole_panel_run.h"
@@ -18,23 +19,18 @@
 #include "panel_model/devices/qv_logic_loop.h"
 #include "panel_model/panel/qv_mcu_firmware.h"
 #include "panel_model/panel/qv_panel.h"
+#include "test_support/app/exchange_turns.h"
 #include "test_support/app/sim_panel_fixture.h"
 #include "test_support/panel_model/panel_fixture.h"
 
 #include <QApplication>
-#include <QTime>
-#include <QTimer>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cstdio>
 #include <algorithm>
 #include <filesystem>
-#include <map>
 #include <vector>
 
 namespace {
-using Clock = std::chrono::steady_clock;
-
 constexpr double kTurnAround_ms = 1.0;
 constexpr int kBitsPerByte = 10;  // start, 8 data bits, stop
 
@@ -90,81 +86,62 @@ void FillPanel(TQVPanel& panel)
     panel.CommunicatorIP()->Presence = Epresence_Type::prtPRESENT_AND_ENABLED;
 }
 
-// Counts the turns of the event loop: a zero timer fires at each turn.
-class EventLoopGaps : public QObject
-{
-public:
-    EventLoopGaps()
-    {
-        timer_.setInterval(0);
-        connect(&timer_, &QTimer::timeout, this, [this] { Turn(); });
-    }
-    void Start()
-    {
-        last_ = Clock::now();
-        timer_.start();
-    }
-    void Stop()
-    {
-        Turn();
-        timer_.stop();
-    }
-    double Longest_ms() const { return std::chrono::duration<double, std::milli>(longest_).count(); }
-    // The wall-clock times of the turns, ms since midnight (as the simulated panel stamps its log).
-    const std::vector<int>& Turns_ms() const { return turns_ms_; }
-
-private:
-    void Turn()
-    {
-        const Clock::time_point now = Clock::now();
-        longest_ = std::max(longest_, now - last_);
-        last_ = now;
-        turns_ms_.push_back(QTime::currentTime().msecsSinceStartOfDay());
-    }
-    QTimer timer_;
-    std::vector<int> turns_ms_;
-    Clock::time_point last_;
-    Clock::duration longest_{};
-};
-
 struct WireCount {
     qint64 bytes = 0;
     int requests = 0;
 
     double Time_ms(int baud) const { return 1000.0 * static_cast<double>(bytes) * kBitsPerByte / baud + requests * kTurnAround_ms; }
+    WireCount& operator+=(const WireCount& other)
+    {
+        bytes += other.bytes;
+        requests += other.requests;
+        return *this;
+    }
 };
 
 struct WireFigures {
     WireCount total;
-    // The most wire time that fell between two turns of the event loop: how long the window
-    // would not paint on a real line at the link's speed.
+    // The most exchanges, and the most wire time, that fell between two turns of the event
+    // loop: how long the window would not paint on a real line at the link's speed.
+    int mostExchangesBetweenTurns = 0;
     double longestStretch_ms = 0;
 };
 
-// The bytes the console sent and the simulated panel answered on the pty, from the log lines
-// after the first ones, in all and between each two turns of the event loop.
-WireFigures CountWire(const PanelSimFixture& sim, qsizetype firstLine, const std::vector<int>& turns_ms, int baud)
+// The bytes of each exchange on the pty from the simulated panel's log after its first lines:
+// a request the panel received and what it sent until the next one, in order.
+std::vector<WireCount> ExchangesOnWire(const PanelSimFixture& sim, qsizetype firstLine)
 {
-    WireFigures figures;
-    std::map<std::size_t, WireCount> stretches;
+    std::vector<WireCount> exchanges;
     const QStringList lines = sim.LogLines();
     for (qsizetype i = firstLine; i < lines.size(); ++i) {
         const QStringList words = lines[i].split(u' ', Qt::SkipEmptyParts);
         if (words.size() < 4 || words[1] != u"pty" || (words[2] != u"RX" && words[2] != u"TX"))
             continue;
-        WireCount line;
+        if (words[2] == u"RX")
+            exchanges.push_back({0, 1});
+        if (exchanges.empty())
+            continue;
         for (qsizetype w = 3; w < words.size() && words[w].size() == 2; ++w)
-            ++line.bytes;
-        line.requests = words[2] == u"RX" ? 1 : 0;
-        figures.total.bytes += line.bytes;
-        figures.total.requests += line.requests;
-        const int stamp = QTime::fromString(words[0], QStringLiteral("HH:mm:ss.zzz")).msecsSinceStartOfDay();
-        WireCount& stretch = stretches[static_cast<std::size_t>(std::upper_bound(turns_ms.begin(), turns_ms.end(), stamp) - turns_ms.begin())];
-        stretch.bytes += line.bytes;
-        stretch.requests += line.requests;
+            ++exchanges.back().bytes;
     }
-    for (const auto& [index, stretch] : stretches)
+    return exchanges;
+}
+
+// The exchanges split at the turns of the event loop, by their sequence numbers.
+WireFigures CountWire(const std::vector<WireCount>& exchanges, const ExchangeTurns& turns, int baud)
+{
+    WireFigures figures;
+    std::vector<int> marks = turns.Turns();
+    marks.push_back(turns.Exchanges());
+    std::size_t next = 0;
+    for (const int mark : marks) {
+        WireCount stretch;
+        for (; next < exchanges.size() && next < static_cast<std::size_t>(mark); ++next)
+            stretch += exchanges[next];
+        figures.total += stretch;
         figures.longestStretch_ms = std::max(figures.longestStretch_ms, stretch.Time_ms(baud));
+    }
+    figures.mostExchangesBetweenTurns = turns.MostExchangesBetweenTurns();
     return figures;
 }
 
@@ -192,25 +169,21 @@ void WholePanelReadOfAFullPanel(benchmark::State& state)
     }
 
     WireFigures wire;
-    double longestGap_ms = 0;
     int baud = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const std::unique_ptr<TQVPanel> panel = panels.NewPanel();
         baud = BaudRateValue(PanelLinkParts(*panel).Channel().InitCanaleSeriale.br);
         const qsizetype firstLine = panels.sim().LogLines().size();
-        EventLoopGaps gaps;
+        const ExchangeTurns turns(MessageManagerOf(*panel));
         state.ResumeTiming();
-        gaps.Start();
         const bool read = run(*panel, false);
-        gaps.Stop();
         state.PauseTiming();
         if (!read || !answers.errors.isEmpty()) {
             state.SkipWithError(("the read failed: " + answers.errors.join(u' ')).toStdString().c_str());
             return;
         }
-        wire = CountWire(panels.sim(), firstLine, gaps.Turns_ms(), baud);
-        longestGap_ms = std::max(longestGap_ms, gaps.Longest_ms());
+        wire = CountWire(ExchangesOnWire(panels.sim(), firstLine), turns, baud);
         state.ResumeTiming();
     }
     const WireCount& total = wire.total;
@@ -218,12 +191,12 @@ void WholePanelReadOfAFullPanel(benchmark::State& state)
     state.counters["bytes"] = static_cast<double>(total.bytes);
     state.counters["requests"] = total.requests;
     state.counters["wire_limit_ms"] = total.Time_ms(baud);
-    state.counters["longest_gap_ms"] = longestGap_ms;
+    state.counters["most_exchanges_between_turns"] = wire.mostExchangesBetweenTurns;
     state.counters["longest_gap_on_line_ms"] = wire.longestStretch_ms;
-    std::printf("wire: %lld bytes, %d requests at %d baud: %.0f ms of bytes, wire limit %.0f ms; "
-                "longest gap between event-loop turns %.1f ms here, %.0f ms of wire time on a real line (limit 100 ms)\n",
-                static_cast<long long>(total.bytes), total.requests, baud, byteTime_ms, total.Time_ms(baud), longestGap_ms,
-                wire.longestStretch_ms);
+    std::printf("wire: %lld bytes, %d requests at %d baud: %.0f ms of bytes, wire limit %.0f ms; between two "
+                "event-loop turns at most %d exchange(s), %.0f ms of wire time on a real line (limit 100 ms)\n",
+                static_cast<long long>(total.bytes), total.requests, baud, byteTime_ms, total.Time_ms(baud),
+                wire.mostExchangesBetweenTurns, wire.longestStretch_ms);
 }
 BENCHMARK(WholePanelReadOfAFullPanel)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 } // namespace

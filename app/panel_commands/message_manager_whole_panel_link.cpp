@@ -112,20 +112,26 @@ static_assert(InOperationOrder(), "one row per operation, in the order of EWhole
 
 // For one call of the run: the window repaints after each exchange, not only at the run's
 // progress steps (one step may be dozens of exchanges). User input waits, so no second command
-// starts in the middle of the run. Only this call's exchanges on the GUI thread turn the loop.
+// starts in the middle of the run. Only this call's exchanges on the GUI thread turn the loop;
+// a hook the manager had is called first after each exchange and put back at the end.
 class KeepWindowPainted
 {
 public:
-    explicit KeepWindowPainted(Manager& manager) : manager_(manager)
+    explicit KeepWindowPainted(Manager& manager) : manager_(manager), before_(manager.GetExchangeHook())
     {
-        manager_.SetExchangeHook([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+        manager_.SetExchangeHook([before = before_] {
+            if (before)
+                before();
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
     }
-    ~KeepWindowPainted() { manager_.SetExchangeHook({}); }
+    ~KeepWindowPainted() { manager_.SetExchangeHook(before_); }
     KeepWindowPainted(const KeepWindowPainted&) = delete;
     KeepWindowPainted& operator=(const KeepWindowPainted&) = delete;
 
 private:
     Manager& manager_;
+    Manager::ExchangeHook before_;
 };
 } // namespace
 
@@ -163,8 +169,18 @@ QString TMessageManagerWholePanelLink::LastAdditionalErrorInfo() const
     return manager_.LastAdditionalErrorInfo();
 }
 
-void TMessageManagerWholePanelLink::ShowErrorMessageDialog(EmmErrorCode errorCode)
+void TMessageManagerWholePanelLink::ShowErrorMessageDialog(EmmErrorCode errorCode, const QString& epilogue)
 {
-    TranslatedMessageDlg(MsgDlgType::Error, QStringLiteral("Error"), MmErrorMessage(errorCode, LastAdditionalErrorInfo()),
-                         {MsgDlgBtn::OK}, MsgDlgBtn::OK, nullptr);
+    QString text = MmErrorMessage(errorCode, LastAdditionalErrorInfo());
+    if (!epilogue.isEmpty())
+        text += QStringLiteral("\n\n") + epilogue;
+    TranslatedMessageDlg(MsgDlgType::Error, QStringLiteral("Error"), text, {MsgDlgBtn::OK}, MsgDlgBtn::OK, nullptr);
+}
+
+QList<SSkippedLoopDevice> TMessageManagerWholePanelLink::TakeSkippedLoopDevices()
+{
+    QList<SSkippedLoopDevice> skipped;
+    for (const TQVMessageManager::SSkippedLoopDevice& device : manager_.TakeSkippedLoopDevices())
+        skipped.append({device.logicLoop, device.address});
+    return skipped;
 }

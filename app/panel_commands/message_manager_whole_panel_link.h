@@ -22,7 +22,8 @@ public:
     bool VerifyCentrale(EmmErrorCode& errorCode, quint8& ActiveLangIdx) override;
     bool Execute(const SWholePanelCall& call, EmmErrorCode& errorCode) override;
     QString LastAdditionalErrorInfo() const override;
-    void ShowErrorMessageDialog(EmmErrorCode errorCode) override;
+    void ShowErrorMessageDialog(EmmErrorCode errorCode, const QString& epilogue = {}) override;
+    QList<SSkippedLoopDevice> TakeSkippedLoopDevices() override;
 
 private:
     TQVMessageManager& manager_;

@@ -7,6 +7,7 @@
 // opSendEndWriting).
 #include "panel_link/message_manager/mm_error_code.h"
 
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -59,6 +60,13 @@ struct SWholePanelCall {
     bool closeOnTermination = false;
 };
 
+// A device a loop read found on the panel but the logic loop does not allow: it was skipped,
+// and the model keeps what it had at that address.
+struct SSkippedLoopDevice {
+    int logicLoop = 0;  // from 0
+    int address = 0;
+};
+
 class IWholePanelLink
 {
 public:
@@ -71,6 +79,9 @@ public:
     virtual bool Execute(const SWholePanelCall& call, EmmErrorCode& errorCode) = 0;
     // The detail of the last failure (the panel's version after mmeWRONG_FIRMWARE_VERSION).
     virtual QString LastAdditionalErrorInfo() const = 0;
-    // The error box of a failed operation: the code's text and the detail.
-    virtual void ShowErrorMessageDialog(EmmErrorCode errorCode) = 0;
+    // The error box of a failed operation: the code's text and the detail, then the epilogue
+    // (when given) after a blank line.
+    virtual void ShowErrorMessageDialog(EmmErrorCode errorCode, const QString& epilogue = {}) = 0;
+    // The devices loop reads skipped since the last call, which forgets them.
+    virtual QList<SSkippedLoopDevice> TakeSkippedLoopDevices() = 0;
 };

@@ -71,15 +71,55 @@ QString TWholePanelRun::Tr(const char* english) const
 void TWholePanelRun::Step(int val, const QString& bold, const QString& normal)
 {
     progress_.IncrementPb(val, bold, normal);
+    if (!normal.isEmpty())
+        step_ = normal;
 }
 
 bool TWholePanelRun::Call(EWholePanelOp op, int index, int address, bool close)
 {
     EmmErrorCode errorCode = mmeNONE;
-    if (link_.Execute({op, index, address, close}, errorCode))
+    if (link_.Execute({op, index, address, close}, errorCode)) {
+        lastDone_ = step_;
         return true;
-    link_.ShowErrorMessageDialog(errorCode);
+    }
+    link_.ShowErrorMessageDialog(errorCode, reading_ ? ReadStoppedText() : QString());
     return false;
+}
+
+void TWholePanelRun::CallGoingOn(EWholePanelOp op, int index, bool close)
+{
+    EmmErrorCode errorCode = mmeNONE;
+    if (!link_.Execute({op, index, 0, close}, errorCode))
+        link_.ShowErrorMessageDialog(errorCode);
+}
+
+QString TWholePanelRun::ReadStoppedText() const
+{
+    const QString stopped = QStringLiteral("Global Read stopped at") + QStringLiteral(": ") + step_ + u'.';
+    if (lastDone_.isEmpty())
+        return stopped + u'\n' + QStringLiteral("Nothing was read into the installation.");
+    return stopped + u'\n' + QStringLiteral("The installation holds what was read up to") + QStringLiteral(": ") + lastDone_ + u'\n' +
+           QStringLiteral("The rest of the installation is as it was before the read.");
+}
+
+void TWholePanelRun::ShowSkippedDevices()
+{
+    const QList<SSkippedLoopDevice> skipped = link_.TakeSkippedLoopDevices();
+    if (skipped.isEmpty())
+        return;
+    QString text = QStringLiteral("Devices of models not allowed on their loop were not read; the installation keeps "
+                                  "its own at these addresses:");
+    int loop = -1;
+    for (const SSkippedLoopDevice& device : skipped) {
+        if (device.logicLoop != loop) {
+            loop = device.logicLoop;
+            text += u'\n' + QStringLiteral("Logic Loop ") + Number(loop + 1) + QStringLiteral(": ");
+        } else {
+            text += QStringLiteral(", ");
+        }
+        text += QStringLiteral("Device #") + Number(device.address);
+    }
+    TranslatedMessageDlg(MsgDlgType::Warning, Tr("Warning"), text, {MsgDlgBtn::OK}, MsgDlgBtn::OK, language_);
 }
 
 bool TWholePanelRun::Ask(const char* question) const
@@ -150,6 +190,7 @@ bool TWholePanelRun::ReadAll()
     stage_ = 1;
     if (!Ask("Do you want to Upload all the configuration from the connected panel?"))
         return false;
+    reading_ = true;
 
     stage_ = 2;
     progress_.ResetPb(1);
@@ -169,9 +210,12 @@ bool TWholePanelRun::ReadAll()
         return false;
     stage_ = 5;
     Step(1, {}, Tr("Languages on Panel"));
-    Call(Op::opReadPanelLanguagesNames, 0, 0, true);  // shown, and the run goes on
+    CallGoingOn(Op::opReadPanelLanguagesNames, 0, true);
 
-    if (!ReadLoops(bold))
+    link_.TakeSkippedLoopDevices();  // none of this run's so far
+    const bool loopsRead = ReadLoops(bold);
+    ShowSkippedDevices();
+    if (!loopsRead)
         return false;
 
     stage_ = 10;
@@ -232,7 +276,7 @@ bool TWholePanelRun::ReadLoops(const QString& bold)
         }
         stage_ = 9;
         Step(1, {}, QStringLiteral("Logic Loop ") + Number(loop + 1) + QStringLiteral(" Dirty level"));
-        Call(Op::opReadRtLogicalLoopStatus, loop);  // shown, and the run goes on
+        CallGoingOn(Op::opReadRtLogicalLoopStatus, loop);
     }
     return true;
 }
@@ -351,7 +395,7 @@ bool TWholePanelRun::SendAll()
     if (pstnWritten && PstnInUse()) {
         progress_.ResetPb(1);
         Step(1, bold, Tr("Transferring PSTN Internal Data") + QStringLiteral(".."));
-        Call(Op::opSendStartPeripheralProgramming, 0, 0, true);  // shown, and the run goes on
+        CallGoingOn(Op::opSendStartPeripheralProgramming, 0, true);
     }
     progress_.ResetPb(1);
     Step(1, bold, Tr("Done"));

@@ -7,7 +7,9 @@
 // with its dirty level, zones, panel outputs (from 1: output 0 is not exchanged), clock,
 // daylight-saving table, then the communicators' data when a communicator is present and
 // enabled. A failing language-name or dirty-level read is shown and the run goes on; any
-// other failure is shown and ends the run.
+// other failure is shown and ends the run, its error box saying at which step the read stopped
+// and that the installation keeps what was read before it. Devices of models a logic loop does
+// not allow are skipped (the model keeps its own there) and named once the loops are read.
 //
 // Send: the panel's active language is checked (and adopted), then options, threshold sets,
 // loop devices, zones, outputs, daylight-saving table and the communicators' data; one
@@ -58,8 +60,13 @@ private:
     // The panel check with the offers that may let the run go on (the panel ID only on a read).
     bool CheckPanel(bool offerPanelId);
     bool Ask(const char* question) const;
-    // Makes the call; a failure is shown.
+    // Makes the call; a failure is shown (on a read, with where the read stopped).
     bool Call(EWholePanelOp op, int index = 0, int address = 0, bool close = false);
+    // Makes a call whose failure is shown and lets the run go on.
+    void CallGoingOn(EWholePanelOp op, int index = 0, bool close = false);
+    // What the error box of a read that stops at the current step adds.
+    QString ReadStoppedText() const;
+    void ShowSkippedDevices();
     void Step(int val, const QString& bold, const QString& normal = {});
     QString Tr(const char* english) const;
     bool PstnInUse() const;
@@ -71,4 +78,8 @@ private:
     const TlanguageMngr* language_;
     std::function<void(int)> wait_;
     int stage_ = 0;
+    bool reading_ = false;
+    // The step under way and the last step whose call succeeded (their progress texts).
+    QString step_;
+    QString lastDone_;
 };

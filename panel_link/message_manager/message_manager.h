@@ -19,6 +19,7 @@
 #include "panel_link/message_manager/mm_error_code.h"
 #include "panel_link/message_manager/mm_retry.h"
 #include "panel_link/message_manager/progress_event.h"
+#include "panel_model/enumerations/panel_types.h"
 
 #include <QString>
 #include <cstdint>
@@ -72,6 +73,7 @@ public:
     // an operation of many exchanges. Empty (the default) calls nothing.
     using ExchangeHook = std::function<void()>;
     void SetExchangeHook(ExchangeHook hook) { exchangeHook_ = std::move(hook); }
+    const ExchangeHook& GetExchangeHook() const { return exchangeHook_; }
 
     void FromXmlNode(const pugi::xml_node& node) override;
     void ToXmlNode(pugi::xml_node node) const override;
@@ -213,9 +215,18 @@ public:
     // RelPhisicalLoopIdx: the physical loop (within the logic loop) the operation is for;
     // kAllPhisicalLoops takes every device where the panel has it and writes every address.
     static constexpr std::uint8_t kAllPhisicalLoops = 0xFF;
-    // A device page whose type code the catalogue does not know ends the read with code 16.
+    // A device page whose type code the catalogue does not know ends the read with code 16. A
+    // device of a model the logic loop does not allow is skipped: the model keeps what it had
+    // at that address, the read goes on, and the address is noted for SkippedLoopDevices.
     bool ReadDispositivoLoop(std::uint8_t IndiceLoopLogico, std::uint8_t AddressDispositivo,
                              std::uint8_t RelPhisicalLoopIdx, EmmErrorCode& errorCode, bool CloseOnTermination);
+    // The devices loop reads skipped since the last call, which forgets them.
+    struct SSkippedLoopDevice {
+        std::uint8_t logicLoop;
+        std::uint8_t address;
+        ELoopDevice_Type type;
+    };
+    std::vector<SSkippedLoopDevice> TakeSkippedLoopDevices() { return std::exchange(skippedLoopDevices_, {}); }
     bool WriteDispositivoLoop(std::uint8_t IndiceLoopLogico, std::uint8_t AddressDispositivo,
                               std::uint8_t RelPhisicalLoopIdx, EmmErrorCode& errorCode, bool CloseOnTermination,
                               bool AsSinglePage, bool SendEndWriting);
@@ -477,4 +488,5 @@ private:
     IMessageManagerPanel* panel_;
     IMessageManagerTiming* timing_;
     ExchangeHook exchangeHook_;
+    std::vector<SSkippedLoopDevice> skippedLoopDevices_;
 };

@@ -328,11 +328,10 @@ bool TQVMessageManager::ReadLoopDeviceAt(TQVPanel& panel, std::uint8_t logicLoop
     // A bad labels page still leaves the device read; a failed exchange drops it.
     if (!ok && errorCode != mmeWRONG_PAGE_CHECKSUM)
         return false;
-    if (loop.AddDevice(device, phisicalLoop) == nullptr) {
-        errorCode = mmeWRONG_DATA_RECEIVED;
-        SetDetail(where + QStringLiteral(": device type not allowed on this panel loop"));
-        return false;
-    }
+    // A model the loop does not allow is refused: the model keeps its device there.
+    const ELoopDevice_Type type = device->DeviceType();
+    if (loop.AddDevice(device, phisicalLoop) == nullptr)
+        skippedLoopDevices_.push_back({logicLoop, address, type});
     return ok;
 }
 

@@ -442,7 +442,11 @@ bool TQVMessageManager::ReadPanelLanguagesNames(EmmErrorCode& errorCode, bool Cl
         ok = ReadOptionsPage(errorCode, {}, CloseOnTermination,
                              QStringLiteral("Reading Active Language from General Options Page"),
                              [&](const QByteArray& page, const OptionsLayout& layout, EmmErrorCode&) {
-                                 panel_->SetActiveLanguage(ByteAt(page, layout.activeLanguage));
+                                 // Panels report flags above bit 0 (a send masks them off the same
+                                 // way); a slot the model lacks leaves the model's choice.
+                                 const std::uint8_t language = ByteAt(page, layout.activeLanguage) & 1;
+                                 if (language < panel_->NumLanguages())
+                                     panel_->SetActiveLanguage(language);
                              });
     }
     return EndOperation(ok, CloseOnTermination);

@@ -7,6 +7,13 @@ TQVIOHOQ322::TQVIOHOQ322(const SLoopDeviceModel& model, const QString& name, TNa
     GetOutputChannel(0)->OptionsPanel().Alarm = true;
 }
 
+void TQVIOHOQ322::SetAtDefault()
+{
+    TQVInOutDevice::SetAtDefault();
+    if (PanelSoundsByDefault())
+        SetUsePanelSettings(true);
+}
+
 bool TQVIOHOQ322::UsePanelSettings() const
 {
     return GetOutputChannel(0)->UsePanelSettings;

@@ -10,6 +10,10 @@ public:
     // Its output reacts to panel alarms from the start.
     TQVIOHOQ322(const SLoopDeviceModel& model, const QString& name, TNamed* owner, int index, const SLoopDeviceBuild& build);
 
+    // The module's defaults, and its output following the panel's sounder settings where new
+    // sounders do.
+    void SetAtDefault() override;
+
     bool UsePanelSettings() const override;
     void SetUsePanelSettings(bool on) override;
 };

@@ -5,6 +5,8 @@
 #include "common/xml/xml_attr_cursor.h"
 #include "panel_model/catalogue/cfg_db.h"
 #include "panel_model/enumerations/enum_set_xml.h"
+#include "panel_model/panel/qv_mcu_firmware.h"
+#include "panel_model/panel/qv_panel.h"
 #include "panel_model/panel/qv_panel_out.h"
 
 TQVLoopDevice::TQVLoopDevice(const SLoopDeviceModel& model, const QString& name, TNamed* owner, int index,
@@ -205,6 +207,18 @@ void TQVLoopDevice::SetUsePanelSettings(bool on)
             return;
         }
     }
+}
+
+bool TQVLoopDevice::PanelSoundsByDefault() const
+{
+    const auto* panel = dynamic_cast<const TQVPanel*>(GetPanel());
+    if (panel == nullptr)
+        return false;
+    const Epanel_Variant variant = panel->PanelVariant();
+    if (variant != Epanel_Variant::pvQV736E && variant != Epanel_Variant::pvQV736G)
+        return false;
+    const TQVMcuFirmware* main = panel->GetQVFirmware(EMcuId_Type::mfMAIN_CTRL);
+    return main != nullptr && main->Version().compareTo(QStringLiteral("1.12")) >= 0;
 }
 
 TTavrinPanel* TQVLoopDevice::GetPanel() const

@@ -138,6 +138,9 @@ protected:
     void SetAvailableBases(const SLoopDeviceBaseSet_Type& bases) { FAvailableBases = bases; }
     void SetAvailableSubtypes(const SLoopDeviceSubSet_Type& subtypes) { FAvailableSubTypes = subtypes; }
     void StoreDoriIf(bool on) { FDoriIF = on; }
+    // Whether a new sounder output follows the panel's sounder settings from the start: on an
+    // E or G panel (variants 1 and 2) whose main firmware is 1.12 or later.
+    bool PanelSoundsByDefault() const;
     // Fits a fire-panel base (without an output yet) and returns it.
     TQVLoopDeviceBase& FitBase();
 

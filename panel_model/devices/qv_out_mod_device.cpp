@@ -128,6 +128,8 @@ void TQVOutModDevice::SetAtDefault()
         output.SetAtDefault();
         output.OptionsPanel().Alarm = true;
     }
+    if (isSounder() && PanelSoundsByDefault())
+        SetUsePanelSettings(true);
 }
 
 void TQVOutModDevice::FromXmlNode(const pugi::xml_node& node)

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QStringList>
 #include <map>
+#include <utility>
 
 // Records each call as "<name> <index>[/<address>][ close]", fails the calls it is told to,
 // and notes the progress lines at every call.
@@ -39,9 +40,18 @@ public:
         return Answer(text, errorCode);
     }
     QString LastAdditionalErrorInfo() const override { return detail; }
-    void ShowErrorMessageDialog(EmmErrorCode errorCode) override { calls << QStringLiteral("Error %1").arg(errorCode); }
+    void ShowErrorMessageDialog(EmmErrorCode errorCode, const QString& epilogue = {}) override
+    {
+        calls << QStringLiteral("Error %1").arg(errorCode);
+        epilogues << epilogue;
+    }
+    QList<SSkippedLoopDevice> TakeSkippedLoopDevices() override { return std::exchange(skipped_, {}); }
 
     QStringList calls;
+    // The epilogue of each error box, empty where none.
+    QStringList epilogues;
+    // Calls that skip a device, and the device each skips.
+    std::map<QString, SSkippedLoopDevice> skips;
     std::map<QString, EmmErrorCode> failures;
     std::map<QString, QString> progressAt;
     QString detail;
@@ -51,10 +61,13 @@ private:
     bool Answer(const QString& call, EmmErrorCode& errorCode)
     {
         calls << call;
+        if (const auto skip = skips.find(call); skip != skips.end())
+            skipped_.append(skip->second);
         const auto failure = failures.find(call);
         errorCode = failure != failures.end() ? failure->second : mmeNONE;
         return errorCode == mmeNONE;
     }
 
     const TInstallationProgress& progress_;
+    QList<SSkippedLoopDevice> skipped_;
 };

@@ -22,10 +22,17 @@ QStringList SimArgumentsFor(const TQVPanel& panel)
 } // namespace
 
 SimPanels::SimPanels(const QStringList& simArguments, Epanel_Variant variant)
-    : variant_(variant), testServices_(PanelServices()), installed_(std::make_unique<ScopedPanelServices>(*this))
+    : SimPanels(AsGiven{SimArgumentsFor(*std::make_unique<TQV736P>(QStringLiteral("Panel"), nullptr, 0, variant,
+                                                                    LatestFirmware(variant))) +
+                        simArguments},
+                variant)
 {
-    const std::unique_ptr<TQVPanel> model = NewPanel();
-    sim_ = std::make_unique<PanelSimFixture>(SimArgumentsFor(*model) + simArguments);
+}
+
+SimPanels::SimPanels(const AsGiven& start, Epanel_Variant variant)
+    : variant_(variant), testServices_(PanelServices()), installed_(std::make_unique<ScopedPanelServices>(*this)),
+      sim_(std::make_unique<PanelSimFixture>(start.arguments))
+{
 }
 
 SimPanels::~SimPanels() = default;

@@ -22,6 +22,11 @@ class SimPanels : public IPanelServices
 public:
     // More arguments for the simulated panel ("--log-records", "12").
     explicit SimPanels(const QStringList& simArguments = {}, Epanel_Variant variant = Epanel_Variant::pvQV736E);
+    // The simulated panel started with these arguments alone, as a user starts it by hand.
+    struct AsGiven {
+        QStringList arguments;
+    };
+    explicit SimPanels(const AsGiven& start, Epanel_Variant variant = Epanel_Variant::pvQV736E);
     ~SimPanels() override;
 
     // A new panel of the variant (the catalogue's latest firmware) on the simulated panel.

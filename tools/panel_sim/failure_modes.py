@@ -131,6 +131,20 @@ class WrongSection(Mode):
         return command, data
 
 
+class GoneAfter(Mode):
+    """The panel answers the given number of requests (default 0), then none, as if switched off."""
+
+    def __init__(self, argument):
+        super().__init__(argument)
+        self.left = int(argument or "0", 0)
+
+    def request(self, raw, command):
+        if self.left <= 0:
+            return False
+        self.left -= 1
+        return True
+
+
 class JunkAfterReply(Mode):
     """Line noise follows the reply's end byte in the same write."""
 
@@ -140,7 +154,7 @@ class JunkAfterReply(Mode):
 
 MODES = {cls.__name__: cls for cls in (NoReply, ReplyOnSecondAttempt, BadChecksum, ErrorReply,
                                        WrongCommand, Nack, SplitReply, DropConnection, JunkBeforeReply,
-                                       JunkAfterReply, ShortReply, WrongSection)}
+                                       JunkAfterReply, ShortReply, WrongSection, GoneAfter)}
 
 
 class ModeSet:

@@ -18,15 +18,17 @@ import failure_modes
 import ip_board
 import link_frame
 import link_stream
+import new_panels
 import panel_live
 import pstn_board
 from panel_memory import PanelMemory
 
 DESCRIPTION = __doc__
 EPILOG = """\
-Start it by hand and point the console at it:
-  /usr/bin/python3 tools/panel_sim/panel_sim.py --tcp-port 3062
-It prints one JSON line, e.g. {"pty": "/dev/pts/4", "tcp_port": 3062}, then serves:
+Start it by hand as a new QV736-E and point the console at it:
+  /usr/bin/python3 tools/panel_sim/panel_sim.py --new-panel QV736-E --tcp-port 3062
+It prints one JSON line, e.g. {"pty": "/dev/pts/4", "tcp_port": 3062}, then serves (the pty's
+name changes each time it starts):
   - the pty: a serial line with stuffed frames; enter the printed device path as the panel's
     serial port (it behaves like a USB virtual port as well);
   - loopback TCP on 127.0.0.1: unstuffed frames (stuffed with --tcp-stuffed), enciphered with
@@ -416,6 +418,10 @@ class PanelSim:
 def main(argv=None):
     parser = argparse.ArgumentParser(description=DESCRIPTION, epilog=EPILOG,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--new-panel", choices=sorted(new_panels.VARIANTS),
+                        help="start as a new panel of this variant in a new installation of the newest "
+                             "firmware: main 1.14, 4 repeaters, 4 MFI boards, its two languages "
+                             "(the options below still change any of these)")
     parser.add_argument("--tcp-port", type=int, default=0,
                         help="loopback TCP port of the panel link (default: any free port)")
     parser.add_argument("--no-pty", action="store_true", help="serve no pty")
@@ -479,6 +485,9 @@ def main(argv=None):
     parser.add_argument("--log", help="append the frame log to this file instead of stderr")
     parser.add_argument("--control-stdin", action="store_true",
                         help="take control lines on stdin and end when it closes")
+    chosen, _ = parser.parse_known_args(argv)
+    if chosen.new_panel:
+        parser.set_defaults(**new_panels.defaults(chosen.new_panel))
     args = parser.parse_args(argv)
     if len(args.key) < 32:
         parser.error("--key needs 32 characters")

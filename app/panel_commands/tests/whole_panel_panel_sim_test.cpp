@@ -7,6 +7,8 @@
 #include "app/panel_commands/whole_panel_commands.h"
 #include "app/panel_commands/whole_panel_run.h"
 #include "app/real_time/real_time_poller.h"
+#include "app/shell/installation_file.h"
+#include "common/xml/xml_document_bytes.h"
 #include "common/generic_model/loop_device.h"
 #include "panel_link/message_manager/qv_panel_link_parts.h"
 #include "panel_model/catalogue/qv_stuff_factory.h"
@@ -16,12 +18,15 @@
 #include "panel_model/installation/qv_installation.h"
 #include "panel_model/panel/qv_panel.h"
 #include "panel_model/panel/qv_zone.h"
+#include "test_support/app/exchange_turns.h"
 #include "test_support/app/scripted_messages.h"
 #include "test_support/app/sim_panel_fixture.h"
 #include "test_support/panel_model/installation_fixture.h"
 #include "test_support/panel_model/panel_fixture.h"
 
+#include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,6 +52,11 @@ class WholePanelPanelSim : public ::testing::Test
 {
 protected:
     WholePanelPanelSim() { messages.answer = MsgDlgBtn::Yes; }
+    explicit WholePanelPanelSim(const SimPanels::AsGiven& start) : panels(start) { messages.answer = MsgDlgBtn::Yes; }
+    explicit WholePanelPanelSim(const QStringList& simArguments) : panels(simArguments)
+    {
+        messages.answer = MsgDlgBtn::Yes;
+    }
 
     std::unique_ptr<TQVInstallation> NewSimInstallation() const { return NewInstallation(Epanel_Variant::pvQV736E); }
 
@@ -68,16 +78,17 @@ protected:
         return done;
     }
 
-    // The error boxes shown so far, their texts.
-    QStringList Errors() const
+    // The texts of the boxes of a kind shown so far.
+    QStringList Shown(MsgDlgType kind) const
     {
         QStringList texts;
         for (const MsgDlgRequest& shown : messages.shown) {
-            if (shown.kind == MsgDlgType::Error)
+            if (shown.kind == kind)
                 texts << shown.message;
         }
         return texts;
     }
+    QStringList Errors() const { return Shown(MsgDlgType::Error); }
 
     // Requests of the simulated panel's command whose application data start so.
     int CountRequests(const char* command, const char* start) const
@@ -256,4 +267,129 @@ TEST_F(WholePanelPanelSim, OnlyThePstnProgrammingFailureLetsTheSendGoOn)
     };
     for (const FailureCase& c : cases)
         CheckFailure(panel, true, c);
+}
+
+namespace {
+// The installation written to an installation file and opened from it again.
+std::unique_ptr<TQVInstallation> SavedAndReopened(const TQVInstallation& installation)
+{
+    const QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("site.qvi"));
+    pugi::xml_document document;
+    installation.ToXmlNode(document.append_child("QONI"));
+    WriteInstallationFile(file, InstallationFileBytes(XmlDocumentToBytes(document), InstallationFileForm::Compressed));
+    pugi::xml_document opened;
+    ReadInstallationDocument(file, opened);
+    return TQVStuffFactory::CreateInstallationFromXml(opened.document_element());
+}
+
+// A panel whose active-language byte carries bits above its two language slots (0x81: the
+// second language).
+class OddLanguageByte : public WholePanelPanelSim
+{
+protected:
+    OddLanguageByte() : WholePanelPanelSim(QStringList{QStringLiteral("--active-language"), QStringLiteral("129")}) {}
+};
+} // namespace
+
+TEST_F(OddLanguageByte, ReadInstallationSavesAndReopens)
+{
+    ASSERT_TRUE(panels.sim().Started());
+    const std::unique_ptr<TQVInstallation> installation = NewSimInstallation();
+    ASSERT_TRUE(Run(PanelOf(*installation), false));
+    ASSERT_TRUE(Errors().isEmpty()) << Errors().join(u'\n').toStdString();
+    EXPECT_EQ(PanelOf(*installation).ActiveLanguage(), 1);
+    std::unique_ptr<TQVInstallation> reopened;
+    ASSERT_NO_THROW(reopened = SavedAndReopened(*installation));
+    EXPECT_EQ(PanelOf(*reopened).ActiveLanguage(), 1);
+}
+
+namespace {
+// The simulated panel's arguments on the README's command line that starts it.
+QStringList ReadmeSimArguments()
+{
+    QFile readme(QStringLiteral(QV_SOURCE_DIR "/README.md"));
+    if (!readme.open(QIODevice::ReadOnly))
+        return {};
+    const QString command = QStringLiteral("python3 tools/panel_sim/panel_sim.py ");
+    for (const QString& line : QString::fromUtf8(readme.readAll()).split(u'\n')) {
+        if (line.trimmed().startsWith(command))
+            return line.trimmed().mid(command.size()).split(u' ', Qt::SkipEmptyParts);
+    }
+    return {};
+}
+
+class ReadmeSimPanel : public WholePanelPanelSim
+{
+protected:
+    ReadmeSimPanel() : WholePanelPanelSim(SimPanels::AsGiven{ReadmeSimArguments()}) {}
+};
+} // namespace
+
+TEST_F(ReadmeSimPanel, NewInstallationPassesTestAndGlobalRead)
+{
+    ASSERT_FALSE(ReadmeSimArguments().isEmpty());
+    ASSERT_TRUE(panels.sim().Started());
+    const std::unique_ptr<TQVInstallation> installation = NewSimInstallation();
+    TQVPanel& panel = PanelOf(*installation);
+    TMessageManagerWholePanelLink link(MessageManagerOf(panel));
+    EmmErrorCode errorCode = mmeWRONG_DATA_RECEIVED;
+    EXPECT_TRUE(link.CheckPanelAndVersion(errorCode)) << link.LastAdditionalErrorInfo().toStdString();
+    EXPECT_EQ(errorCode, mmeNONE);
+    EXPECT_TRUE(Run(panel, false));
+    EXPECT_TRUE(Errors().isEmpty()) << Errors().join(u'\n').toStdString();
+}
+
+TEST_F(WholePanelPanelSim, ADeviceTheLoopDoesNotAllowIsSkippedAndTheReadGoesOn)
+{
+    ASSERT_TRUE(panels.sim().Started());
+    const std::unique_ptr<TQVInstallation> seed = NewSimInstallation();
+    AddDevices(PanelOf(*seed), 3);
+    ASSERT_TRUE(Run(PanelOf(*seed), true));
+
+    const std::unique_ptr<TQVInstallation> installation = NewSimInstallation();
+    TQVPanel& panel = PanelOf(*installation);
+    TQVLogicLoop& loop = *panel.GetQvLogicLoop(0);
+    SLoopDeviceSet_Type allowed = loop.AvailableDeviceTypes();
+    allowed.erase(PanelOf(*seed).GetQvLogicLoop(0)->GetDevice(1)->DeviceType());  // the model at address 2
+    loop.SetAvailableDeviceTypes(allowed);
+    EXPECT_TRUE(Run(panel, false));
+    EXPECT_TRUE(Errors().isEmpty()) << Errors().join(u'\n').toStdString();
+    EXPECT_EQ(loop.GetDevice(1), nullptr);  // the installation keeps what it had there
+    const QStringList warnings = Shown(MsgDlgType::Warning);
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].contains(u"Logic Loop 1: Device #2")) << warnings[0].toStdString();
+    EXPECT_EQ(CountRequests("READ_PARAMETERS", "BE 02 02"), panel.ZONES_NUM());  // zones read after the loop
+}
+
+TEST_F(WholePanelPanelSim, AReadThatStopsHalfwaySaysWhereAndKeepsWhatWasRead)
+{
+    ASSERT_TRUE(panels.sim().Started());
+    const std::unique_ptr<TQVInstallation> installation = NewSimInstallation();
+    TQVPanel& panel = PanelOf(*installation);
+    // The panel goes silent after the device pages of addresses 1 to 67 (every slot empty).
+    panels.sim().Control(QStringLiteral("mode GoneAfter:67@0xBE02/1"));
+    EXPECT_FALSE(Run(panel, false));
+    ASSERT_EQ(Errors().size(), 1);
+    EXPECT_TRUE(Errors()[0].contains(u"\n\nGlobal Read stopped at: Loop Device #68.\n"
+                                     u"The installation holds what was read up to: Loop Device #67\n"))
+        << Errors()[0].toStdString();
+    EXPECT_EQ(CountRequests("READ_PARAMETERS", "BE 02 02"), 0);  // no zone asked after the stop
+}
+
+TEST_F(WholePanelPanelSim, SendAndReadTurnTheEventLoopAfterEveryExchange)
+{
+    ASSERT_TRUE(panels.sim().Started());
+    const std::unique_ptr<TQVInstallation> installation = NewSimInstallation();
+    TQVPanel& panel = PanelOf(*installation);
+    AddDevices(panel, 10);  // device and label pages
+    panel.CommunicatorPSTN()->Presence = Epresence_Type::prtPRESENT_AND_ENABLED;  // bridged data, labels
+    panel.CommunicatorIP()->Presence = Epresence_Type::prtPRESENT_AND_ENABLED;
+    for (const bool send : {true, false}) {
+        const ExchangeTurns turns(MessageManagerOf(panel));
+        ASSERT_TRUE(Run(panel, send)) << send;
+        EXPECT_GT(turns.Exchanges(), panel.ZONES_NUM()) << send;
+        EXPECT_EQ(turns.MostExchangesBetweenTurns(), 1) << send;
+    }
+    EXPECT_TRUE(Errors().isEmpty()) << Errors().join(u'\n').toStdString();
 }

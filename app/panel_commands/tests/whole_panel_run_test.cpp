@@ -375,3 +375,44 @@ TEST_F(WholePanelRun, SendAdoptsThePanelsActiveLanguage)
     EXPECT_TRUE(link.calls.filter(QStringLiteral("Error")).isEmpty());
     EXPECT_EQ(link.calls.back(), u"SendEndWriting");
 }
+
+TEST_F(WholePanelRun, AReadThatStopsSaysWhereAndWhatTheInstallationHolds)
+{
+    TQVPanel& panel = installation.Add(NewSecondFamilyPanel());
+    messages.answer = MsgDlgBtn::Yes;
+    struct Case {
+        const char* failing;
+        const char* epilogue;
+    };
+    const Case cases[] = {
+        {"ReadVersioniTotale", "Global Read stopped at: Reading Versions.\nNothing was read into the installation."},
+        {"ReadDispositivoLoop 0/68",
+         "Global Read stopped at: Loop Device #68.\nThe installation holds what was read up to: Loop Device #67\n"
+         "The rest of the installation is as it was before the read."},
+        {"ReadPanelLanguagesNames close", ""},  // shown, and the read goes on
+    };
+    for (const Case& c : cases) {
+        link.calls.clear();
+        link.epilogues.clear();
+        link.failures = {{QString::fromLatin1(c.failing), mmeTIMED_OUT}};
+        Read(panel);
+        EXPECT_EQ(link.epilogues, QStringList{QString::fromUtf8(c.epilogue)}) << c.failing;
+    }
+}
+
+TEST_F(WholePanelRun, NamesTheDevicesTheLoopsDidNotAllowAndReadsOn)
+{
+    TQVPanel& panel = installation.Add(NewSecondFamilyPanel());
+    messages.answer = MsgDlgBtn::Yes;
+    link.skips = {{QStringLiteral("ReadDispositivoLoop 0/5"), {0, 5}}, {QStringLiteral("ReadDispositivoLoop 0/9"), {0, 9}}};
+    EXPECT_TRUE(Read(panel));
+    QStringList warnings;
+    for (const MsgDlgRequest& shown : messages.shown) {
+        if (shown.kind == MsgDlgType::Warning)
+            warnings << shown.message;
+    }
+    EXPECT_EQ(warnings, QStringList{QStringLiteral("Devices of models not allowed on their loop were not read; the "
+                                                   "installation keeps its own at these addresses:\n"
+                                                   "Logic Loop 1: Device #5, Device #9")});
+    EXPECT_TRUE(link.calls.contains(u"ReadZona 1"));
+}

@@ -346,6 +346,35 @@ TEST(MessageManagerConfigPages, UnknownDeviceTypeIsWrongData)
     }
 }
 
+// A device of a model the logic loop does not allow is skipped: the read succeeds, the model
+// keeps its own device there and the address is noted once.
+TEST(MessageManagerConfigPages, DeviceTheLoopDoesNotAllowIsSkipped)
+{
+    ConfigRun run(model_pages::SecondFamily());
+    const std::unique_ptr<TQVPanel> panel = model_pages::NewPanel(run.kind);
+    AddSomeDevices(*panel);
+    TQVLogicLoop& loop = *panel->GetQvLogicLoop(0);
+    const TLoopDevice* before = loop.GetDevice(0);
+    ASSERT_NE(before, nullptr);
+    ManagerUnderTest& manager = run.Manager(*panel, SimLink::Tcp);
+    EmmErrorCode code = mmeNONE;
+    ASSERT_TRUE(manager.WriteDispositivoLoop(0, 1, TQVMessageManager::kAllPhisicalLoops, code, false, true, false));
+    const ELoopDevice_Type refused = loop.GetDevice(0)->DeviceType();
+    SLoopDeviceSet_Type allowed = loop.AvailableDeviceTypes();
+    allowed.erase(refused);
+    loop.SetAvailableDeviceTypes(allowed);
+
+    EXPECT_TRUE(manager.ReadDispositivoLoop(0, 1, TQVMessageManager::kAllPhisicalLoops, code, true)) << int{code};
+    EXPECT_EQ(code, mmeNONE);
+    EXPECT_EQ(loop.GetDevice(0), before);
+    const auto skipped = manager.TakeSkippedLoopDevices();
+    ASSERT_EQ(skipped.size(), 1u);
+    EXPECT_EQ(skipped[0].logicLoop, 0);
+    EXPECT_EQ(skipped[0].address, 1);
+    EXPECT_EQ(skipped[0].type, refused);
+    EXPECT_TRUE(manager.TakeSkippedLoopDevices().empty());
+}
+
 // An item the panel lacks gives code 14 and its text before anything is sent, for reads and
 // writes alike; the channel stays closed.
 TEST(MessageManagerConfigPages, ItemsOutOfRangeSendNothing)

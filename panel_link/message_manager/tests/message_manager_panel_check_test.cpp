@@ -247,15 +247,16 @@ TEST(PanelCheck, OverTcpTheIpBoardAnswersFirst)
 
 TEST(PanelCheck, LanguageNamesAndTheActiveLanguage)
 {
+    // The panel's active-language byte carries a bit above its language slots (3: the second).
     SimRun run({QStringLiteral("--languages"), QStringLiteral(" ENGLISH,ITALIANO,DEUTSCH"), QStringLiteral("--active-language"),
-                QStringLiteral("2")});
+                QStringLiteral("3")});
     ASSERT_TRUE(run.sim.Started());
     run.Manager(SimLink::Serial);
     run.panel.languages = {QString(), QString()};
     EmmErrorCode code = mmeNONE;
     EXPECT_TRUE(run.manager->ReadPanelLanguagesNames(code, true)) << run.manager->LastAdditionalErrorInfo().toStdString();
     EXPECT_EQ(run.panel.languages, (QStringList{QStringLiteral("ENGLISH"), QStringLiteral("ITALIANO")}));
-    EXPECT_EQ(run.panel.activeLanguage, 2);
+    EXPECT_EQ(run.panel.activeLanguage, 1);
     EXPECT_EQ(run.sim.CountRequests(QStringLiteral("READ_PARAMETERS")), 3);
     EXPECT_FALSE(run.channel->isOpen());
 
