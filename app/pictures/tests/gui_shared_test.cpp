@@ -149,7 +149,7 @@ TEST(GuiShared, PlacesLibraryPicturesAndFindsThemByType)
         <Picture resourceId="BIG"><Properties width="250" height="250" format="svg"/><MappedTo objtype="panel" types="[3]"/></Picture>
         <Other resourceId="X"/>
     </Library>)");
-    const QString svg = SourceDir() + QStringLiteral("/resources/icons/add.svg");
+    const QString svg = SourceDir() + QStringLiteral("/resources/icons/state_dot.svg");
     for (const char* id : {"BASE", "DEV", "BIG", "BIG2"})
         library.AddPicture(QLatin1String(id), svg);
     ScriptedDialogs dialogs;
