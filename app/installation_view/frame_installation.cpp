@@ -368,6 +368,7 @@ void TFrameInstallation::CaricaLingua()
     tbtnDownloadAll->setToolTip(Hint(Tr("Global Send"), Tr("Send All Configuration to Panel")));
     tbtnUplloadAll->setToolTip(Hint(Tr("Global Read"), Tr("Read All Configuration from Panel")));
     tbtnSnds->setToolTip(Hint(Tr("Toggle Sounds"), Tr("Toggles ON/OFF User Mode Sounds")));
+    tbtnSnds->setAccessibleName(Tr("Toggle Sounds"));
     BuildPanelTree();
 }
 
@@ -748,7 +749,7 @@ void TFrameInstallation::RealTimeRefreshed(bool live)
 
 void TFrameInstallation::RefreshConnectionIcon()
 {
-    if (monitor_ == nullptr || panelLink_->Poller().ThreadStatus() == tsDEAD)
+    if (monitor_ == nullptr)
         return;
     connectionImage_ = monitor_->ConnectionImage();
     pbxConnSts->setPixmap(connectionImage_ >= 0 && guiShared() != nullptr ? guiShared()->img20x20.Pixmap(connectionImage_)

@@ -96,15 +96,15 @@ TFramePage::TFramePage(QWidget* parent)
         }
         return action;
     };
-    tbtn1Add = addAction("tbtn1Add", 0, false);
-    tbtn2Remove = addAction("tbtn2Remove", 1, false);
-    tbtn3Copy = addAction("tbtn3Copy", 2, false);
-    tbtn4Paste = addAction("tbtn4Paste", 3, false);
-    tbtn5Upload = addAction("tbtn5Upload", 4, true);
-    tbtn6Download = addAction("tbtn6Download", 5, true);
-    tbtn7Selection = addAction("tbtn7Selection", 6, true);
-    tbtn8Details = addAction("tbtn8Details", 7, false);
-    tbtn9Print = addAction("tbtn9Print", 8, false);
+    tbtn1Add = addAction("tbtn1Add", kToolbarImages[0], false);
+    tbtn2Remove = addAction("tbtn2Remove", kToolbarImages[1], false);
+    tbtn3Copy = addAction("tbtn3Copy", kToolbarImages[2], false);
+    tbtn4Paste = addAction("tbtn4Paste", kToolbarImages[3], false);
+    tbtn5Upload = addAction("tbtn5Upload", kToolbarImages[4], true);
+    tbtn6Download = addAction("tbtn6Download", kToolbarImages[5], true);
+    tbtn7Selection = addAction("tbtn7Selection", kToolbarImages[6], true);
+    tbtn8Details = addAction("tbtn8Details", kToolbarImages[7], false);
+    tbtn9Print = addAction("tbtn9Print", kToolbarImages[8], false);
 
     pbxRight->OnPaint = [this](QPainter& painter) {
         DrawArrow(painter, QPoint(0, pbxRight->height() / 2 - 5), RightPanelWidth() > 0 ? 1 : 0);

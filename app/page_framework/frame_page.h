@@ -5,6 +5,8 @@
 // narrow strip (pnlRightHider, PnlBottomHider).
 #include "app/page_framework/frame_page_simple.h"
 
+#include <array>
+
 class QAction;
 class QScrollArea;
 class QToolBar;
@@ -18,6 +20,8 @@ class TFramePage : public TFramePageSimple
 public:
     static constexpr int kDesignRightWidth = 320;
     static constexpr int kDesignBottomHeight = 160;
+    // Pictures of the nine tool buttons in the shared 32 x 32 list, in the order of the toolbar.
+    static constexpr std::array<int, 9> kToolbarImages{11, 12, 2, 3, 4, 5, 6, 7, 8};
 
     explicit TFramePage(QWidget* parent = nullptr);
 

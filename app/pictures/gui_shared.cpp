@@ -1,5 +1,7 @@
 #include "app/pictures/gui_shared.h"
 
+#include "app/pictures/design_pictures.h"
+
 #include "common/codecs/decimal_text.h"
 #include "common/presentation/translated_message_dlg.h"
 #include "common/settings/application_configuration.h"
@@ -12,57 +14,19 @@
 static void InitIconsResource()
 {
     Q_INIT_RESOURCE(icons);
+    Q_INIT_RESOURCE(theme_icons);
 }
 
 namespace {
 TguiShared* gGuiShared = nullptr;
 
-// The pictures of the lists that pages address by position. A position is fixed once a page
-// draws it; a new picture takes a new position.
-struct DesignImage {
-    TImageList TguiShared::*list;
-    int index;
-    const char* icon;  // file below :/Icons, without ".svg"
-};
-
-constexpr DesignImage kDesignImages[] = {
-    // side-panel strips: collapsed and open right panel, collapsed and open bottom panel
-    {&TguiShared::img11x11, 0, "arrow_left"},
-    {&TguiShared::img11x11, 1, "arrow_right"},
-    {&TguiShared::img11x11, 2, "arrow_up"},
-    {&TguiShared::img11x11, 3, "arrow_down"},
-    {&TguiShared::img11x11, 4, "state_dot"},
-    // hint pictures
-    {&TguiShared::img16x16, 4, "hint_information"},
-    {&TguiShared::img16x16, 12, "hint_warning"},
-    // installation tabs and page icons: any panel, the first two variants of the second
-    // family, its third variant; utilities
-    {&TguiShared::img20x20, 0, "panel_small"},
-    {&TguiShared::img20x20, 34, "utilities"},
-    {&TguiShared::img20x20, 35, "panel_qv736"},
-    {&TguiShared::img20x20, 83, "panel_qv736ne"},
-    // page toolbar: add, remove, copy, paste, read from the panel, send to the panel,
-    // selection, details, print; dialog OK and Cancel
-    {&TguiShared::img32x32, 0, "add"},
-    {&TguiShared::img32x32, 1, "remove"},
-    {&TguiShared::img32x32, 2, "copy"},
-    {&TguiShared::img32x32, 3, "paste"},
-    {&TguiShared::img32x32, 4, "upload"},
-    {&TguiShared::img32x32, 5, "download"},
-    {&TguiShared::img32x32, 6, "selection"},
-    {&TguiShared::img32x32, 7, "details"},
-    {&TguiShared::img32x32, 8, "print"},
-    {&TguiShared::img32x32, 9, "ok"},
-    {&TguiShared::img32x32, 10, "cancel"},
-};
-
 QPixmap RenderIcon(const QString& path, QSize size)
 {
     QSvgRenderer renderer(path);
+    if (!renderer.isValid())
+        return {};
     QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
-    if (!renderer.isValid())
-        return pixmap;
     QPainter painter(&pixmap);
     renderer.render(&painter);
     return pixmap;
@@ -104,9 +68,9 @@ TguiShared::TguiShared(TApplicationConfiguration& settings, const QString& libra
 void TguiShared::LoadDesignImages()
 {
     InitIconsResource();
-    for (const DesignImage& image : kDesignImages) {
-        TImageList& list = this->*image.list;
-        list.Put(image.index, RenderIcon(QStringLiteral(":/Icons/%1.svg").arg(QLatin1String(image.icon)), list.Size()));
+    for (const SDesignPicture& picture : DesignPictures()) {
+        TImageList& list = this->*picture.list;
+        list.Put(picture.position, RenderIcon(QLatin1String(picture.source), list.Size()));
     }
 }
 

@@ -21,6 +21,8 @@ public:
     void Put(int index, const QPixmap& picture);
     void Clear() { images_.clear(); }
 
+    // Whether the position holds a picture.
+    bool Has(int index) const { return index >= 0 && index < Count() && !images_[index].isNull(); }
     // The picture at the position; a transparent picture of the list's size when there is none.
     QPixmap Pixmap(int index) const;
     // The picture as an icon; Qt greys it for disabled buttons.

@@ -23,6 +23,7 @@
 #include "test_support/app/recording_link.h"
 #include "test_support/app/scripted_dialogs.h"
 #include "test_support/app/scripted_poller.h"
+#include "test_support/app/shared_pictures.h"
 #include "test_support/panel_model/installation_fixture.h"
 #include "test_support/panel_model/panel_fixture.h"
 
@@ -583,4 +584,62 @@ TEST_F(InstallationView, PageThatFailsToOpenIsReportedAndTheViewGoesOn)
     EXPECT_FALSE(core.FlagBusy());
     ASSERT_TRUE(view.SelectNode(loops + 11));
     EXPECT_EQ(view.PageShown(), EswPage_Type::ptUSER_MODE);
+}
+
+TEST_F(InstallationView, EveryTreeNodeAndTheSoundsButtonShowAPicture)
+{
+    const SharedPictures pictures;
+    for (const Epanel_Variant variant : {Epanel_Variant::pvQV783, Epanel_Variant::pvQV736G, Epanel_Variant::pvQV736NE}) {
+        for (const EWorkingMode mode : {EWorkingMode::wmINSTALLER_MODE, EWorkingMode::wmUSER_MODE}) {
+            auto installation = NewInstallation(variant);
+            installation->SetWorkingMode(mode);
+            const auto shown = Show(std::move(installation));
+            const TPanelTreeModel& model = shown->view.TreeModel();
+            for (int position = 0; position < model.NodeCount(); ++position) {
+                const QModelIndex node = model.IndexAtPosition(position);
+                EXPECT_TRUE(pictures.Shared().img20x20.Has(node.data(TPanelTreeModel::ImageIndexRole).toInt()))
+                    << node.data().toString().toStdString() << " of variant " << static_cast<int>(variant);
+            }
+            // Sounds on, then muted.
+            for (int click = 0; click < 2; ++click) {
+                EXPECT_TRUE(pictures.Shared().img20x20.Has(shown->view.tbtnSnds->property("imageIndex").toInt()));
+                EXPECT_EQ(shown->view.tbtnSnds->accessibleName(), u"Toggle Sounds"_s);
+                shown->view.tbtnSnds->click();
+            }
+        }
+    }
+}
+
+// The connection icon draws the list's picture of each state; a panel that stops answering
+// changes it at the next refresh, half a poll period later.
+TEST_F(InstallationView, ConnectionIconShowsWhenThePanelStopsAnsweringAndWhenPollingStops)
+{
+    const SharedPictures pictures;
+    const auto shown = Show(NewInstallation(Epanel_Variant::pvQV736E));
+    TFrameInstallation& view = shown->view;
+    ScriptedPoller& poller = LinkOf(0).poller;
+    dialogs.answers.push_back(MsgDlgBtn::OK);
+    view.tbtnRealTime->click();
+    ASSERT_EQ(poller.status, tsRUNNING);
+    EXPECT_EQ(view.Monitor()->RefreshTimer().interval(), static_cast<int>(poller.period / 2));
+
+    const auto drawn = [&view] { return view.pbxConnSts->pixmap().toImage(); };
+    const auto picture = [&pictures](int position) { return pictures.Shared().img20x20.Pixmap(position).toImage(); };
+    QList<QImage> live;
+    for (int refresh = 0; refresh < 2; ++refresh) {
+        view.Monitor()->Refresh();
+        live << drawn();
+    }
+    EXPECT_EQ(live, (QList<QImage>{picture(67), picture(66)}));
+    EXPECT_NE(live[0], live[1]);
+
+    poller.linkFailing = true;
+    view.Monitor()->Refresh();
+    EXPECT_EQ(drawn(), picture(TRealTimeMonitor::kLinkFailingImage));
+    EXPECT_FALSE(live.contains(drawn()));
+
+    poller.status = tsDEAD;
+    view.Monitor()->Refresh();
+    EXPECT_EQ(drawn(), picture(TRealTimeMonitor::kDeadImage));
+    EXPECT_NE(drawn(), picture(TRealTimeMonitor::kLinkFailingImage));
 }

@@ -1,6 +1,15 @@
 // The picture library's index and lookups, the shared image lists and the hint times.
 #include "app/pictures/gui_shared.h"
+
+#include "app/installation_view/frame_installation.h"
+#include "app/installation_view/panel_tree_model.h"
+#include "app/page_framework/frame_page.h"
+#include "app/page_framework/frame_user_mode_settings_page.h"
+#include "app/page_framework/frame_utils_page.h"
+#include "app/pictures/design_pictures.h"
+#include "app/real_time/real_time_monitor.h"
 #include "common/settings/application_configuration.h"
+#include "panel_model/devices/loop_device_model.h"
 #include "common/settings/qv_exception.h"
 #include "test_support/app/gui_test_support.h"
 #include "test_support/app/scripted_dialogs.h"
@@ -9,6 +18,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <set>
+#include <utility>
 
 namespace {
 std::bitset<256> SetOf(std::initializer_list<int> members)
@@ -96,6 +107,24 @@ TEST(PicturesLibrary, TheProgramsLibraryHasTheLogosAndPanelPictures)
     }
 }
 
+TEST(PicturesLibrary, EveryDeviceModelAndBaseHasItsPictures)
+{
+    ScriptedDialogs dialogs;
+    const TPicturesLibraryManager library;
+    const auto drawn = [&library](const char* kind, const char* size, int type) {
+        const TImageMapper* entry = library.FirstMatchingItemInContent(QLatin1String(kind), QLatin1String(size), type, 0);
+        return entry != nullptr && !entry->Graphic.isNull();
+    };
+    for (const SLoopDeviceModel& model : LoopDeviceModels()) {
+        const int type = static_cast<int>(model.type);
+        EXPECT_TRUE(drawn("loopDevice", "250x250", type)) << model.className;
+        EXPECT_TRUE(drawn("loopDevice", "48x48", type)) << model.className;
+    }
+    for (const ELoopDeviceBase_Type base : {ELoopDeviceBase_Type::btNORMAL, ELoopDeviceBase_Type::btISOLATOR, ELoopDeviceBase_Type::btRELAY,
+                                            ELoopDeviceBase_Type::btSOUNDER, ELoopDeviceBase_Type::btADDRESSABLE})
+        EXPECT_TRUE(drawn("loopDeviceBase", "170x90", static_cast<int>(base))) << static_cast<int>(base);
+}
+
 TEST(PicturesLibrary, AMissingLibraryOrIndexIsReportedAndLeavesItEmpty)
 {
     ScriptedDialogs dialogs;
@@ -120,7 +149,7 @@ TEST(GuiShared, PlacesLibraryPicturesAndFindsThemByType)
         <Picture resourceId="BIG"><Properties width="250" height="250" format="svg"/><MappedTo objtype="panel" types="[3]"/></Picture>
         <Other resourceId="X"/>
     </Library>)");
-    const QString svg = SourceDir() + QStringLiteral("/resources/icons/add.svg");
+    const QString svg = SourceDir() + QStringLiteral("/resources/icons/state_dot.svg");
     for (const char* id : {"BASE", "DEV", "BIG", "BIG2"})
         library.AddPicture(QLatin1String(id), svg);
     ScriptedDialogs dialogs;
@@ -159,17 +188,63 @@ TEST(GuiShared, HintTimesFollowTheTooltipsSetting)
     }
 }
 
-TEST(GuiShared, DrawsTheImagesThePagesAddressByPosition)
+// Whether the picture has at least one pixel that is not transparent.
+bool Drawn(const QPixmap& picture)
+{
+    const QImage image = picture.toImage();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y).alpha() != 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+TEST(GuiShared, EveryPositionOfThePictureTableIsDrawnOnce)
 {
     ScriptedDialogs dialogs;
     ScratchSettings settings(QStringLiteral("1000"));
-    const TguiShared shared(settings.settings);
-    for (const int arrow : {0, 1, 2, 3}) {
-        const QImage image = shared.img11x11.Pixmap(arrow).toImage();
-        EXPECT_NE(image.pixelColor(5, 5).alpha(), 0) << "arrow " << arrow;
+    TguiShared shared(settings.settings);
+    std::set<std::pair<const TImageList*, int>> seen;
+    for (const SDesignPicture& picture : DesignPictures()) {
+        const TImageList& list = shared.*picture.list;
+        EXPECT_TRUE(seen.emplace(&list, picture.position).second) << picture.source << " position " << picture.position;
+        EXPECT_TRUE(list.Has(picture.position)) << picture.source;
+        EXPECT_TRUE(Drawn(list.Pixmap(picture.position))) << picture.source;
     }
-    EXPECT_NE(shared.img32x32.Pixmap(9).toImage().pixelColor(16, 16).alpha() + shared.img32x32.Pixmap(9).toImage().pixelColor(12, 24).alpha(), 0);
-    EXPECT_EQ(shared.img48x48.Pixmap(0).size(), QSize(48, 48));
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+}
+
+// The positions the console's windows of this layer ask for by name.
+TEST(GuiShared, EveryPositionTheWindowsAskForHasAPicture)
+{
+    ScriptedDialogs dialogs;
+    ScratchSettings settings(QStringLiteral("1000"));
+    TguiShared shared(settings.settings);
+    struct Asked {
+        TImageList TguiShared::*list;
+        int position;
+        const char* name;
+    };
+    const Asked asked[] = {
+        {&TguiShared::img20x20, TRealTimeMonitor::kIdleImage, "connection idle"},
+        {&TguiShared::img20x20, TRealTimeMonitor::kRunningImage, "connection live"},
+        {&TguiShared::img20x20, TRealTimeMonitor::kRunningImage + 1, "connection live, other phase"},
+        {&TguiShared::img20x20, TRealTimeMonitor::kLinkFailingImage, "connection failing"},
+        {&TguiShared::img20x20, TRealTimeMonitor::kDeadImage, "polling stopped"},
+        {&TguiShared::img20x20, TFrameInstallation::kSoundsOnImage, "sounds on"},
+        {&TguiShared::img20x20, TFrameInstallation::kSoundsOffImage, "sounds muted"},
+        {&TguiShared::img20x20, TFrameUserModeSettingsPage::kPageImage, "user-mode page"},
+        {&TguiShared::img20x20, TFrameUserModeSettingsPage::kSoundFileFoundImage, "sound file found"},
+        {&TguiShared::img20x20, TFrameUserModeSettingsPage::kSoundFileMissingImage, "sound file missing"},
+        {&TguiShared::img20x20, TFrameUtilsPage::kPageImage, "utilities page"},
+        {&TguiShared::img11x11, TPanelTreeModel::kSelectedStateImage, "selected tree node"},
+    };
+    for (const Asked& a : asked)
+        EXPECT_TRUE(Drawn((shared.*a.list).Pixmap(a.position))) << a.name;
+    for (int position = 0; position < 9; ++position)
+        EXPECT_TRUE(Drawn(shared.img32x32.Pixmap(TFramePage::kToolbarImages.at(static_cast<std::size_t>(position))))) << "page toolbar button " << position;
 }
 
 TEST(GuiShared, DisplayKeysBecomeWhatTheDisplayShows)

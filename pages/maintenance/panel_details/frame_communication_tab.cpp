@@ -3,6 +3,7 @@
 #include "app/dialogs/dialog_service.h"
 #include "app/installation_view/installation_progress.h"
 #include "app/pictures/gui_shared.h"
+#include "app/widgets/picture_caption.h"
 #include "app/widgets/tspin_edit.h"
 #include "common/presentation/translated_message_dlg.h"
 #include "common/text/language_mngr.h"
@@ -471,9 +472,10 @@ void TFrameCommunicationTab::btnTestCommChnlClick()
         const bool wrongCode = errorCode == mmeWRONG_INSTALLER_PASSWORD || errorCode == mmeWRONG_PANEL_ID;
         testImage_ = wrongCode ? kWrongCodeImage : kTestFailedImage;
     }
-    if (guiShared() != nullptr)
-        btnTestCommChnl->setIcon(guiShared()->img32x32.Icon(testImage_));
-    btnTestCommChnl->setText(QString());
+    ShowPictureForCaption(*btnTestCommChnl,
+                          guiShared() != nullptr && guiShared()->img32x32.Has(testImage_) ? guiShared()->img32x32.Icon(testImage_)
+                                                                                          : QIcon(),
+                          Tr("Test").toUpper());
     progress.HidePb();
     host_.SetBusy(false);
 }

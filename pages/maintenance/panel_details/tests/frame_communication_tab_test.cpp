@@ -8,6 +8,7 @@
 #include "panel_link/transport/serial_port_names.h"
 #include "panel_model/communicators/qv733_ip.h"
 #include "panel_model/panel/qv_panel.h"
+#include "test_support/app/shared_pictures.h"
 
 #include <QComboBox>
 #include <QInputDialog>
@@ -144,6 +145,19 @@ TEST_F(CommunicationTab, ATooShortPasswordIsResetWithAWarning)
 class CommunicationTabOnSim : public CommunicationTab
 {
 protected:
+    // The test result shows as a picture of the shared 32 x 32 list, with the caption kept as the
+    // button's tooltip and accessible name.
+    void ExpectResultPicture(int position) const
+    {
+        EXPECT_EQ(tab->TestImage(), position);
+        EXPECT_TRUE(pictures.Shared().img32x32.Has(position));
+        EXPECT_EQ(tab->btnTestCommChnl->icon().pixmap(32, 32).toImage(), pictures.Shared().img32x32.Pixmap(position).toImage());
+        EXPECT_TRUE(tab->btnTestCommChnl->text().isEmpty());
+        EXPECT_EQ(tab->btnTestCommChnl->toolTip(), u"TEST"_s);
+        EXPECT_EQ(tab->btnTestCommChnl->accessibleName(), u"TEST"_s);
+    }
+
+    const SharedPictures pictures;
     // Types the simulated panel's pty as the serial device.
     void ChooseDevice(const QString& path)
     {
@@ -182,8 +196,7 @@ TEST_F(CommunicationTabOnSim, ADevicePathBecomesTheSerialPortAndPassesTheTest)
     tab->btnTestCommChnl->click();
 
     EXPECT_EQ(dialogs.Messages(), QStringList());
-    EXPECT_EQ(tab->TestImage(), TFrameCommunicationTab::kTestPassedImage);
-    EXPECT_TRUE(tab->btnTestCommChnl->text().isEmpty());
+    ExpectResultPicture(TFrameCommunicationTab::kTestPassedImage);
     EXPECT_EQ(Channel().ChannelType(), cctSERIAL);
     EXPECT_EQ(Channel().InitCanaleSeriale.devicePath, sim->PtyPath());
     EXPECT_EQ(Channel().InitCanaleSeriale.portNumber, SerialPortNames::NumberForPath(sim->PtyPath()));
@@ -217,7 +230,7 @@ TEST_F(CommunicationTabOnSim, AWrongInstallerPasswordShowsThePasswordErrorAndIts
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_EQ(dialogs.shown[0].caption, u"Error"_s);
     EXPECT_EQ(dialogs.shown[0].message, MmErrorMessage(mmeWRONG_INSTALLER_PASSWORD, Manager().LastAdditionalErrorInfo()));
-    EXPECT_EQ(tab->TestImage(), TFrameCommunicationTab::kWrongCodeImage);
+    ExpectResultPicture(TFrameCommunicationTab::kWrongCodeImage);
 
     // A new channel kind puts the caption back and clears the result.
     tab->cmbCommChannel->setCurrentIndex(0);
