@@ -21,6 +21,7 @@
 #include "common/presentation/translated_message_dlg.h"
 #include "common/settings/qv_exception.h"
 #include "common/text/language_mngr.h"
+#include "common/text/translated.h"
 #include "common/xml/class_name.h"
 #include "panel_model/installation/qv_installation.h"
 #include "panel_model/panel/qv_panel.h"
@@ -299,8 +300,7 @@ void TFrameInstallation::ShowFoldArrow(QLabel* arrow, bool expanded)
 
 QString TFrameInstallation::Tr(const char* english) const
 {
-    const QString text = QString::fromLatin1(english);
-    return linkedLang != nullptr ? linkedLang->CaricaStringa(text) : text;
+    return ::Tr(linkedLang, english);
 }
 
 template <class Handler>

@@ -7,6 +7,7 @@
 #include "common/maps/real_time_installation.h"
 #include "common/presentation/translated_message_dlg.h"
 #include "common/text/language_mngr.h"
+#include "common/text/translated.h"
 #include "panel_model/options/qv_panel_user.h"
 #include "panel_model/panel/qv_panel.h"
 
@@ -111,8 +112,7 @@ void TFrameUserModeSettingsPage::LinkInstallation(TQVInstallation* InstTolink)
 
 QString TFrameUserModeSettingsPage::Tr(const char* english) const
 {
-    const QString text = QString::fromLatin1(english);
-    return linkedLang != nullptr ? linkedLang->CaricaStringa(text) : text;
+    return ::Tr(linkedLang, english);
 }
 
 void TFrameUserModeSettingsPage::CaricaLingua()

@@ -6,6 +6,7 @@
 #include "common/presentation/translated_message_dlg.h"
 #include "common/settings/qv_exception.h"
 #include "common/text/language_mngr.h"
+#include "common/text/translated.h"
 
 namespace {
 // The poller may finish a cycle it had begun before it sees the pause.
@@ -22,8 +23,7 @@ TWholePanelCommands::TWholePanelCommands(TQVPanel& panel, IWholePanelLink& link,
 
 QString TWholePanelCommands::Tr(const char* english) const
 {
-    const QString text = QString::fromLatin1(english);
-    return language_ != nullptr ? language_->CaricaStringa(text) : text;
+    return ::Tr(language_, english);
 }
 
 void TWholePanelCommands::Begin()

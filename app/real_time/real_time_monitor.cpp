@@ -7,6 +7,7 @@
 #include "common/presentation/translated_message_dlg.h"
 #include "common/settings/qv_exception.h"
 #include "common/text/language_mngr.h"
+#include "common/text/translated.h"
 #include "panel_link/message_manager/mm_error_code.h"
 #include "panel_model/panel/qv_panel.h"
 
@@ -25,8 +26,7 @@ TRealTimeMonitor::~TRealTimeMonitor() = default;
 
 QString TRealTimeMonitor::Tr(const char* english) const
 {
-    const QString text = QString::fromLatin1(english);
-    return language_ != nullptr ? language_->CaricaStringa(text) : text;
+    return ::Tr(language_, english);
 }
 
 bool TRealTimeMonitor::UserMode() const

@@ -7,6 +7,7 @@
 #include "common/presentation/translated_message_dlg.h"
 #include "common/text/language_mngr.h"
 #include "common/text/text_helpers.h"
+#include "common/text/translated.h"
 #include "common/xml/class_name.h"
 #include "pages/maintenance/panel_details/communication_tab_host.h"
 #include "panel_link/message_manager/mm_error_code.h"
@@ -162,8 +163,7 @@ void TFrameCommunicationTab::LinkPanel(TQVPanel* PnlTolink)
 
 QString TFrameCommunicationTab::Tr(const char* english) const
 {
-    const QString text = QString::fromLatin1(english);
-    return linkedLang != nullptr ? linkedLang->CaricaStringa(text) : text;
+    return ::Tr(linkedLang, english);
 }
 
 void TFrameCommunicationTab::CaricaLingua()

@@ -4,6 +4,7 @@
 #include "app/pictures/gui_shared.h"
 #include "common/settings/qv_exception.h"
 #include "common/text/language_mngr.h"
+#include "common/text/translated.h"
 #include "pages/maintenance/panel_details/frame_communication_tab.h"
 
 #include <QTabWidget>
@@ -34,14 +35,10 @@ void TFramePanelDetailsPage::LinkPanel(TQVPanel* PnlTolink, TQVInstallation* own
 
 void TFramePanelDetailsPage::CaricaLingua()
 {
-    const auto translated = [this](const char* english) {
-        const QString text = QString::fromLatin1(english);
-        return linkedLang != nullptr ? linkedLang->CaricaStringa(text) : text;
-    };
-    SetTitle(translated("Panel Details").toUpper());
+    SetTitle(Tr(linkedLang, "Panel Details").toUpper());
     if (guiShared() != nullptr)
         SetPageIcon(guiShared()->img20x20.Pixmap(kPageImage));
-    pcTabPages->setTabText(pcTabPages->indexOf(Communication), translated("Communication"));
+    pcTabPages->setTabText(pcTabPages->indexOf(Communication), Tr(linkedLang, "Communication"));
     Communication->CaricaLingua();
 }
 
