@@ -153,7 +153,14 @@ TEST_F(WholePanelCommands, AFailureRaisedMidRunStillRestoresTheViewAndRealTime)
         host.calls.clear();
         link.calls.clear();
         link.raisesAt = QString::fromLatin1(c.raisesAt);
-        EXPECT_THROW(c.send ? commands.tbtnDownloadAllClick() : commands.actReadAllExecute(), QvException) << c.name;
+        // The read shows what its run raised itself; the send passes it on to the view.
+        bool raised = false;
+        try {
+            c.send ? commands.tbtnDownloadAllClick() : commands.actReadAllExecute();
+        } catch (const QvException&) {
+            raised = true;
+        }
+        EXPECT_EQ(raised, c.send) << c.name;
         EXPECT_EQ(link.calls.constLast(), QString::fromLatin1(c.raisesAt)) << c.name;
         EXPECT_EQ(host.calls.join(u','), QString::fromLatin1(c.hostCalls)) << c.name;
         EXPECT_EQ(poller.commands.join(u','), QString::fromLatin1(c.pollerCommands)) << c.name;

@@ -403,6 +403,11 @@ TEST_F(MainWindowFixture, NewAndOpenThroughTheMenuLandOnTheStartPage)
     TQonInstallationViewCore viewCore;
     SetInstallationViewFactory(InstallationViewTabFactory(viewCore));
     const auto noViews = qScopeGuard([] { SetInstallationViewFactory(nullptr); });
+    // The views go before the core they were made over.
+    const auto closeAll = qScopeGuard([this] {
+        while (window.pcInstallations->count() > 0)
+            window.CloseInstallation(false);
+    });
     const auto viewAt = [this](int tab) -> TFrameInstallation& { return static_cast<TInstallationViewTab&>(*window.ViewAt(tab)).View(); };
 
     ScriptNewPanelDialog();
