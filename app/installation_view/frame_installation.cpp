@@ -1,6 +1,7 @@
 #include "app/installation_view/frame_installation.h"
 
 #include "app/dialogs/dialog_service.h"
+#include "app/dialogs/slot_guard.h"
 #include "app/installation_view/installation_page_factories.h"
 #include "app/installation_view/installation_progress.h"
 #include "app/installation_view/installation_view_core.h"
@@ -11,6 +12,7 @@
 #include "app/page_framework/frame_page.h"
 #include "app/page_framework/frame_user_mode_settings_page.h"
 #include "app/page_framework/frame_utils_page.h"
+#include "app/page_framework/panel_operation.h"
 #include "app/panel_commands/whole_panel_link.h"
 #include "app/pictures/gui_shared.h"
 #include "app/real_time/audio_player.h"
@@ -21,7 +23,8 @@
 #include "common/presentation/translated_message_dlg.h"
 #include "common/settings/qv_exception.h"
 #include "common/text/language_mngr.h"
-#include "common/xml/class_name.h"
+#include "common/text/translated.h"
+#include "panel_link/message_manager/qv_panel_link_parts.h"
 #include "panel_model/installation/qv_installation.h"
 #include "panel_model/panel/qv_panel.h"
 
@@ -135,14 +138,15 @@ constexpr FailureLayout kFailureLayouts[] = {
 };
 constexpr FailureLayout kOtherFailures = {"", " Exception Occurred: with message: ", false};
 
-QString FailureMessage(const std::exception& error, const char* where)
+QString FailureMessage(const std::exception_ptr& failure, const char* where)
 {
+    const SRaised raised = DescribeRaised(failure);
     const FailureLayout* layout = &kOtherFailures;
     for (const FailureLayout& candidate : kFailureLayouts) {
         if (qstrcmp(candidate.where, where) == 0)
             layout = &candidate;
     }
-    return ClassNameOf(typeid(error)) + QLatin1StringView(layout->afterClass) + QString::fromUtf8(error.what()) +
+    return raised.className + QLatin1StringView(layout->afterClass) + raised.text +
            (layout->trace ? QStringLiteral("\nStack Trace:") : QString()) + QStringLiteral("\nTFrameInstallation.") +
            QLatin1StringView(where);
 }
@@ -299,8 +303,7 @@ void TFrameInstallation::ShowFoldArrow(QLabel* arrow, bool expanded)
 
 QString TFrameInstallation::Tr(const char* english) const
 {
-    const QString text = QString::fromLatin1(english);
-    return linkedLang != nullptr ? linkedLang->CaricaStringa(text) : text;
+    return ::Tr(linkedLang, english);
 }
 
 template <class Handler>
@@ -308,9 +311,9 @@ void TFrameInstallation::Guarded(const char* where, Handler&& handler)
 {
     try {
         handler();
-    } catch (const std::exception& error) {
-        TranslatedMessageDlg(MsgDlgType::Custom, QString(), FailureMessage(error, where), {MsgDlgBtn::OK}, MsgDlgBtn::OK,
-                             nullptr);
+    } catch (...) {
+        TranslatedMessageDlg(MsgDlgType::Custom, QString(), FailureMessage(std::current_exception(), where), {MsgDlgBtn::OK},
+                             MsgDlgBtn::OK, nullptr);
     }
 }
 
@@ -470,8 +473,7 @@ void TFrameInstallation::LinkSelectedPanel()
     monitor_ = std::make_unique<TRealTimeMonitor>(*selPanel, panelLink_->Poller(), *viewed_, *this, *sgRealTimeLog, *player_,
                                                   *gPnlProgress, linkedLang);
     connect(monitor_.get(), &TRealTimeMonitor::Refreshed, this, &TFrameInstallation::RealTimeRefreshed);
-    commands_ = std::make_unique<TWholePanelCommands>(*selPanel, panelLink_->WholePanelLink(), panelLink_->Poller(), *this,
-                                                      *gPnlProgress, linkedLang);
+    commands_ = std::make_unique<TWholePanelCommands>(*selPanel, panelLink_->WholePanelLink(), *this, linkedLang);
     RefreshConnectionIcon();
 }
 
@@ -498,14 +500,13 @@ bool TFrameInstallation::SelectNode(int position)
 
 void TFrameInstallation::tvPanelChange(const QModelIndex& index)
 {
-    if (Busy())
-        return;
-    SetBusy(true);
     Guarded("tvPanelChange", [&] {
+        const TPanelOperation operation(static_cast<IPageHost&>(*this), -1);
+        if (!operation.Acquired())
+            return;
         treeModel_.MarkSelectedNode(index);
         ApriPagina(treeModel_.PageOf(index), treeModel_.ParameterOf(index));
     });
-    SetBusy(false);
 }
 
 void TFrameInstallation::ApriPagina(EswPage_Type pageToShow, quint8 parameter)
@@ -532,6 +533,7 @@ void TFrameInstallation::ApriPagina(EswPage_Type pageToShow, quint8 parameter)
         }
         TFramePageSimple* page = CreatePage(pageToShow, parameter);
         page->setObjectName(QString());
+        page->LinkHost(this);
         page->LinkPanel(selPanel, linkedInstallation);
         page->LinkLangMngr(linkedLang);
         pageShown = pageToShow;
@@ -552,7 +554,7 @@ TFramePageSimple* TFrameInstallation::CreatePage(EswPage_Type kind, quint8 param
     switch (kind) {
     case EswPage_Type::ptUSER_MODE: {
         auto* page = new TFrameUserModeSettingsPage(pnlBody);
-        page->LinkHost(this);
+        page->LinkUserModeHost(this);
         return page;
     }
     case EswPage_Type::ptUTILS:
@@ -657,21 +659,19 @@ void TFrameInstallation::EnableDisableLoopElement(bool Enable, quint8 loopIdx, q
     Guarded("EnableDisableLoopElement", [&] {
         if (DialogService().ExecModal(keypad) != QDialog::Accepted)
             return;
-        IRealTimePoller& poller = panelLink_->Poller();
-        gPnlProgress->ResetPb(3);
-        gPnlProgress->ShowPb();
-        gPnlProgress->IncrementPb(0, QStringLiteral("Pausing Real Time.."));
-        if (!poller.SetCommand(tcPAUSE))
+        TPanelOperation operation(static_cast<IPageHost&>(*this), 3);
+        if (!operation.Acquired())
+            return;
+        if (!operation.PauseRealTime())
             throw QvException(QStringLiteral("Unable to Pause real Time"));
-        gPnlProgress->IncrementPb(1, QStringLiteral("Issuing Command.."));
+        operation.Step(QStringLiteral("Issuing Command.."));
         EmmErrorCode errorCode = mmeNONE;
         if (!panelLink_->SendEnaDisabLoopDeviceCommand(Enable, keypad.PasswordValue(), loopIdx, Address, channel, errorCode))
             panelLink_->WholePanelLink().ShowErrorMessageDialog(errorCode);
-        gPnlProgress->IncrementPb(1, QStringLiteral("Resuming Real Time.."));
-        poller.SetCommand(tcRUN);
-        gPnlProgress->IncrementPb(1, QStringLiteral("Done"));
+        operation.Step(QStringLiteral("Resuming Real Time.."));
+        operation.ResumeRealTime();
+        operation.Step(QStringLiteral("Done"));
     });
-    gPnlProgress->HidePb();
 }
 
 void TFrameInstallation::GoLive()
@@ -696,9 +696,11 @@ void TFrameInstallation::tbtnDownloadAllClick()
 
 void TFrameInstallation::tbtnSndsClick()
 {
-    if (monitor_ != nullptr)
-        monitor_->SetSoundsMuted(!monitor_->SoundsMuted());
-    AggiornaPulsanti();
+    Guarded("tbtnSndsClick", [this] {
+        if (monitor_ != nullptr)
+            monitor_->SetSoundsMuted(!monitor_->SoundsMuted());
+        AggiornaPulsanti();
+    });
 }
 
 bool TFrameInstallation::Busy() const
@@ -709,6 +711,20 @@ bool TFrameInstallation::Busy() const
 void TFrameInstallation::SetBusy(bool busy)
 {
     core_.SetFlagBusy(busy);
+}
+
+IRealTimePoller& TFrameInstallation::Poller()
+{
+    if (panelLink_ == nullptr)
+        throw QvException(QStringLiteral("The selected panel has no link"));
+    return panelLink_->Poller();
+}
+
+TQVMessageManager& TFrameInstallation::Manager()
+{
+    if (selPanel == nullptr)
+        throw QvException(QStringLiteral("No panel is selected"));
+    return PanelLinkParts(*selPanel).MessageMngr();
 }
 
 int TFrameInstallation::ActiveRealTimeConnections() const
@@ -738,13 +754,15 @@ void TFrameInstallation::RealTimeSwitched(bool on)
 
 void TFrameInstallation::RealTimeRefreshed(bool live)
 {
-    if (live && frameRemUi != nullptr)
-        frameRemUi->DataToForm();
-    if (live && (pageShown == EswPage_Type::ptLOOP || pageShown == EswPage_Type::ptZONE)) {
-        if (auto* gridPage = dynamic_cast<IRealTimeGridPage*>(frameShown))
-            gridPage->CaricaGriglia();
-    }
-    RefreshConnectionIcon();
+    Guarded("tmrRealTimeUpdateTimer", [&] {
+        if (live && frameRemUi != nullptr)
+            frameRemUi->DataToForm();
+        if (live && (pageShown == EswPage_Type::ptLOOP || pageShown == EswPage_Type::ptZONE)) {
+            if (auto* gridPage = dynamic_cast<IRealTimeGridPage*>(frameShown))
+                gridPage->CaricaGriglia();
+        }
+        RefreshConnectionIcon();
+    });
 }
 
 void TFrameInstallation::RefreshConnectionIcon()

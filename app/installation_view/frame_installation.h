@@ -6,13 +6,15 @@
 // time (or the logo) and, while real time runs, the real-time log grid. The progress area at
 // the bottom is driven by every long panel operation of the view and its pages.
 //
-// The view serves the pieces it hosts: real-time monitoring (IRealTimeHost), the whole-panel
-// read and send (IWholePanelHost) and the user-mode settings page (IUserModePageHost).
+// The view serves the pieces it hosts: every page (IPageHost, handed to the page when it is
+// linked), real-time monitoring (IRealTimeHost), the whole-panel read and send
+// (IWholePanelHost) and the user-mode settings page's own needs (IUserModePageHost).
 // Every handler catches what its work raises and shows it as a plain message; the view stays
 // usable.
 #include "app/installation_view/panel_tree_model.h"
 #include "app/installation_view/sw_page_type.h"
 #include "app/installation_view/user_mode_page_host.h"
+#include "app/page_framework/page_host.h"
 #include "app/page_framework/tavrin_frame.h"
 #include "app/panel_commands/whole_panel_commands.h"
 #include "app/real_time/real_time_monitor.h"
@@ -35,7 +37,11 @@ class TQVInstallation;
 class TRealTimeLogGrid;
 class TViewedQVInstallation;
 
-class TFrameInstallation : public TTavrinFrame, public IRealTimeHost, public IWholePanelHost, public IUserModePageHost
+class TFrameInstallation : public TTavrinFrame,
+                           public IPageHost,
+                           public IRealTimeHost,
+                           public IWholePanelHost,
+                           public IUserModePageHost
 {
     Q_OBJECT
 
@@ -109,9 +115,13 @@ public:
     TRealTimeMonitor* Monitor() const { return monitor_.get(); }
     int ConnectionImage() const { return connectionImage_; }
 
-    // IRealTimeHost and IWholePanelHost
+    // IPageHost, IRealTimeHost and IWholePanelHost. The poller and the message manager are
+    // those of the selected panel, which must have its link.
     bool Busy() const override;
-    void SetBusy(bool busy) override;
+    TInstallationProgress& Progress() override { return *gPnlProgress; }
+    IRealTimePoller& Poller() override;
+    TQVMessageManager& Manager() override;
+    const TlanguageMngr* Language() const override { return linkedLang; }
     int ActiveRealTimeConnections() const override;
     bool CheckPanelAndVersion(EmmErrorCode& errorCode) override;
     void ShowErrorMessageDialog(EmmErrorCode errorCode) override;
@@ -122,7 +132,6 @@ public:
 
     // IUserModePageHost
     IAudioPlayer& AudioPlayer() override { return *player_; }
-    TInstallationProgress& Progress() override { return *gPnlProgress; }
     QIcon Image20(int index) const override;
     QString ChooseAudioFile(const QString& title, const QString& currentFile) override;
     std::optional<QString> EnterUnlockCode(const QString& caption) override;
@@ -161,6 +170,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void SetBusy(bool busy) override;
     void BuildLayout();
     // Collapses the area to its title when it is taller, expands it to its full height
     // otherwise; the arrow shows which.

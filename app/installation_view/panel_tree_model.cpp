@@ -3,6 +3,7 @@
 #include "app/installation_view/viewed_installation.h"
 #include "common/settings/qv_exception.h"
 #include "common/text/language_mngr.h"
+#include "common/text/translated.h"
 #include "panel_model/catalogue/cfg_db.h"
 #include "panel_model/communicators/qv733_ip.h"
 #include "panel_model/communicators/qv733_pstn.h"
@@ -239,8 +240,7 @@ int TPanelTreeModel::AddTranslatedNode(int parent, const char* english, int imag
 
 QString TPanelTreeModel::Translated(const char* english) const
 {
-    const QString text = QString::fromLatin1(english);
-    return language_ != nullptr ? language_->CaricaStringa(text) : text;
+    return ::Tr(language_, english);
 }
 
 QString TPanelTreeModel::RootCaption() const

@@ -38,6 +38,11 @@ TFramePageSimple::TFramePageSimple(QWidget* parent)
     connect(this, &TTavrinFrame::OnHide, this, [this](TTavrinFrame* sender) { FrameHide(sender); });
 }
 
+void TFramePageSimple::LinkHost(IPageHost* host)
+{
+    host_ = host;
+}
+
 void TFramePageSimple::LinkLangMngr(const TlanguageMngr* LangToLink)
 {
     linkedLang = LangToLink;

@@ -1,11 +1,12 @@
 #pragma once
 // A page of the installation view: a title bar with the page's icon across the top and the
-// page's own content below it (pnlClient). The host links the page to the language manager,
-// the panel and its installation (links only: a page owns no model object), then calls
+// page's own content below it (pnlClient). The host links the page to itself (IPageHost), the
+// language manager, the panel and its installation (links only: a page owns no model object), then calls
 // ComputeVisibility, CaricaLingua and DataToForm; before it closes the page it calls
 // FormToData. FrameShow and FrameHide run whenever the page is shown or hidden.
 #include "app/page_framework/tavrin_frame.h"
 
+class IPageHost;
 class QFrame;
 class QLabel;
 class TlanguageMngr;
@@ -19,6 +20,8 @@ class TFramePageSimple : public TTavrinFrame
 public:
     explicit TFramePageSimple(QWidget* parent = nullptr);
 
+    // The view that shows the page; kept, not owned.
+    virtual void LinkHost(IPageHost* host);
     virtual void LinkLangMngr(const TlanguageMngr* LangToLink);
     // Links the panel and then, through LinkInstallation, the installation that owns it.
     virtual void LinkPanel(TQVPanel* PnlTolink, TQVInstallation* owner);
@@ -39,6 +42,7 @@ public:
     // The page's 20 x 20 icon at the left end of the title bar.
     void SetPageIcon(const QPixmap& icon);
 
+    IPageHost* Host() const { return host_; }
     const TlanguageMngr* LinkedLang() const { return linkedLang; }
     TQVPanel* LinkedPanel() const { return linkedPanel; }
     TQVInstallation* LinkedInstallation() const { return linkedInstallation; }
@@ -49,6 +53,7 @@ public:
     QWidget* pnlClient;
 
 protected:
+    IPageHost* host_ = nullptr;
     const TlanguageMngr* linkedLang = nullptr;
     TQVPanel* linkedPanel = nullptr;
     TQVInstallation* linkedInstallation = nullptr;

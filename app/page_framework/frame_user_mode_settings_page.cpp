@@ -7,6 +7,7 @@
 #include "common/maps/real_time_installation.h"
 #include "common/presentation/translated_message_dlg.h"
 #include "common/text/language_mngr.h"
+#include "common/text/translated.h"
 #include "panel_model/options/qv_panel_user.h"
 #include "panel_model/panel/qv_panel.h"
 
@@ -111,15 +112,14 @@ void TFrameUserModeSettingsPage::LinkInstallation(TQVInstallation* InstTolink)
 
 QString TFrameUserModeSettingsPage::Tr(const char* english) const
 {
-    const QString text = QString::fromLatin1(english);
-    return linkedLang != nullptr ? linkedLang->CaricaStringa(text) : text;
+    return ::Tr(linkedLang, english);
 }
 
 void TFrameUserModeSettingsPage::CaricaLingua()
 {
     SetTitle(Tr("User Mode Settings").toUpper());
-    if (host_ != nullptr)
-        SetPageIcon(host_->Image20(kPageImage).pixmap(20, 20));
+    if (userModeHost_ != nullptr)
+        SetPageIcon(userModeHost_->Image20(kPageImage).pixmap(20, 20));
     gbWorkingMode->setTitle(Tr("Working Mode"));
     rbInstaller->setText(Tr("Installer Mode"));
     rbUser->setText(Tr("User Mode"));
@@ -146,8 +146,8 @@ void TFrameUserModeSettingsPage::DataToForm()
         rbUser->setChecked(true);
     for (int tag = 0; tag < kSoundRows; ++tag)
         beSnd[static_cast<std::size_t>(tag)]->setText(FileNameOnly(SoundPath(tag)));
-    if (host_ != nullptr) {
-        const IAudioPlayer& player = host_->AudioPlayer();
+    if (userModeHost_ != nullptr) {
+        const IAudioPlayer& player = userModeHost_->AudioPlayer();
         lblAudioOutputDevice->setText(QStringLiteral("Device :") + player.OutputDeviceName() + u'\n' +
                                       QStringLiteral("Aternative Device count :") +
                                       QString::number(player.AlternativeDeviceCount()));
@@ -167,14 +167,14 @@ void TFrameUserModeSettingsPage::RefreshPlayButtons()
         QToolButton* button = btnPlay[static_cast<std::size_t>(tag)];
         const int image = QFileInfo(SoundPath(tag)).isFile() ? kSoundFileFoundImage : kSoundFileMissingImage;
         button->setProperty("imageIndex", image);
-        if (host_ != nullptr)
-            button->setIcon(host_->Image20(image));
+        if (userModeHost_ != nullptr)
+            button->setIcon(userModeHost_->Image20(image));
     }
 }
 
 void TFrameUserModeSettingsPage::ChooseSoundFile(int tag)
 {
-    const QString chosen = host_->ChooseAudioFile(Tr("Open Audio File"), SoundPath(tag));
+    const QString chosen = userModeHost_->ChooseAudioFile(Tr("Open Audio File"), SoundPath(tag));
     if (!chosen.isEmpty()) {
         SoundPath(tag) = chosen;
         beSnd[static_cast<std::size_t>(tag)]->setText(FileNameOnly(chosen));
@@ -184,7 +184,7 @@ void TFrameUserModeSettingsPage::ChooseSoundFile(int tag)
 
 void TFrameUserModeSettingsPage::PlaySound(int tag)
 {
-    IAudioPlayer& player = host_->AudioPlayer();
+    IAudioPlayer& player = userModeHost_->AudioPlayer();
     const QString path = SoundPath(tag);
     bool played = true;
     if (player.IsPlaying() && player.FileName() == path) {
@@ -197,7 +197,7 @@ void TFrameUserModeSettingsPage::PlaySound(int tag)
         played = player.Open(path) && player.Start();
     }
     if (!played) {
-        TInstallationProgress& progress = host_->Progress();
+        TInstallationProgress& progress = userModeHost_->Progress();
         progress.ResetPb(0);
         progress.IncrementPb(0, Tr("Unable to play sound"), Tr("Please ensure to have speakers connected"));
         progress.ShowPb();
@@ -226,7 +226,7 @@ void TFrameUserModeSettingsPage::SwitchToUserMode()
                                                     {MsgDlgBtn::Yes, MsgDlgBtn::No}, MsgDlgBtn::No, linkedLang);
     if (answer == ModalResult::Yes) {
         viewedInstallation->SetWorkingMode(EWorkingMode::wmUSER_MODE);
-        host_->WorkingModeChanged();
+        userModeHost_->WorkingModeChanged();
     } else {
         rbInstaller->setChecked(true);
     }
@@ -235,10 +235,10 @@ void TFrameUserModeSettingsPage::SwitchToUserMode()
 
 void TFrameUserModeSettingsPage::UnlockInstallerMode()
 {
-    const std::optional<QString> typed = host_->EnterUnlockCode(Tr("Password to unlock"));
+    const std::optional<QString> typed = userModeHost_->EnterUnlockCode(Tr("Password to unlock"));
     if (typed && IsUnlockCode(*typed)) {
         viewedInstallation->SetWorkingMode(EWorkingMode::wmINSTALLER_MODE);
-        host_->WorkingModeChanged();
+        userModeHost_->WorkingModeChanged();
         ComputeVisibility();
         return;
     }

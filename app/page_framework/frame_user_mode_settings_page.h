@@ -41,7 +41,7 @@ public:
     void LinkInstallation(TQVInstallation* InstTolink) override;
     // The installation as the view sees it (tests link their own).
     void LinkViewedInstallation(IViewedInstallation* InstTolink) { viewedInstallation = InstTolink; }
-    void LinkHost(IUserModePageHost* host) { host_ = host; }
+    void LinkUserModeHost(IUserModePageHost* host) { userModeHost_ = host; }
 
     void CaricaLingua() override;
     // The advanced group (the unlock code) only in installer mode.
@@ -76,5 +76,5 @@ private:
 
     std::unique_ptr<TViewedQVInstallation> ownViewedInstallation;
     IViewedInstallation* viewedInstallation = nullptr;
-    IUserModePageHost* host_ = nullptr;
+    IUserModePageHost* userModeHost_ = nullptr;
 };

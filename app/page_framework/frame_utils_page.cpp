@@ -4,6 +4,7 @@
 #include "app/pictures/gui_shared.h"
 #include "common/settings/core_services.h"
 #include "common/text/language_mngr.h"
+#include "common/text/translated.h"
 #include "panel_model/panel/qv_panel.h"
 
 #include <QTabWidget>
@@ -59,15 +60,11 @@ void TFrameUtilsPage::LinkInstallation(TQVInstallation* InstTolink)
 
 void TFrameUtilsPage::CaricaLingua()
 {
-    auto translated = [this](const char* english) {
-        const QString text = QString::fromLatin1(english);
-        return linkedLang != nullptr ? linkedLang->CaricaStringa(text) : text;
-    };
-    SetTitle(translated("Utilities").toUpper());
+    SetTitle(Tr(linkedLang, "Utilities").toUpper());
     if (guiShared() != nullptr)
         SetPageIcon(guiShared()->img20x20.Pixmap(kPageImage));
     for (int index = 0; index < kUtilsTabCount; ++index)
-        pcTabPages->setTabText(index, translated(kTabs[index].caption));
+        pcTabPages->setTabText(index, Tr(linkedLang, kTabs[index].caption));
 }
 
 void TFrameUtilsPage::ComputeVisibility()

@@ -5,6 +5,7 @@
 #include "common/presentation/translated_message_dlg.h"
 #include "common/settings/version_number.h"
 #include "common/text/language_mngr.h"
+#include "common/text/translated.h"
 #include "common/xml/class_name.h"
 #include "panel_model/communicators/qv733_ip.h"
 #include "panel_model/communicators/qv733_pstn.h"
@@ -64,8 +65,7 @@ TWholePanelRun::TWholePanelRun(TQVPanel& panel, IWholePanelLink& link, TInstalla
 
 QString TWholePanelRun::Tr(const char* english) const
 {
-    const QString text = QString::fromLatin1(english);
-    return language_ != nullptr ? language_->CaricaStringa(text) : text;
+    return ::Tr(language_, english);
 }
 
 void TWholePanelRun::Step(int val, const QString& bold, const QString& normal)

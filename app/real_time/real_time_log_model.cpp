@@ -2,6 +2,7 @@
 
 #include "common/settings/qv_exception.h"
 #include "common/text/language_mngr.h"
+#include "common/text/translated.h"
 #include "panel_model/log/log_decoding.h"
 #include "panel_model/log/qv733_log_entry.h"
 #include "panel_model/panel/qv_panel.h"
@@ -120,6 +121,5 @@ QVariant TRealTimeLogModel::headerData(int section, Qt::Orientation orientation,
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
-    const QString english = QString::fromLatin1(kHeaders[section]);
-    return language_ != nullptr ? language_->CaricaStringa(english) : english;
+    return Tr(language_, kHeaders[section]);
 }

@@ -1,16 +1,20 @@
 #include "app/real_time/real_time_monitor.h"
 
+#include "app/dialogs/slot_guard.h"
 #include "app/installation_view/installation_progress.h"
 #include "app/installation_view/viewed_installation.h"
+#include "app/page_framework/panel_operation.h"
 #include "app/real_time/real_time_log_grid.h"
 #include "app/real_time/real_time_poller.h"
 #include "common/presentation/translated_message_dlg.h"
 #include "common/settings/qv_exception.h"
 #include "common/text/language_mngr.h"
+#include "common/text/translated.h"
 #include "panel_link/message_manager/mm_error_code.h"
 #include "panel_model/panel/qv_panel.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 
 TRealTimeMonitor::TRealTimeMonitor(TQVPanel& panel, IRealTimePoller& poller, IViewedInstallation& installation,
                                    IRealTimeHost& host, TRealTimeLogGrid& logGrid, IAudioPlayer& player,
@@ -18,15 +22,14 @@ TRealTimeMonitor::TRealTimeMonitor(TQVPanel& panel, IRealTimePoller& poller, IVi
     : panel_(panel), poller_(poller), installation_(installation), host_(host), logGrid_(logGrid), progress_(progress),
       language_(language), sounds_(player)
 {
-    connect(&timer_, &QTimer::timeout, this, &TRealTimeMonitor::Refresh);
+    connect(&timer_, &QTimer::timeout, this, &TRealTimeMonitor::RefreshTick);
 }
 
 TRealTimeMonitor::~TRealTimeMonitor() = default;
 
 QString TRealTimeMonitor::Tr(const char* english) const
 {
-    const QString text = QString::fromLatin1(english);
-    return language_ != nullptr ? language_->CaricaStringa(text) : text;
+    return ::Tr(language_, english);
 }
 
 bool TRealTimeMonitor::UserMode() const
@@ -40,16 +43,15 @@ bool TRealTimeMonitor::Switch(bool on, bool verify)
         return on_;
     if (on && verify && !MayStart())
         return on_;
-    host_.SetBusy(true);
-    try {
-        ApplySwitch(on);
-    } catch (...) {
-        host_.SetBusy(false);
-        host_.RealTimeSwitched(on_);
-        throw;
+    // Declared first: the view shows the outcome once the operation gave back the flag, also
+    // when the switch raised.
+    auto switched = qScopeGuard([this] { host_.RealTimeSwitched(on_); });
+    TPanelOperation operation(host_, -1);
+    if (!operation.Acquired()) {
+        switched.dismiss();
+        return on_;
     }
-    host_.SetBusy(false);
-    host_.RealTimeSwitched(on_);
+    ApplySwitch(on);
     return on_;
 }
 
@@ -106,6 +108,17 @@ void TRealTimeMonitor::WarnAboutMissingSounds()
             return;
         }
     }
+}
+
+void TRealTimeMonitor::RefreshTick()
+{
+    // A tick that comes while an earlier one is still running (its failure box is open, or a
+    // refresh lets events through) is skipped.
+    if (refreshing_)
+        return;
+    refreshing_ = true;
+    GuardSlot(QStringLiteral("TFrameInstallation.tmrRealTimeUpdateTimer"), [this] { Refresh(); });
+    refreshing_ = false;
 }
 
 void TRealTimeMonitor::Refresh()

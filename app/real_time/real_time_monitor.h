@@ -6,6 +6,7 @@
 //
 // Switching acts on what the user asked: on sends RUN, off sends PAUSE, whatever state the
 // thread was found in.
+#include "app/page_framework/panel_operation_host.h"
 #include "app/real_time/alarm_sounds.h"
 #include "panel_link/live/polling_thread.h"
 
@@ -22,13 +23,9 @@ class TRealTimeLogGrid;
 enum EmmErrorCode : std::uint8_t;
 
 // What the monitor asks of the installation view and the application core.
-class IRealTimeHost
+class IRealTimeHost : public IPanelOperationHost
 {
 public:
-    virtual ~IRealTimeHost() = default;
-
-    virtual bool Busy() const = 0;
-    virtual void SetBusy(bool busy) = 0;
     // Real-time connections running in the whole program.
     virtual int ActiveRealTimeConnections() const = 0;
     virtual bool CheckPanelAndVersion(EmmErrorCode& errorCode) = 0;
@@ -64,8 +61,10 @@ public:
     bool Switch(bool on, bool verify = true);
     bool IsOn() const { return on_; }
 
-    // One refresh (the timer's).
+    // One refresh. The timer's tick runs it as a slot: what it raises is shown as a plain
+    // message and real time goes on.
     void Refresh();
+    void RefreshTick();
 
     void SetSoundsMuted(bool muted) { muted_ = muted; }
     bool SoundsMuted() const { return muted_; }
@@ -103,4 +102,5 @@ private:
     bool on_ = false;
     bool muted_ = false;
     int blinkPhase_ = 0;
+    bool refreshing_ = false;
 };

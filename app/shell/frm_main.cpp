@@ -1,6 +1,7 @@
 #include "app/shell/frm_main.h"
 
 #include "app/dialogs/dialog_service.h"
+#include "app/dialogs/slot_guard.h"
 #include "app/pictures/gui_shared.h"
 #include "app/shell/form_sw_options.h"
 #include "app/shell/frm_about.h"
@@ -76,7 +77,7 @@ TfrmMain::TfrmMain(TQONCore& core, QStringList arguments, QWidget* parent)
     HidePb();
 
     tmrCmdLineParse->setInterval(100);
-    connect(tmrCmdLineParse, &QTimer::timeout, this, &TfrmMain::tmrCmdLineParseTimer);
+    connect(tmrCmdLineParse, &QTimer::timeout, this, Guarded("tmrCmdLineParseTimer", [this] { tmrCmdLineParseTimer(); }));
     tmrCmdLineParse->start();
 }
 
@@ -84,19 +85,19 @@ TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::BuildMenus()
 {
-    const auto command = [this](void (TfrmMain::*handler)()) {
-        return [this, handler] {
+    const auto command = [this](const char* name, void (TfrmMain::*handler)()) {
+        return Guarded(name, [this, handler] {
             const TBusyScope busy(core_);
             if (busy.Acquired())
                 (this->*handler)();
-        };
+        });
     };
     Filr1 = menuBar()->addMenu(QString());
-    Ne1 = Filr1->addAction(QString(), this, command(&TfrmMain::NewInstallation));
-    Open1 = Filr1->addAction(QString(), this, &TfrmMain::ActOpenInstallationFile);
-    Save1 = Filr1->addAction(QString(), this, command(&TfrmMain::SaveCommand));
-    SaveAs1 = Filr1->addAction(QString(), this, command(&TfrmMain::SaveAsCommand));
-    Close1 = Filr1->addAction(QString(), this, command(&TfrmMain::CloseCommand));
+    Ne1 = Filr1->addAction(QString(), this, Guarded("NewInstallation", [this] { NewInstallation(); }));
+    Open1 = Filr1->addAction(QString(), this, Guarded("ActOpenInstallationFile", [this] { ActOpenInstallationFile(); }));
+    Save1 = Filr1->addAction(QString(), this, command("SaveInstallation", &TfrmMain::SaveCommand));
+    SaveAs1 = Filr1->addAction(QString(), this, command("SaveInstallationAs", &TfrmMain::SaveAsCommand));
+    Close1 = Filr1->addAction(QString(), this, command("Close1Click", &TfrmMain::CloseCommand));
     Filr1->addSeparator();
     Exit1 = Filr1->addAction(QString(), this, &QWidget::close);
     Open1->setShortcut(QKeySequence::Open);
@@ -108,20 +109,20 @@ void TfrmMain::BuildMenus()
     Import1 = Tools1->addAction(QString());
     Import1->setEnabled(false);
     Skin1 = Tools1->addMenu(QString());
-    Settings1 = Tools1->addAction(QString(), this, &TfrmMain::ShowSettings);
+    Settings1 = Tools1->addAction(QString(), this, Guarded("Settings1Click", [this] { ShowSettings(); }));
     BuildLanguageMenu();
     BuildSkinMenu();
 
     mniDevelop = menuBar()->addMenu(QString());
-    mniConvertQVItoXML = mniDevelop->addAction(QString(), this, [this] { ConvertFile(true); });
-    mniConvertXMLtoQVI = mniDevelop->addAction(QString(), this, [this] { ConvertFile(false); });
+    mniConvertQVItoXML = mniDevelop->addAction(QString(), this, Guarded("mniConvertQVItoXMLClick", [this] { ConvertFile(true); }));
+    mniConvertXMLtoQVI = mniDevelop->addAction(QString(), this, Guarded("mniConvertXMLtoQVIClick", [this] { ConvertFile(false); }));
     mniDevelop->menuAction()->setVisible(false);
 
     Help1 = menuBar()->addMenu(QString());
-    mniGuide1 = Help1->addAction(QString(), this, &TfrmMain::GetHelp);
+    mniGuide1 = Help1->addAction(QString(), this, Guarded("ActHelpExecute", [this] { GetHelp(); }));
     mniGuide1->setShortcut(QKeySequence::HelpContents);
     Help1->addSeparator();
-    About1 = Help1->addAction(QString(), this, &TfrmMain::ShowAbout);
+    About1 = Help1->addAction(QString(), this, Guarded("About1Click", [this] { ShowAbout(); }));
 }
 
 void TfrmMain::BuildLanguageMenu()
@@ -132,7 +133,7 @@ void TfrmMain::BuildLanguageMenu()
         item->setCheckable(true);
         item->setChecked(name.compare(core_.AppData().config.Language, Qt::CaseInsensitive) == 0);
         languageGroup_->addAction(item);
-        connect(item, &QAction::triggered, this, [this, item] { SetLanguageClick(item); });
+        connect(item, &QAction::triggered, this, Guarded("SetLanguageClick", [this, item] { SetLanguageClick(item); }));
     }
 }
 
@@ -145,7 +146,7 @@ void TfrmMain::BuildSkinMenu()
         item->setCheckable(true);
         item->setChecked(name == ActiveStyleName());
         skinGroup_->addAction(item);
-        connect(item, &QAction::triggered, this, [this, item] { SetStyleClick(item); });
+        connect(item, &QAction::triggered, this, Guarded("SetStyleClick", [this, item] { SetStyleClick(item); }));
     }
 }
 
@@ -388,9 +389,14 @@ void TfrmMain::dropEvent(QDropEvent* event)
         if (file.isEmpty() || file.size() > kMaxDroppedNameLength)
             continue;
         FDroppedFileName = file;
-        ActOpenInstallationFile();
+        GuardSlot(QStringLiteral("TfrmMain.FormDropFiles"), [this] { ActOpenInstallationFile(); });
     }
     event->acceptProposedAction();
+}
+
+std::function<void()> TfrmMain::Guarded(const char* name, std::function<void()> work)
+{
+    return [name, work = std::move(work)] { GuardSlot(QStringLiteral("TfrmMain.") + QLatin1StringView(name), work); };
 }
 
 void TfrmMain::tmrCmdLineParseTimer()

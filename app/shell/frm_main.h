@@ -6,10 +6,13 @@
 // ("-usr <file>" opens an installation, "-pnl <n>" then goes live on panel n).
 #include "app/installation_view/installation_view.h"
 #include "common/presentation/msg_dlg_types.h"
+#include "panel_model/enumerations/panel_types.h"
 
 #include <QMainWindow>
 #include <QStringList>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -20,6 +23,7 @@ class QProgressBar;
 class QStackedWidget;
 class QTabWidget;
 class QTimer;
+class TNewPanelPresenter;
 class TQONCore;
 class TQVInstallation;
 
@@ -44,10 +48,11 @@ public:
     void ShowPb();
     void HidePb();
 
-    // New installation through the new-installation dialog.
+    // New installation through the new-installation dialog; returns at once while the core
+    // is busy. Once made, its view shows its start page.
     void NewInstallation();
     // Opens FDroppedFileName, or a file the user picks when it is empty; returns at once while
-    // the core is busy.
+    // the core is busy. Once opened, its view shows its start page.
     void ActOpenInstallationFile();
     // True when the installation was written (or there was none to write).
     bool SaveInstallation();
@@ -108,8 +113,14 @@ private:
     void SaveCommand();
     void SaveAsCommand();
     void CloseCommand();
+    // The steps of New and Open that run under the busy flag. Open gives the working mode of
+    // the installation it opened; nothing when it opened none.
+    void CreateInstallation(const TNewPanelPresenter& presenter);
+    std::optional<EWorkingMode> OpenInstallationFile(QString fileName);
     // Moves the bar one step, turning at either end (the swing while a worker runs).
     void SwingPb();
+    // A slot that runs the work and shows what it raises as a plain message naming the slot.
+    static std::function<void()> Guarded(const char* name, std::function<void()> work);
     void BuildMenus();
     void BuildLanguageMenu();
     void BuildSkinMenu();

@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QThread>
@@ -88,10 +89,27 @@ void TfrmMain::CloseCommand()
 
 void TfrmMain::NewInstallation()
 {
+    if (core_.FlagBusy())
+        return;
     TfrmNewPanel form(this);
     TNewPanelPresenter presenter(&form, core_.langMngr());
     if (DialogService().ExecModal(form) != QDialog::Accepted || presenter.ChosenConfiguration() == nullptr)
         return;
+    {
+        const TBusyScope busy(core_);
+        if (!busy.Acquired())
+            return;
+        // Hidden on every way out.
+        const auto hide = qScopeGuard([this] { HidePb(); });
+        CreateInstallation(presenter);
+    }
+    // The tree takes a selection only once the command gave back the busy flag.
+    if (IInstallationView* view = CurrentView())
+        view->ShowStartPage(false);
+}
+
+void TfrmMain::CreateInstallation(const TNewPanelPresenter& presenter)
+{
     const QString prefix = Translated(core_, "New Installation") + QStringLiteral(": ");
     ResetPb(6);
     ShowPb();
@@ -108,30 +126,40 @@ void TfrmMain::NewInstallation()
     AddInstallationTab(static_cast<int>(installations.size()) - 1, caption);
     IncrementPb(1, prefix + QStringLiteral("Updating Graphical User Interface..."));
     IncrementPb(1, prefix + Translated(core_, "Done"));
-    HidePb();
-    if (IInstallationView* view = CurrentView())
-        view->ShowStartPage(false);
 }
 
 void TfrmMain::ActOpenInstallationFile()
 {
     // Taken first: a file dropped while busy is not opened later by the next Open.
-    QString fileName = std::exchange(FDroppedFileName, QString());
-    const TBusyScope busy(core_);
-    if (!busy.Acquired())
-        return;
+    const QString dropped = std::exchange(FDroppedFileName, QString());
+    std::optional<EWorkingMode> opened;
+    {
+        const TBusyScope busy(core_);
+        if (!busy.Acquired())
+            return;
+        const auto hide = qScopeGuard([this] { HidePb(); });
+        opened = OpenInstallationFile(dropped);
+    }
+    // The tree takes a selection only once the command gave back the busy flag.
+    IInstallationView* view = CurrentView();
+    if (opened && view != nullptr)
+        view->ShowStartPage(*opened == EWorkingMode::wmUSER_MODE);
+}
+
+std::optional<EWorkingMode> TfrmMain::OpenInstallationFile(QString fileName)
+{
     if (fileName.isEmpty()) {
         fileName = DialogService().GetOpenFileName(InstallationFileDialog(core_, "Open Installation File", false));
         if (fileName.isEmpty())
-            return;
+            return std::nullopt;
     }
     if (!InstallationFileFormOf(fileName)) {
         Box(core_, MsgDlgType::Error, Translated(core_, "Error"), Translated(core_, "Unknown file extension."));
-        return;
+        return std::nullopt;
     }
     int InstIdx = -1;
     if (!LoadFromXml(fileName, InstIdx))
-        return;
+        return std::nullopt;
     const QString prefix = Translated(core_, "New Installation") + QStringLiteral(": ");
     ResetPb(4);
     ShowPb();
@@ -141,9 +169,7 @@ void TfrmMain::ActOpenInstallationFile()
     AddInstallationTab(InstIdx, installation.CustomerData().name());
     IncrementPb(1, prefix + QStringLiteral("Updating Graphical User Interface..."));
     IncrementPb(1, prefix + Translated(core_, "Done"));
-    HidePb();
-    if (IInstallationView* view = CurrentView())
-        view->ShowStartPage(installation.WorkingMode() == EWorkingMode::wmUSER_MODE);
+    return installation.WorkingMode();
 }
 
 bool TfrmMain::LoadFromXml(const QString& fileName, int& InstIdx)
@@ -283,9 +309,10 @@ bool TfrmMain::SaveToXml(int InstIdx, const QString& fileName)
             WriteInstallationFile(fileName, XmlDocumentToBytes(document));
             IncrementPb(1, bold, Translated(core_, "Done"));
         }
-    } catch (const QvException& error) {
+    } catch (const std::exception& error) {
         Box(core_, MsgDlgType::Error, Translated(core_, "Error"),
-            Translated(core_, "File Save failed") + QStringLiteral(": \n") + Translated(core_, "Message") + QStringLiteral(": ") + error.text());
+            Translated(core_, "File Save failed") + QStringLiteral(": \n") + Translated(core_, "Message") + QStringLiteral(": ")
+                + QString::fromUtf8(error.what()));
         return false;
     }
     core_.Installations().at(static_cast<std::size_t>(InstIdx))->SetFilename(fileName);
@@ -329,7 +356,10 @@ bool TfrmMain::CloseInstallation(bool ask)
 
 void TfrmMain::closeEvent(QCloseEvent* event)
 {
-    if (core_.FlagBusy()) {
+    // The saves below run under the busy flag, as every save: a second close or any command
+    // meanwhile is refused.
+    const TBusyScope busy(core_);
+    if (!busy.Acquired()) {
         event->ignore();
         return;
     }
@@ -346,6 +376,9 @@ void TfrmMain::closeEvent(QCloseEvent* event)
     } catch (const std::exception& error) {
         TranslatedMessageDlg(MsgDlgType::Custom, QString(),
                              QStringLiteral("Exception occurred in TfrmMain.FormCloseQuery: ") + QString::fromUtf8(error.what()),
+                             {MsgDlgBtn::OK}, MsgDlgBtn::OK, nullptr);
+    } catch (...) {
+        TranslatedMessageDlg(MsgDlgType::Custom, QString(), QStringLiteral("Exception occurred in TfrmMain.FormCloseQuery: "),
                              {MsgDlgBtn::OK}, MsgDlgBtn::OK, nullptr);
     }
     QMainWindow::closeEvent(event);

@@ -5,6 +5,7 @@
 #include "common/presentation/translated_message_dlg.h"
 #include "common/settings/application_configuration.h"
 #include "common/settings/qv_exception.h"
+#include "common/text/translated.h"
 #include "panel_link/live/polling_thread.h"
 #include "panel_link/message_manager/panel_link_services.h"
 #include "panel_link/message_manager/qv_panel_link_parts.h"
@@ -178,9 +179,7 @@ void TQONCore::Warn(const QString& english, const QString& detail) const
     if (MessageDialogPresenter() == nullptr)
         return;
     const TlanguageMngr* language = FlangMngr.get();
-    const QString text = language != nullptr ? language->CaricaStringa(english) : english;
-    TranslatedMessageDlg(MsgDlgType::Warning, language != nullptr ? language->CaricaStringa(QStringLiteral("Warning")) : QStringLiteral("Warning"),
-                         text + u'\n' + detail, {MsgDlgBtn::OK}, MsgDlgBtn::OK, language);
+    TranslatedMessageDlg(MsgDlgType::Warning, Tr(language, "Warning"), Tr(language, english) + u'\n' + detail, {MsgDlgBtn::OK}, MsgDlgBtn::OK, language);
 }
 
 TBusyScope::TBusyScope(TQONCore& core) : core_(core), acquired_(!core.FlagBusy())

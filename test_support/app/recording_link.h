@@ -2,14 +2,15 @@
 // A whole-panel link for the tests that plays no panel.
 #include "app/installation_view/installation_progress.h"
 #include "app/panel_commands/whole_panel_link.h"
+#include "common/settings/qv_exception.h"
 
 #include <QLabel>
 #include <QStringList>
 #include <map>
 #include <utility>
 
-// Records each call as "<name> <index>[/<address>][ close]", fails the calls it is told to,
-// and notes the progress lines at every call.
+// Records each call as "<name> <index>[/<address>][ close]", fails the calls it is told to
+// (or raises at one), and notes the progress lines at every call.
 class RecordingLink : public IWholePanelLink
 {
 public:
@@ -56,6 +57,8 @@ public:
     std::map<QString, QString> progressAt;
     QString detail;
     quint8 reportedLanguage = 0;
+    // The call that raises a QvException "injected failure" instead of answering.
+    QString raisesAt;
 
 private:
     bool Answer(const QString& call, EmmErrorCode& errorCode)
@@ -63,6 +66,8 @@ private:
         calls << call;
         if (const auto skip = skips.find(call); skip != skips.end())
             skipped_.append(skip->second);
+        if (call == raisesAt)
+            throw QvException(QStringLiteral("injected failure"));
         const auto failure = failures.find(call);
         errorCode = failure != failures.end() ? failure->second : mmeNONE;
         return errorCode == mmeNONE;

@@ -85,6 +85,21 @@ private:
     QStringList& log_;
 };
 
+// A grid page whose refresh raises something that is no std::exception.
+class RaisingGridPage : public TFrameEmptyPage, public IRealTimeGridPage
+{
+public:
+    RaisingGridPage(QWidget* parent, int& refreshes) : TFrameEmptyPage(parent), refreshes_(refreshes) {}
+    void CaricaGriglia() override
+    {
+        ++refreshes_;
+        throw 7;
+    }
+
+private:
+    int& refreshes_;
+};
+
 // Whether the view's command bar offers the button (the bar shows it through its action).
 bool ToolShown(const TFrameInstallation& view, const QWidget* button)
 {
@@ -642,4 +657,41 @@ TEST_F(InstallationView, ConnectionIconShowsWhenThePanelStopsAnsweringAndWhenPol
     view.Monitor()->Refresh();
     EXPECT_EQ(drawn(), picture(TRealTimeMonitor::kDeadImage));
     EXPECT_NE(drawn(), picture(TRealTimeMonitor::kLinkFailingImage));
+}
+
+TEST_F(InstallationView, AFailureRaisedInASlotIsShownAndLeavesTheViewUsable)
+{
+    int refreshes = 0;
+    PageFactoryOf(EswPage_Type::ptZONE) = [&refreshes](QWidget* parent, quint8) { return new RaisingGridPage(parent, refreshes); };
+    const auto shown = Show(NewInstallation(Epanel_Variant::pvQV736E));
+    TFrameInstallation& view = shown->view;
+    FakeViewLink& link = LinkOf(0);
+    const std::pair<QToolButton*, QString> commands[] = {{view.tbtnUplloadAll, u"actReadAllExecute"_s},
+                                                         {view.tbtnDownloadAll, u"tbtnDownloadAllClick"_s}};
+    for (const auto& [button, slot] : commands) {
+        dialogs.shown.clear();
+        link.link.raisesAt = u"CheckPanelAndVersion"_s;
+        button->click();
+        ASSERT_EQ(dialogs.shown.size(), 1) << slot.toStdString();
+        // The read's run reports it under its own name, the send's view slot under its.
+        EXPECT_TRUE(dialogs.shown[0].message.startsWith(u"QvException"_s)) << slot.toStdString();
+        EXPECT_TRUE(dialogs.shown[0].message.contains(u"injected failure"_s)) << slot.toStdString();
+        EXPECT_FALSE(core.FlagBusy()) << slot.toStdString();
+        EXPECT_TRUE(view.gPnlProgress->isHidden()) << slot.toStdString();
+        EXPECT_TRUE(button->isEnabled()) << slot.toStdString();
+    }
+
+    link.link.raisesAt.clear();
+    dialogs.answers.push_back(MsgDlgBtn::OK);
+    view.tbtnRealTime->click();
+    ASSERT_TRUE(view.SelectNode(view.SelectedPanel()->TOTAL_PHISICAL_LOOPS_NUM() + 1));
+    dialogs.shown.clear();
+    view.Monitor()->RefreshTick();
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].message, u"Exception Exception Occurred: with message: \nTFrameInstallation.tmrRealTimeUpdateTimer"_s);
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_TRUE(view.Monitor()->RefreshTimer().isActive());
+    EXPECT_FALSE(core.FlagBusy());
+    view.Monitor()->RefreshTick();
+    EXPECT_EQ(refreshes, 2);
 }

@@ -67,7 +67,7 @@ protected:
         installation.userModeSettings.UserLockPwd = QStringLiteral("2468");
         page.LinkLangMngr(&services.langMngr());
         page.LinkViewedInstallation(&installation);
-        page.LinkHost(&host);
+        page.LinkUserModeHost(&host);
         page.ComputeVisibility();
         page.CaricaLingua();
         page.DataToForm();

@@ -11,27 +11,29 @@
 #include "test_support/app/recording_link.h"
 #include "test_support/app/scripted_messages.h"
 #include "test_support/app/scripted_poller.h"
+#include "test_support/app/test_operation_host.h"
 #include "test_support/panel_model/panel_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-class RecordingHost : public IWholePanelHost
+class RecordingHost : public TestOperationHost<IWholePanelHost>
 {
 public:
-    bool Busy() const override { return busy; }
-    void SetBusy(bool value) override
-    {
-        busy = value;
-        calls << (value ? QStringLiteral("busy") : QStringLiteral("not busy"));
-    }
+    using TestOperationHost::TestOperationHost;
     void ShowLogoPage() override { calls << QStringLiteral("logo"); }
     void AggiornaPulsanti() override { calls << QStringLiteral("buttons"); }
     void AggiornaTestoLoopSuAlbero() override { calls << QStringLiteral("tree captions"); }
     void CloseChannel() override { calls << QStringLiteral("close channel"); }
 
-    bool busy = false;
     QStringList calls;
+
+private:
+    void SetBusy(bool value) override
+    {
+        TestOperationHost::SetBusy(value);
+        calls << (value ? QStringLiteral("busy") : QStringLiteral("not busy"));
+    }
 };
 
 class WholePanelCommands : public ::testing::Test
@@ -51,10 +53,10 @@ protected:
     TInstallationProgress progress;
     RecordingLink link{progress};
     ScriptedPoller poller;
-    RecordingHost host;
+    RecordingHost host{progress, poller};
     ScriptedMessages messages;
     QList<int> waits;
-    TWholePanelCommands commands{panel, link, poller, host, progress, &services.langMngr()};
+    TWholePanelCommands commands{panel, link, host, &services.langMngr()};
 };
 } // namespace
 
@@ -130,4 +132,39 @@ TEST_F(WholePanelCommands, NothingStartsWhileBusy)
     commands.tbtnDownloadAllClick();
     EXPECT_TRUE(link.calls.isEmpty());
     EXPECT_TRUE(host.calls.isEmpty());
+}
+
+TEST_F(WholePanelCommands, AFailureRaisedMidRunStillRestoresTheViewAndRealTime)
+{
+    struct Case {
+        const char* name;
+        bool send;
+        const char* raisesAt;
+        const char* hostCalls;
+        const char* pollerCommands;
+    };
+    const Case cases[] = {
+        {"read", false, "ReadZona 2", "logo,busy,buttons,tree captions,not busy,buttons", "PAUSE,RUN"},
+        {"send", true, "WriteZona 2", "logo,busy,buttons,close channel,tree captions,not busy,buttons", ""},
+    };
+    for (const Case& c : cases) {
+        poller.status = c.send ? tsIDLING : tsRUNNING;
+        poller.commands.clear();
+        host.calls.clear();
+        link.calls.clear();
+        link.raisesAt = QString::fromLatin1(c.raisesAt);
+        // The read shows what its run raised itself; the send passes it on to the view.
+        bool raised = false;
+        try {
+            c.send ? commands.tbtnDownloadAllClick() : commands.actReadAllExecute();
+        } catch (const QvException&) {
+            raised = true;
+        }
+        EXPECT_EQ(raised, c.send) << c.name;
+        EXPECT_EQ(link.calls.constLast(), QString::fromLatin1(c.raisesAt)) << c.name;
+        EXPECT_EQ(host.calls.join(u','), QString::fromLatin1(c.hostCalls)) << c.name;
+        EXPECT_EQ(poller.commands.join(u','), QString::fromLatin1(c.pollerCommands)) << c.name;
+        EXPECT_FALSE(host.busy) << c.name;
+        EXPECT_TRUE(progress.isHidden()) << c.name;
+    }
 }

@@ -21,6 +21,7 @@
 #include "test_support/app/exchange_turns.h"
 #include "test_support/app/scripted_messages.h"
 #include "test_support/app/sim_panel_fixture.h"
+#include "test_support/app/test_operation_host.h"
 #include "test_support/panel_model/installation_fixture.h"
 #include "test_support/panel_model/panel_fixture.h"
 
@@ -31,18 +32,17 @@
 
 namespace {
 // The view's side of the commands: busy flag and channel.
-class ViewHost : public IWholePanelHost
+class ViewHost : public TestOperationHost<IWholePanelHost>
 {
 public:
-    explicit ViewHost(TQVPanel& panel) : panel_(panel) {}
-    bool Busy() const override { return busy; }
-    void SetBusy(bool value) override { busy = value; }
+    ViewHost(TQVPanel& panel, TInstallationProgress& progress, IRealTimePoller& poller)
+        : TestOperationHost(progress, poller), panel_(panel)
+    {
+    }
     void ShowLogoPage() override {}
     void AggiornaPulsanti() override {}
     void AggiornaTestoLoopSuAlbero() override {}
     void CloseChannel() override;
-
-    bool busy = false;
 
 private:
     TQVPanel& panel_;
@@ -67,8 +67,8 @@ protected:
     {
         TMessageManagerWholePanelLink link(MessageManagerOf(panel));
         TPollingThreadPoller poller(PollingThreadOf(panel));
-        ViewHost host(panel);
-        TWholePanelCommands commands(panel, link, poller, host, progress, &services.langMngr());
+        ViewHost host(panel, progress, poller);
+        TWholePanelCommands commands(panel, link, host, &services.langMngr());
         bool done = false;
         commands.SetWait([&](int) { done = done || progress.lblProgressInfo2->text() == u"Done"; });
         if (send)
@@ -171,8 +171,8 @@ TEST_F(WholePanelPanelSim, ReadWhileRealTimeRunsPausesThePollerAndResumesIt)
 
     TPollingThreadPoller poller(thread);
     TMessageManagerWholePanelLink link(MessageManagerOf(panel));
-    ViewHost host(panel);
-    TWholePanelCommands commands(panel, link, poller, host, progress, &services.langMngr());
+    ViewHost host(panel, progress, poller);
+    TWholePanelCommands commands(panel, link, host, &services.langMngr());
     QList<int> waits;
     commands.SetWait([&](int milliseconds) {
         waits << milliseconds;

@@ -13,6 +13,7 @@
 #include "test_support/app/installation_view_fixture.h"
 #include "test_support/app/scripted_messages.h"
 #include "test_support/app/scripted_poller.h"
+#include "test_support/app/test_operation_host.h"
 #include "test_support/panel_model/log_texts_fixture.h"
 #include "test_support/panel_model/panel_fixture.h"
 
@@ -23,15 +24,10 @@
 #include <gtest/gtest.h>
 
 namespace {
-class ScriptedHost : public IRealTimeHost
+class ScriptedHost : public TestOperationHost<IRealTimeHost>
 {
 public:
-    bool Busy() const override { return busy; }
-    void SetBusy(bool value) override
-    {
-        busy = value;
-        busyChanges << value;
-    }
+    using TestOperationHost::TestOperationHost;
     int ActiveRealTimeConnections() const override { return activeConnections; }
     bool CheckPanelAndVersion(EmmErrorCode& errorCode) override
     {
@@ -41,8 +37,6 @@ public:
     void ShowErrorMessageDialog(EmmErrorCode errorCode) override { errors << errorCode; }
     void RealTimeSwitched(bool on) override { switched << on; }
 
-    bool busy = false;
-    QList<bool> busyChanges;
     int activeConnections = 0;
     EmmErrorCode checkError = mmeNONE;
     QList<int> errors;
@@ -77,7 +71,7 @@ protected:
     PanelList installation;
     TQVPanel& panel = installation.Add(NewSecondFamilyPanel());
     ScriptedPoller poller;
-    ScriptedHost host;
+    ScriptedHost host{progress, poller};
     TRealTimeLogGrid grid;
     FakeAudioPlayer player;
     TInstallationProgress progress;

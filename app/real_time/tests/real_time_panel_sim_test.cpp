@@ -14,6 +14,7 @@
 #include "test_support/app/installation_view_fixture.h"
 #include "test_support/app/scripted_messages.h"
 #include "test_support/app/sim_panel_fixture.h"
+#include "test_support/app/test_operation_host.h"
 #include "test_support/panel_model/panel_fixture.h"
 
 #include <QTest>
@@ -21,13 +22,14 @@
 
 namespace {
 // The view's side of real time over the panel's whole-panel link.
-class LinkHost : public IRealTimeHost
+class LinkHost : public TestOperationHost<IRealTimeHost>
 {
 public:
-    explicit LinkHost(IWholePanelLink& link) : link_(link) {}
+    LinkHost(IWholePanelLink& link, TInstallationProgress& progress, IRealTimePoller& poller)
+        : TestOperationHost(progress, poller), link_(link)
+    {
+    }
 
-    bool Busy() const override { return busy; }
-    void SetBusy(bool value) override { busy = value; }
     int ActiveRealTimeConnections() const override { return 0; }
     bool CheckPanelAndVersion(EmmErrorCode& errorCode) override { return link_.CheckPanelAndVersion(errorCode); }
     void ShowErrorMessageDialog(EmmErrorCode errorCode) override
@@ -37,7 +39,6 @@ public:
     }
     void RealTimeSwitched(bool) override {}
 
-    bool busy = false;
     QList<int> errors;
 
 private:
@@ -65,10 +66,10 @@ TEST(RealTimePanelSim, StatusFillsAndOneRefreshShowsTheNewestEightRecordsInTheir
     thread.SetPollPeriod_ms(100);
     TPollingThreadPoller poller(thread);
     TMessageManagerWholePanelLink link(MessageManagerOf(panel));
-    LinkHost host(link);
+    TInstallationProgress progress;
+    LinkHost host(link, progress, poller);
     TRealTimeLogGrid grid;
     FakeAudioPlayer player;
-    TInstallationProgress progress;
     ScriptedMessages messages;
     TRealTimeMonitor monitor(panel, poller, installation, host, grid, player, progress, &services.langMngr());
 

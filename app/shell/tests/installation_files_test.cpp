@@ -1,6 +1,10 @@
 // The main window's installation files: a new installation through the new-installation
 // dialog, its ".qvi" and ".xml" forms (Python's zlib as the oracle of the compressed one),
 // reopening, and the save question when an installation or the window closes.
+#include "app/installation_view/frame_installation.h"
+#include "app/installation_view/installation_view_tab.h"
+#include "app/installation_view/panel_tree_view.h"
+#include "app/installation_view/qon_installation_view_core.h"
 #include "app/shell/frm_main.h"
 #include "app/shell/frm_new_panel.h"
 #include "app/shell/qon_core.h"
@@ -21,8 +25,11 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QProcess>
+#include <QProgressBar>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -89,6 +96,12 @@ struct MainWindowFixture : ::testing::Test {
     // Creates an installation of the panel type and variant through the new-installation dialog.
     void NewInstallation(const QString& variant = QStringLiteral("QV736-E"), const QString& panelType = QStringLiteral("QV736"))
     {
+        ScriptNewPanelDialog(variant, panelType);
+        window.NewInstallation();
+    }
+    // The next new-installation dialog chooses that panel type and variant with its oldest firmware.
+    void ScriptNewPanelDialog(const QString& variant = QStringLiteral("QV736-E"), const QString& panelType = QStringLiteral("QV736"))
+    {
         dialogs.forms.push_back([this, variant, panelType](QDialog& dialog) {
             auto& form = dynamic_cast<TfrmNewPanel&>(dialog);
             const int type = form.cmbPanelChoice->findText(panelType);
@@ -104,7 +117,6 @@ struct MainWindowFixture : ::testing::Test {
             form.tbtnOk->click();
             return form.result();
         });
-        window.NewInstallation();
     }
     QString File(const char* name) const { return files.filePath(QLatin1String(name)); }
     bool SaveAs(const QString& path)
@@ -384,4 +396,84 @@ TEST_F(MainWindowFixture, CommandLineAndDroppedFilesOpenInstallations)
     ASSERT_EQ(console.Core().Installations().size(), 2u);
     EXPECT_EQ(window.pcInstallations->count(), 2);
     EXPECT_EQ(console.Core().Installations()[1]->filename(), File("other.qvi"));
+}
+
+TEST_F(MainWindowFixture, NewAndOpenThroughTheMenuLandOnTheStartPage)
+{
+    TQonInstallationViewCore viewCore;
+    SetInstallationViewFactory(InstallationViewTabFactory(viewCore));
+    const auto noViews = qScopeGuard([] { SetInstallationViewFactory(nullptr); });
+    // The views go before the core they were made over.
+    const auto closeAll = qScopeGuard([this] {
+        while (window.pcInstallations->count() > 0)
+            window.CloseInstallation(false);
+    });
+    const auto viewAt = [this](int tab) -> TFrameInstallation& { return static_cast<TInstallationViewTab&>(*window.ViewAt(tab)).View(); };
+
+    ScriptNewPanelDialog();
+    window.Ne1->trigger();
+    ASSERT_EQ(window.pcInstallations->count(), 1);
+    EXPECT_FALSE(console.Core().FlagBusy());
+    EXPECT_EQ(viewAt(0).PageShown(), EswPage_Type::ptPANEL_DETAILS);
+    EXPECT_EQ(viewAt(0).tvPanel->currentIndex(), viewAt(0).TreeModel().IndexAtPosition(0));
+
+    // An installation in user mode opens on its graphic maps.
+    console.Core().CurrentInstallation()->SetWorkingMode(EWorkingMode::wmUSER_MODE);
+    ASSERT_TRUE(SaveAs(File("user.qvi")));
+    ASSERT_TRUE(window.CloseInstallation(false));
+    dialogs.fileAnswers.push_back(File("user.qvi"));
+    window.Open1->trigger();
+    ASSERT_EQ(window.pcInstallations->count(), 1);
+    EXPECT_FALSE(console.Core().FlagBusy());
+    EXPECT_EQ(viewAt(0).PageShown(), EswPage_Type::ptGRAPHIC_MAPS);
+    EXPECT_EQ(viewAt(0).tvPanel->currentIndex(), viewAt(0).TreeModel().IndexAtPosition(3));
+}
+
+TEST_F(MainWindowFixture, CommandsAreRefusedWhileClosingTheWindowSaves)
+{
+    NewInstallation();
+    ASSERT_TRUE(SaveAs(File("site.qvi")));
+    window.show();
+    dialogs.shown.clear();
+    const int formsBefore = static_cast<int>(dialogs.formsShown.size());
+    bool busyMeanwhile = false;
+    // Runs at the first turn of the event loop, which the save's progress gives.
+    QTimer::singleShot(0, &window, [&] {
+        busyMeanwhile = console.Core().FlagBusy();
+        window.Ne1->trigger();
+        window.Save1->trigger();
+        window.close();
+    });
+    dialogs.answers = {MsgDlgBtn::Yes};
+    EXPECT_TRUE(window.close());
+    EXPECT_TRUE(busyMeanwhile);
+    EXPECT_EQ(static_cast<int>(dialogs.formsShown.size()), formsBefore);
+    EXPECT_EQ(dialogs.Messages().filter(QStringLiteral("File Saved correctly")).size(), 1);
+    EXPECT_TRUE(console.Core().Installations().empty());
+    EXPECT_FALSE(console.Core().FlagBusy());
+}
+
+TEST_F(MainWindowFixture, AFailureRaisedInAFileCommandIsShownAndLeavesTheWindowUsable)
+{
+    // Making a panel reads the clock: a broken one raises inside New, and inside Save
+    // (through the customer's last change).
+    NewInstallation();
+    ASSERT_TRUE(SaveAs(File("site.qvi")));
+    clock.broken = true;
+    dialogs.shown.clear();
+    ScriptNewPanelDialog();
+    window.Ne1->trigger();
+    window.Save1->trigger();
+    clock.broken = false;
+    const QStringList messages = dialogs.Messages();
+    ASSERT_EQ(messages.size(), 2) << messages.join(u'|').toStdString();
+    EXPECT_EQ(messages[0], QStringLiteral("QvException Exception Occurred: with message: clock broken\nTfrmMain.NewInstallation"));
+    EXPECT_TRUE(messages[1].startsWith(QStringLiteral("File Save failed"))) << messages[1].toStdString();
+    EXPECT_FALSE(console.Core().FlagBusy());
+    EXPECT_TRUE(window.FpbMainProgressBar->isHidden());
+    EXPECT_EQ(console.Core().Installations().size(), 1u);
+
+    ScriptNewPanelDialog();
+    window.Ne1->trigger();
+    EXPECT_EQ(console.Core().Installations().size(), 2u);
 }

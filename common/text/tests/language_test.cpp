@@ -1,6 +1,7 @@
 #include "common/settings/qv_exception.h"
 #include "common/text/language.h"
 #include "common/text/language_mngr.h"
+#include "common/text/translated.h"
 #include "test_support/common/language_files_fixture.h"
 
 #include <QBuffer>
@@ -182,4 +183,15 @@ TEST(TlanguageMngr, FailedSwitchKeepsThePreviousLanguageEntirely)
         EXPECT_EQ(mngr->CaricaStringa(QStringLiteral("Cancel")), QStringLiteral("Annulla"));
         EXPECT_EQ(mngr->CaricaStringa(QStringLiteral("OK")), QStringLiteral("#OK#"));
     }
+}
+
+TEST(Tr, TranslatesThroughTheManagerAndKeepsTheEnglishTextWithoutOne)
+{
+    LanguageTree tree;
+    AddEnglishAndItalian(tree);
+    const auto mngr = Manager(tree, QStringLiteral("ITALIANO"));
+
+    EXPECT_EQ(Tr(mngr.get(), "Yes"), QStringLiteral("Sì"));
+    EXPECT_EQ(Tr(mngr.get(), QStringLiteral("Save=all")), QStringLiteral("Salva=tutto"));
+    EXPECT_EQ(Tr(nullptr, "Yes"), QStringLiteral("Yes"));
 }

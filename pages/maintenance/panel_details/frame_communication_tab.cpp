@@ -2,14 +2,16 @@
 
 #include "app/dialogs/dialog_service.h"
 #include "app/installation_view/installation_progress.h"
+#include "app/page_framework/page_host.h"
+#include "app/page_framework/panel_operation.h"
 #include "app/pictures/gui_shared.h"
 #include "app/widgets/picture_caption.h"
 #include "app/widgets/tspin_edit.h"
 #include "common/presentation/translated_message_dlg.h"
 #include "common/text/language_mngr.h"
 #include "common/text/text_helpers.h"
+#include "common/text/translated.h"
 #include "common/xml/class_name.h"
-#include "pages/maintenance/panel_details/communication_tab_host.h"
 #include "panel_link/message_manager/mm_error_code.h"
 #include "panel_link/message_manager/qv_panel_link_parts.h"
 #include "panel_link/transport/serial_port_names.h"
@@ -59,8 +61,7 @@ QLineEdit* NewEdit(QWidget* parent, const char* name, int maxLength)
 }
 } // namespace
 
-TFrameCommunicationTab::TFrameCommunicationTab(ICommunicationTabHost& host, QWidget* parent)
-    : TTavrinFrame(parent), host_(host)
+TFrameCommunicationTab::TFrameCommunicationTab(QWidget* parent) : TTavrinFrame(parent)
 {
     BuildLayout();
     connect(cmbCommChannel, &QComboBox::currentIndexChanged, this, [this] {
@@ -163,8 +164,7 @@ void TFrameCommunicationTab::LinkPanel(TQVPanel* PnlTolink)
 
 QString TFrameCommunicationTab::Tr(const char* english) const
 {
-    const QString text = QString::fromLatin1(english);
-    return linkedLang != nullptr ? linkedLang->CaricaStringa(text) : text;
+    return ::Tr(linkedLang, english);
 }
 
 void TFrameCommunicationTab::CaricaLingua()
@@ -419,49 +419,56 @@ void TFrameCommunicationTab::btnDevicePathClick()
 
 void TFrameCommunicationTab::TabEntered()
 {
-    if (linkedPanel != nullptr && !PollingRunning())
+    if (linkedPanel == nullptr || PollingRunning())
+        return;
+    // While another command runs the form is refilled without a rescan.
+    if (host_->Busy())
+        DataToForm();
+    else
         RescanPorts();
 }
 
 void TFrameCommunicationTab::btnUpdatePortsClick()
 {
-    if (host_.Busy())
-        return;
-    host_.SetBusy(true);
     RescanPorts();
-    host_.SetBusy(false);
 }
 
 void TFrameCommunicationTab::RescanPorts()
 {
-    TInstallationProgress& progress = host_.Progress();
-    progress.ResetPb(2);
-    progress.ShowPb();
+    TPanelOperation operation(*host_, 2);
+    if (!operation.Acquired())
+        return;
     try {
-        progress.IncrementPb(1, Tr("Updating PC communication ports list"), Tr("Please Wait") + QStringLiteral("..."));
+        operation.Step(Tr("Updating PC communication ports list"), Tr("Please Wait") + QStringLiteral("..."));
         TCommunicationChannel& channel = Channel();
         channel.GetPorteSerialiDisponibili(true);
         channel.DiscoverDriverUsbPorts(QString());
-        progress.IncrementPb(1, QString(), Tr("Done"));
+        operation.Step(QString(), Tr("Done"));
         DataToForm();
     } catch (const std::exception& error) {
         PlainMessage(ClassNameOf(typeid(error)) + QStringLiteral("DoUpdatePorteSeriali:  Exception occurred , with message : ")
                      + QString::fromUtf8(error.what()));
     }
-    progress.HidePb();
 }
 
 void TFrameCommunicationTab::btnTestCommChnlClick()
 {
-    if (host_.Busy())
+    TPanelOperation operation(*host_, 2);
+    if (!operation.Acquired())
         return;
-    host_.SetBusy(true);
+    try {
+        TestConnection(operation);
+    } catch (const std::exception& error) {
+        PlainMessage(ClassNameOf(typeid(error)) + QStringLiteral(" Exception Occurred: with message: ")
+                     + QString::fromUtf8(error.what()) + QStringLiteral("\nTFrameCommunicationTab.btnTestCommChnlClick"));
+    }
+}
+
+void TFrameCommunicationTab::TestConnection(TPanelOperation& operation)
+{
     FormToData();
-    TInstallationProgress& progress = host_.Progress();
-    progress.ResetPb(2);
-    progress.ShowPb();
-    progress.IncrementPb(1, Tr("Verifying Connected Panel") + QStringLiteral("..."));
-    TQVMessageManager& manager = Manager();
+    operation.Step(Tr("Verifying Connected Panel") + QStringLiteral("..."));
+    TQVMessageManager& manager = host_->Manager();
     EmmErrorCode errorCode = mmeNONE;
     if (manager.CheckPanelAndVersion(errorCode)) {
         testImage_ = kTestPassedImage;
@@ -476,8 +483,6 @@ void TFrameCommunicationTab::btnTestCommChnlClick()
                           guiShared() != nullptr && guiShared()->img32x32.Has(testImage_) ? guiShared()->img32x32.Icon(testImage_)
                                                                                           : QIcon(),
                           Tr("Test").toUpper());
-    progress.HidePb();
-    host_.SetBusy(false);
 }
 
 void TFrameCommunicationTab::eInstPwdExit()

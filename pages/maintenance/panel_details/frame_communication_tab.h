@@ -10,19 +10,21 @@
 // channel keeps the path, so the installation file names the device itself.
 //
 // The settings belong to the panel's channel and message manager: DataToForm shows them,
-// FormToData stores them (nothing while the panel's polling thread runs).
+// FormToData stores them (nothing while the panel's polling thread runs). Rescanning and the
+// test are panel operations of the host the page hands over.
 #include "app/page_framework/tavrin_frame.h"
 #include "panel_link/transport/comm_types.h"
 
 #include <QList>
 
-class ICommunicationTabHost;
+class IPageHost;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QToolButton;
 class TCommunicationChannel;
+class TPanelOperation;
 class TQVMessageManager;
 class TQVPanel;
 class TTspinEdit;
@@ -39,8 +41,10 @@ public:
     static constexpr int kWrongCodeImage = 48;
     static constexpr int kNoImage = -1;
 
-    TFrameCommunicationTab(ICommunicationTabHost& host, QWidget* parent = nullptr);
+    explicit TFrameCommunicationTab(QWidget* parent = nullptr);
 
+    // The installation view that shows the page (not owned).
+    void LinkHost(IPageHost* host) { host_ = host; }
     void LinkLangMngr(const TlanguageMngr* LangToLink);
     // A panel whose link-layer parts the link layer made.
     void LinkPanel(TQVPanel* PnlTolink);
@@ -50,7 +54,8 @@ public:
     // Also disables the tab's groups while real time runs.
     void DataToForm();
     void FormToData();
-    // The tab was brought forward: the ports are rescanned unless real time runs.
+    // The tab was brought forward: the ports are rescanned unless real time runs (the form is
+    // only refilled while another command runs).
     void TabEntered();
 
     void cmbCommChannelChange();
@@ -110,6 +115,7 @@ private:
     void SetTcpFieldsEnabled(bool enabled);
     void ClearTestResult();
     void RescanPorts();
+    void TestConnection(TPanelOperation& operation);
     void eInstPwdExit();
     void eIpPortExit();
     void eIPCodeExit();
@@ -117,7 +123,7 @@ private:
     void PortFieldChange(QLineEdit* field);
     QString Tr(const char* english) const;
 
-    ICommunicationTabHost& host_;
+    IPageHost* host_ = nullptr;
     const TlanguageMngr* linkedLang = nullptr;
     TQVPanel* linkedPanel = nullptr;
     QString bckInstPwd;

@@ -1,16 +1,15 @@
 #include "pages/maintenance/panel_details/frame_panel_details_page.h"
 
-#include "app/installation_view/frame_installation.h"
 #include "app/pictures/gui_shared.h"
-#include "common/settings/qv_exception.h"
 #include "common/text/language_mngr.h"
+#include "common/text/translated.h"
 #include "pages/maintenance/panel_details/frame_communication_tab.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 TFramePanelDetailsPage::TFramePanelDetailsPage(QWidget* parent)
-    : TFramePageSimple(parent), pcTabPages(new QTabWidget(pnlClient)), Communication(new TFrameCommunicationTab(*this, pcTabPages))
+    : TFramePageSimple(parent), pcTabPages(new QTabWidget(pnlClient)), Communication(new TFrameCommunicationTab(pcTabPages))
 {
     pcTabPages->setObjectName(QStringLiteral("pcTabPages"));
     Communication->setObjectName(QStringLiteral("Communication"));
@@ -18,6 +17,12 @@ TFramePanelDetailsPage::TFramePanelDetailsPage(QWidget* parent)
     auto* layout = new QVBoxLayout(pnlClient);
     layout->addWidget(pcTabPages, 1);
     connect(pcTabPages, &QTabWidget::currentChanged, this, &TFramePanelDetailsPage::pcTabPagesChange);
+}
+
+void TFramePanelDetailsPage::LinkHost(IPageHost* host)
+{
+    TFramePageSimple::LinkHost(host);
+    Communication->LinkHost(host);
 }
 
 void TFramePanelDetailsPage::LinkLangMngr(const TlanguageMngr* LangToLink)
@@ -34,14 +39,10 @@ void TFramePanelDetailsPage::LinkPanel(TQVPanel* PnlTolink, TQVInstallation* own
 
 void TFramePanelDetailsPage::CaricaLingua()
 {
-    const auto translated = [this](const char* english) {
-        const QString text = QString::fromLatin1(english);
-        return linkedLang != nullptr ? linkedLang->CaricaStringa(text) : text;
-    };
-    SetTitle(translated("Panel Details").toUpper());
+    SetTitle(Tr(linkedLang, "Panel Details").toUpper());
     if (guiShared() != nullptr)
         SetPageIcon(guiShared()->img20x20.Pixmap(kPageImage));
-    pcTabPages->setTabText(pcTabPages->indexOf(Communication), translated("Communication"));
+    pcTabPages->setTabText(pcTabPages->indexOf(Communication), Tr(linkedLang, "Communication"));
     Communication->CaricaLingua();
 }
 
@@ -65,34 +66,8 @@ void TFramePanelDetailsPage::FormToData()
 void TFramePanelDetailsPage::pcTabPagesChange(int index)
 {
     FormToData();
-    if (pcTabPages->widget(index) != Communication || Busy()) {
+    if (pcTabPages->widget(index) == Communication)
+        Communication->TabEntered();
+    else
         DataToForm();
-        return;
-    }
-    SetBusy(true);
-    Communication->TabEntered();
-    SetBusy(false);
-}
-
-TFrameInstallation& TFramePanelDetailsPage::View() const
-{
-    auto* view = qobject_cast<TFrameInstallation*>(parentFrame);
-    if (view == nullptr)
-        throw QvException(QStringLiteral("TFramePanelDetailsPage: not hosted by an installation view"));
-    return *view;
-}
-
-bool TFramePanelDetailsPage::Busy() const
-{
-    return View().Busy();
-}
-
-void TFramePanelDetailsPage::SetBusy(bool busy)
-{
-    View().SetBusy(busy);
-}
-
-TInstallationProgress& TFramePanelDetailsPage::Progress()
-{
-    return View().Progress();
 }

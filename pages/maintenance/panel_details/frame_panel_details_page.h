@@ -1,15 +1,13 @@
 #pragma once
 // The page of a panel node: the panel's details in tabs. It hosts the "Communication" tab,
 // which stores its form on every tab change and rescans the ports when it is entered while
-// real time is off and no other operation runs.
+// real time is off and no other operation runs. The tab works through the page's host.
 #include "app/page_framework/frame_page_simple.h"
-#include "pages/maintenance/panel_details/communication_tab_host.h"
 
 class QTabWidget;
 class TFrameCommunicationTab;
-class TFrameInstallation;
 
-class TFramePanelDetailsPage : public TFramePageSimple, public ICommunicationTabHost
+class TFramePanelDetailsPage : public TFramePageSimple
 {
     Q_OBJECT
 
@@ -19,6 +17,7 @@ public:
 
     explicit TFramePanelDetailsPage(QWidget* parent = nullptr);
 
+    void LinkHost(IPageHost* host) override;
     void LinkLangMngr(const TlanguageMngr* LangToLink) override;
     void LinkPanel(TQVPanel* PnlTolink, TQVInstallation* owner) override;
     void CaricaLingua() override;
@@ -26,15 +25,9 @@ public:
     void FormToData() override;
     void ComputeVisibility() override;
 
-    // ICommunicationTabHost: the installation view's busy flag and progress area.
-    bool Busy() const override;
-    void SetBusy(bool busy) override;
-    TInstallationProgress& Progress() override;
-
     QTabWidget* pcTabPages;
     TFrameCommunicationTab* Communication;
 
 private:
     void pcTabPagesChange(int index);
-    TFrameInstallation& View() const;
 };

@@ -10,10 +10,11 @@
 #include <QLineEdit>
 #include <QTest>
 
-CommunicationTabFixture::CommunicationTabFixture() : installed_(*this)
+CommunicationTabFixture::CommunicationTabFixture()
+    : installed_(*this), panel(NewSecondFamilyPanel()), pageHost(std::make_unique<TestPageHost>(*panel)),
+      tab(std::make_unique<TFrameCommunicationTab>()), host(*pageHost)
 {
-    panel = NewSecondFamilyPanel();
-    tab = std::make_unique<TFrameCommunicationTab>(host);
+    tab->LinkHost(&host);
     tab->LinkPanel(panel.get());
     tab->CaricaLingua();
     tab->ComputeVisibility();
@@ -22,6 +23,7 @@ CommunicationTabFixture::CommunicationTabFixture() : installed_(*this)
 CommunicationTabFixture::~CommunicationTabFixture()
 {
     tab.reset();
+    pageHost.reset();
     panel.reset();
 }
 

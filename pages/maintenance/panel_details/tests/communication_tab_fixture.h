@@ -1,13 +1,13 @@
 #pragma once
 // The communication tab of a second-family panel whose link-layer parts the link layer made,
-// hosted by a stand-in page (busy flag and a real progress area), with the scripted dialog
+// hosted by the test page host (busy flag and a real progress area), with the scripted dialog
 // service. The port lists this computer reports are set by the test.
 #include "app/installation_view/installation_progress.h"
-#include "pages/maintenance/panel_details/communication_tab_host.h"
 #include "pages/maintenance/panel_details/frame_communication_tab.h"
 #include "panel_link/transport/port_list_service.h"
 #include "panel_model/panel/panel_services.h"
 #include "test_support/app/scripted_dialogs.h"
+#include "test_support/app/test_page_host.h"
 #include "test_support/panel_link/panel_sim_fixture.h"
 #include "test_support/panel_model/panel_fixture.h"
 
@@ -26,17 +26,6 @@ public:
 
     QList<int> serial;
     QList<int> usb;
-};
-
-class TabHost : public ICommunicationTabHost
-{
-public:
-    bool Busy() const override { return busy; }
-    void SetBusy(bool value) override { busy = value; }
-    TInstallationProgress& Progress() override { return progress; }
-
-    bool busy = false;
-    TInstallationProgress progress;
 };
 
 class CommunicationTabFixture : public IPanelServices
@@ -63,10 +52,14 @@ public:
     PanelTestServices services;
     ListedPorts ports;
     ScriptedDialogs dialogs;
-    TabHost host;
-    std::unique_ptr<TQVPanel> panel;
-    std::unique_ptr<TFrameCommunicationTab> tab;
 
 private:
+    // Installed before the panel is made, which needs them.
     ScopedPanelServices installed_;
+
+public:
+    std::unique_ptr<TQVPanel> panel;
+    std::unique_ptr<TestPageHost> pageHost;
+    std::unique_ptr<TFrameCommunicationTab> tab;
+    TestPageHost& host;
 };

@@ -142,6 +142,27 @@ TEST_F(CommunicationTab, ATooShortPasswordIsResetWithAWarning)
 }
 
 // The simulated panel's tests: the device path typed, the test button and its pictures.
+TEST_F(CommunicationTab, TestAndUpdateDoNothingWhileAnotherCommandIsBusy)
+{
+    host.busy = true;
+    tab->btnTestCommChnlClick();
+    tab->btnUpdatePortsClick();
+    EXPECT_TRUE(host.busyChanges.isEmpty());
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_TRUE(host.progress.isHidden());
+}
+
+TEST_F(CommunicationTab, AFailureRaisedDuringTheTestIsShownAndLeavesTheConsoleUsable)
+{
+    host.managerRaises = true;
+    tab->btnTestCommChnlClick();
+
+    EXPECT_EQ(dialogs.Messages(), QStringList{u"QvException Exception Occurred: with message: injected failure\n"
+                                              u"TFrameCommunicationTab.btnTestCommChnlClick"_s});
+    EXPECT_EQ(host.busyChanges, (QList<bool>{true, false}));
+    EXPECT_TRUE(host.progress.isHidden());
+}
+
 class CommunicationTabOnSim : public CommunicationTab
 {
 protected:
