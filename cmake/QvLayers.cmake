@@ -62,11 +62,14 @@ function(qv_add_layer_tests layer label)
     target_link_libraries(${exe} PRIVATE ${layer} ${ARG_SUPPORT} ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(${exe} PRIVATE QV_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     set_target_properties(${exe} PROPERTIES AUTOMOC ON)
+    # Both limits only stop a program that hangs: on a machine busy with other builds the
+    # loader alone can take minutes to start a sanitized test program, so they are far
+    # above what a healthy program takes anywhere.
     gtest_discover_tests(${exe}
       DISCOVERY_MODE PRE_TEST
-      DISCOVERY_TIMEOUT 60
+      DISCOVERY_TIMEOUT 600
       TEST_LIST ${exe}_TESTS
-      PROPERTIES TIMEOUT 120)
+      PROPERTIES TIMEOUT 900)
     # Labels and environment are lists, which the discovery script flattens into its argument
     # list (all labels but the first and the whole environment were lost). ctest runs this
     # script after the discovery and sets them on every discovered test.

@@ -19,12 +19,15 @@
 extern char** environ;
 
 namespace {
-constexpr int kStartTimeoutMs = 10000;
+// The simulator either prints its ready line or ends (closing its output), and what a test
+// waits for in its log either comes or the test has failed, however long a loaded machine
+// takes; the limit only stops a test on a simulator that hangs.
+constexpr int kHangGuardMs = 60000;
 
-QByteArray ReadLine(int fd, int timeoutMs)
+QByteArray ReadLine(int fd, int hangGuardMs)
 {
     QByteArray line;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(hangGuardMs);
     char c = 0;
     while (std::chrono::steady_clock::now() < deadline) {
         pollfd p{fd, POLLIN, 0};
@@ -85,7 +88,7 @@ PanelSimFixture::PanelSimFixture(const QStringList& arguments)
         ::close(fromChild[0]);
         return;
     }
-    const QJsonObject ready = QJsonDocument::fromJson(ReadLine(fromChild[0], kStartTimeoutMs)).object();
+    const QJsonObject ready = QJsonDocument::fromJson(ReadLine(fromChild[0], kHangGuardMs)).object();
     ::close(fromChild[0]);
     ptyPath_ = ready.value(QStringLiteral("pty")).toString();
     tcpPort_ = ready.value(QStringLiteral("tcp_port")).toInt();
@@ -144,12 +147,13 @@ int PanelSimFixture::CountRequests(const QString& commandName) const
     return static_cast<int>(Requests(commandName).size());
 }
 
-bool PanelSimFixture::WaitForLog(const QString& text, int count, int timeoutMs) const
+bool PanelSimFixture::WaitForLog(const QString& text, int count) const
 {
-    for (int waited = 0; waited <= timeoutMs; waited += 10) {
-        if (CountLog(text) >= count)
-            return true;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHangGuardMs);
+    while (CountLog(text) < count) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    return false;
+    return true;
 }

@@ -26,8 +26,9 @@ public:
     void Control(const QString& line);
     // The log lines written so far.
     QStringList LogLines() const;
-    // Waits up to timeoutMs until at least count log lines contain text.
-    bool WaitForLog(const QString& text, int count, int timeoutMs = 3000) const;
+    // Waits until at least count log lines contain text; false only when that has not come
+    // within the hang guard.
+    bool WaitForLog(const QString& text, int count) const;
     int CountLog(const QString& text) const;
     // Requests received with this command name ("READ_VERSION", "PROG_DATA_RQST").
     int CountRequests(const QString& commandName) const;

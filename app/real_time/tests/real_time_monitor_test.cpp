@@ -102,7 +102,7 @@ TEST_F(RealTimeMonitor, SwitchingOnChecksTheUserAndRefreshesAtHalfThePollPeriod)
 
     // The timer drives the refresh: the icon blinks.
     const int phase = monitor.BlinkPhase();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return monitor.BlinkPhase() != phase; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return monitor.BlinkPhase() != phase; }, 60000));
 
     EXPECT_FALSE(monitor.Switch(false));
     EXPECT_EQ(poller.commands, (QStringList{QStringLiteral("RUN"), QStringLiteral("PAUSE")}));

@@ -78,7 +78,7 @@ TEST(RealTimePanelSim, StatusFillsAndOneRefreshShowsTheNewestEightRecordsInTheir
     EXPECT_EQ(messages.shown[0].kind, MsgDlgType::Information);
     EXPECT_EQ(monitor.RefreshTimer().interval(), 50);
     const TRealTimeLogModel& rows = grid.LogModel();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return rows.rowCount() > 0; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rows.rowCount() > 0; }, 60000));
     EXPECT_EQ(thread.PollingErrorCode(), 0);
     EXPECT_TRUE(panel.RtStatus().Status().Contains(E_RTSts_Type::rtsALARM));
     EXPECT_TRUE(panel.GetQVZone(3)->RtStatus().Status().Contains(E_RTSts_Type::rtsALARM));

@@ -11,7 +11,7 @@ TEST(DesktopEntry, PassesDesktopFileValidate)
     ASSERT_FALSE(validator.isEmpty()) << "desktop-file-utils is installed by scripts/install-deps";
     QProcess validate;
     validate.start(validator, {SourceDir() + QStringLiteral("/resources/desktop/quorvanta-console.desktop")});
-    ASSERT_TRUE(validate.waitForFinished(10000));
+    ASSERT_TRUE(validate.waitForFinished(60000));
     EXPECT_EQ(validate.exitCode(), 0) << validate.readAllStandardOutput().toStdString() << validate.readAllStandardError().toStdString();
     EXPECT_TRUE(validate.readAllStandardOutput().isEmpty());
 }

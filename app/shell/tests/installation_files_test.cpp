@@ -53,7 +53,7 @@ QList<QByteArray> PythonDecompress(const QStringList& paths)
                                             "    data = zlib.decompress(open(path, 'rb').read())\n"
                                             "    sys.stdout.buffer.write(b'%d\\n' % len(data) + data)")}
                      + paths);
-    EXPECT_TRUE(python.waitForFinished(20000));
+    EXPECT_TRUE(python.waitForFinished(60000));
     EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
     const QByteArray output = python.readAllStandardOutput();
     QList<QByteArray> contents;

@@ -1,5 +1,6 @@
 #include "common/settings/file_association.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -34,10 +35,14 @@ protected:
         oldDataHome = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", dataHome().toLocal8Bit());
         // A program in a folder whose name needs quoting; it records the arguments it gets.
+        // The launcher does not wait for it: the record is written beside and renamed into
+        // place, so args.txt exists only once it is whole.
         ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Quor Vanta $bin")));
         QFile program(programPath());
         ASSERT_TRUE(program.open(QIODevice::WriteOnly));
-        program.write("#!/bin/sh\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\"; done > \"$(dirname \"$0\")/args.txt\"\n");
+        program.write("#!/bin/sh\nd=\"$(dirname \"$0\")\"\n"
+                      "for a in \"$@\"; do printf '[%s]\\n' \"$a\"; done > \"$d/args.tmp\"\n"
+                      "mv \"$d/args.tmp\" \"$d/args.txt\"\n");
         program.close();
         program.setPermissions(program.permissions() | QFileDevice::ExeOwner);
         QFile icon(dir.filePath(QStringLiteral("qvi.ico")));
@@ -68,9 +73,9 @@ TEST_F(FileAssociation, DesktopEntryIsValidAndLaunchesWithTheDocument)
     const ToolResult launch = RunTool(QStringLiteral("gio"), {QStringLiteral("launch"), entryPath(), document});
     ASSERT_EQ(launch.exitCode, 0) << launch.output.toStdString();
     QFile arguments(dir.filePath(QStringLiteral("Quor Vanta $bin/args.txt")));
-    for (int wait = 0; wait < 100 && !arguments.exists(); ++wait) {
-        QThread::msleep(50);
-    }
+    // Only a guard against a launcher that never starts the program, as long as RunTool's.
+    for (const QDeadlineTimer guard(60000); !arguments.exists() && !guard.hasExpired();)
+        QThread::msleep(20);
     ASSERT_TRUE(arguments.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(arguments.readAll()), QStringLiteral("[-usr]\n[two words]\n[100%]\n[") + document + QStringLiteral("]\n"));
 }

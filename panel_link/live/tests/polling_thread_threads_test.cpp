@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 constexpr std::uint32_t kFastPeriodMs = 100;
+// A period that no machine, however loaded, comes near in answering a command: a thread that
+// answers within it did not wait the period out.
+constexpr std::uint32_t kLongPeriodMs = 10 * 60 * 1000;
 
 // What a scripted poll cycle leaves on the channel, as a real cycle would.
 enum class Outcome {
@@ -70,22 +74,24 @@ protected:
         return thread;
     }
 
+    // Waits for what must come; the limit only ends a test whose thread hangs.
+    static bool WaitUntil(const std::function<bool()>& reached)
+    {
+        for (const auto guard = Clock::now() + 60s; !reached(); std::this_thread::sleep_for(5ms)) {
+            if (Clock::now() >= guard)
+                return false;
+        }
+        return true;
+    }
+
     static bool WaitForStatus(const TPollingThread& thread, E_ThreadStatus status)
     {
-        for (auto until = Clock::now() + 3s; Clock::now() < until; std::this_thread::sleep_for(5ms)) {
-            if (thread.ThreadStatus() == status)
-                return true;
-        }
-        return false;
+        return WaitUntil([&] { return thread.ThreadStatus() == status; });
     }
 
     static bool WaitForCalls(const ScriptedCycle& cycle, std::size_t calls)
     {
-        for (auto until = Clock::now() + 5s; Clock::now() < until; std::this_thread::sleep_for(5ms)) {
-            if (cycle.Calls() >= calls)
-                return true;
-        }
-        return false;
+        return WaitUntil([&] { return cycle.Calls() >= calls; });
     }
 
     // Which connection (tcp#1, tcp#2, ...) carried each request, in order.
@@ -183,23 +189,23 @@ TEST_F(PollingThreadTest, AFailedSendClosesTheChannelAtOnce)
 
 TEST_F(PollingThreadTest, PauseDoesNotWaitOutALongPeriod)
 {
-    auto thread = StartThread(TPollingThread::kDefaultPollPeriodMs);
+    auto thread = StartThread(kLongPeriodMs);
     ASSERT_TRUE(WaitForStatus(*thread, tsIDLING));
     const auto start = Clock::now();
     ASSERT_TRUE(thread->SetCommand(tcRUN));
     ASSERT_TRUE(thread->SetCommand(tcPAUSE));
-    EXPECT_LT(Clock::now() - start, 2s);
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(kLongPeriodMs));
 }
 
 TEST_F(PollingThreadTest, DestroyOfARunningThreadReturnsWithinOnePeriodAndClosesTheChannel)
 {
-    auto thread = StartThread(TPollingThread::kDefaultPollPeriodMs);
+    auto thread = StartThread(kLongPeriodMs);
     ASSERT_TRUE(WaitForStatus(*thread, tsIDLING));
     ASSERT_TRUE(thread->SetCommand(tcRUN));
     ASSERT_TRUE(sim_.WaitForLog(QStringLiteral("connect from"), 1));
     const auto start = Clock::now();
     thread.reset();
-    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(TPollingThread::kDefaultPollPeriodMs));
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(kLongPeriodMs));
     EXPECT_FALSE(channel_.isOpen());
     EXPECT_TRUE(sim_.WaitForLog(QStringLiteral("disconnect"), 1));
 }

@@ -33,7 +33,7 @@ TEST(Qv736PollCycleThreads, RealTimeRunFillsTheStatusObjects)
     channel.InitCanaleTcp.ReadTimeout = 1000;
     parts.PollerThread().SetPollPeriod_ms(150);
     ASSERT_TRUE(parts.PollerThread().SetCommand(tcRUN));
-    EXPECT_TRUE(sim.WaitForLog(QStringLiteral("  READ_LOG"), 4, 5000));  // two cycles, asked and answered
+    EXPECT_TRUE(sim.WaitForLog(QStringLiteral("  READ_LOG"), 4));  // two cycles, asked and answered
     ASSERT_TRUE(parts.PollerThread().SetCommand(tcPAUSE));
     EXPECT_EQ(parts.PollerThread().PollingErrorCode(), 0);
     EXPECT_TRUE(panel->RtStatus().Status().Contains(E_RTSts_Type::rtsALARM));

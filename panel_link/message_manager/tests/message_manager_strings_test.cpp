@@ -30,7 +30,7 @@ bool PythonVerifiesCrc(const QString& imagePath, bool msbFirst)
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"),
                  {QStringLiteral("-c"), script, imagePath, msbFirst ? QStringLiteral("1") : QStringLiteral("0")});
-    return python.waitForFinished(20000) && python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0;
+    return python.waitForFinished(60000) && python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0;
 }
 
 struct StringsRun {

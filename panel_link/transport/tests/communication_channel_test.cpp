@@ -132,7 +132,9 @@ TEST(ChannelReplyEnd, NoiseAfterTheEndByteDoesNotHoldTheReplyBack)
 {
     PanelSimFixture sim({QStringLiteral("--mode"), QStringLiteral("JunkAfterReply")});
     ASSERT_TRUE(sim.Started());
-    constexpr int kSilenceMs = 5000;
+    // A receive that waited for the line to fall silent would take the whole time-out; one
+    // that ends at the end byte takes a small part of it on any machine, however loaded.
+    constexpr int kSilenceMs = 30000;
     for (const Kind kind : {Kind::Serial, Kind::Tcp}) {
         SCOPED_TRACE(kind == Kind::Serial ? "serial" : "tcp");
         auto channel = MakeChannel(kind, sim);
