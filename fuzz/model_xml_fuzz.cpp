@@ -1,6 +1,6 @@
 // Any bytes as an installation file's XML: parsing and reading a tree of model parts either
-// succeeds or raises a QvException; whatever was read writes a file that parses again and reads
-// back to the same text.
+// succeeds or raises a QvException; whatever was read (also before such an error) is written
+// without error, and that file reads back and writes again to the same bytes.
 #include "common/events/global_event_mask.h"
 #include "common/generic_model/processing.h"
 #include "common/settings/qv_exception.h"
@@ -23,6 +23,9 @@ public:
     {
         TNamedIndexed::FromXmlNode(node);
         ReadXmlAttrByte(node, "b", Fbyte);
+        ReadXmlAttrBool(node, "f", Fflag);
+        ReadXmlAttrEnum(node, "k", Fkind);
+        ReadXmlAttrStr(node, "t", Ftext);
         ReadXmlAttrDouble(node, "d", Fdouble);
         ReadXmlAttrMilli(node, "i_uA", Fcurrent);
         ReadXmlAttrAnsiStr(node, "a", Fansi);
@@ -39,6 +42,9 @@ public:
     {
         TNamedIndexed::ToXmlNode(node);
         WriteXmlAttrInt(node, "b", Fbyte);
+        WriteXmlAttrBool(node, "f", Fflag);
+        WriteXmlAttrEnum(node, "k", Fkind);
+        WriteXmlAttrStr(node, "t", Ftext);
         WriteXmlAttrDouble(node, "d", Fdouble);
         WriteXmlAttrMilli(node, "i_uA", Fcurrent);
         WriteXmlAttrAnsiStr(node, "a", Fansi);
@@ -49,7 +55,12 @@ public:
     }
 
 private:
+    enum class Kind : std::uint16_t { First, Second };
+
     std::uint8_t Fbyte = 0;
+    bool Fflag = false;
+    Kind Fkind = Kind::First;
+    QString Ftext;
     double Fdouble = 0;
     double Fcurrent = 0;
     QByteArray Fansi;
@@ -77,12 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const QvException&) {
         // A damaged file ends the reading; what was read so far must still be writable.
     }
-    QByteArray written;
-    try {
-        written = Save(part);
-    } catch (const QvException&) {
-        return 0; // a current too large for a 64-bit count of microamperes is refused, not written
-    }
+    const QByteArray written = Save(part);
     TFuzzPart again;
     pugi::xml_document document;
     XmlDocumentFromBytes(document, written);

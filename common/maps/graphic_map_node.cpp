@@ -128,7 +128,7 @@ void TTavrinGraphicMapNode::ReadTree(const pugi::xml_node& node, int depth)
     if (ReadXmlAttrInteger(node, "id", Id)) {
         ReserveNodeId(Id);
     }
-    ReadXmlAttrStr(node, "name", name);
+    ReadXmlAttrNonEmptyStr(node, "name", name);
     ReadXmlAttrEnum(node, "type", ObjType);
     int value = 0;
     if (ReadXmlAttrInt(node, "pos_x", value)) {
@@ -144,7 +144,7 @@ void TTavrinGraphicMapNode::ReadTree(const pugi::xml_node& node, int depth)
         ImgSize.setHeight(value);
     }
     ReadXmlAttrInteger(node, "color", color);
-    ReadXmlAttrStr(node, "url", Url);
+    ReadXmlAttrNonEmptyStr(node, "url", Url);
     if (ReadXmlAttrInt(node, "wndw_width", value)) {
         WindowSize.setWidth(value);
     }
@@ -175,18 +175,14 @@ void TTavrinGraphicMapNode::ReadTree(const pugi::xml_node& node, int depth)
 void TTavrinGraphicMapNode::ToXmlNode(pugi::xml_node node) const
 {
     WriteXmlAttrInt(node, "id", Id);
-    if (!name.isEmpty()) {
-        WriteXmlAttrStr(node, "name", name);
-    }
+    WriteXmlAttrNonEmptyStr(node, "name", name);
     WriteXmlAttrEnum(node, "type", ObjType);
     WriteXmlAttrInt(node, "pos_x", position.x());
     WriteXmlAttrInt(node, "pos_y", position.y());
     WriteXmlAttrInt(node, "width", ImgSize.width());
     WriteXmlAttrInt(node, "height", ImgSize.height());
     WriteXmlAttrInt(node, "color", color);
-    if (!Url.isEmpty()) {
-        WriteXmlAttrStr(node, "url", Url);
-    }
+    WriteXmlAttrNonEmptyStr(node, "url", Url);
     WriteXmlAttrInt(node, "wndw_width", WindowSize.width());
     WriteXmlAttrInt(node, "wndw_height", WindowSize.height());
     pugi::xml_node image = node.append_child("image");

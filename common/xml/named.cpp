@@ -6,12 +6,11 @@ TNamed::TNamed(const QString& name) : Fname(name) {}
 
 void TNamed::FromXmlNode(const pugi::xml_node& node)
 {
-    ReadXmlAttrStr(node, "name", Fname);
+    ReadXmlAttrNonEmptyStr(node, "name", Fname);
 }
 
 void TNamed::ToXmlNode(pugi::xml_node node) const
 {
-    if (!Fname.isEmpty())
-        WriteXmlAttrStr(node, "name", Fname);
+    WriteXmlAttrNonEmptyStr(node, "name", Fname);
     WriteClassName(node);
 }

@@ -3,7 +3,8 @@
 // they hold (std::unique_ptr); links between objects are plain pointers.
 //
 // XML: "name" (only when not empty), then "dt" (the actual class's name). Reading takes "name"
-// when present; "dt" is for information and never read.
+// when present and not empty (an empty one reads as the left-out one); "dt" is for information
+// and never read.
 #include "common/xml/xml_taggable.h"
 
 #include <QString>

@@ -29,6 +29,10 @@ QString Where(const pugi::xml_node& element, const char* name)
                                QString::fromLatin1(what), Where(element, name)));
 }
 
+// The largest magnitude of a value in thousandths: below 2^50, so that n / 1000.0 * 1000.0
+// rounds back to n (the two roundings stray by less than a quarter).
+constexpr qint64 kMaxThousandths = 1'000'000'000'000'000;
+
 // The blanks around a number: XML's white space.
 constexpr std::string_view kXmlBlanks = " \t\r\n";
 // The blanks around a Boolean word: also VT and FF.
@@ -107,7 +111,7 @@ bool ReadXmlAttrValue(const pugi::xml_node& element, const char* name, QString& 
     const pugi::xml_attribute attribute = XmlAttrCursor::Find(element, name);
     if (!attribute)
         return false;
-    value = QString::fromUtf8(attribute.value());
+    value = XmlSafeText(QString::fromUtf8(attribute.value()));
     return true;
 }
 
@@ -123,6 +127,15 @@ bool ReadXmlAttrInt64(const pugi::xml_node& element, const char* name, qint64& t
 bool ReadXmlAttrStr(const pugi::xml_node& element, const char* name, QString& target)
 {
     return ReadXmlAttrValue(element, name, target);
+}
+
+bool ReadXmlAttrNonEmptyStr(const pugi::xml_node& element, const char* name, QString& target)
+{
+    QString text;
+    if (!ReadXmlAttrValue(element, name, text) || text.isEmpty())
+        return false;
+    target = text;
+    return true;
 }
 
 bool ReadXmlAttrAnsiStr(const pugi::xml_node& element, const char* name, QByteArray& target)
@@ -179,9 +192,12 @@ bool ReadXmlAttrBase64(const pugi::xml_node& element, const char* name, QByteArr
 
 bool ReadXmlAttrMilli(const pugi::xml_node& element, const char* name, double& target)
 {
-    qint64 thousandths = 0;
-    if (!ReadXmlAttrInt64(element, name, thousandths))
+    const pugi::xml_attribute attribute = XmlAttrCursor::Find(element, name);
+    if (!attribute)
         return false;
+    const qint64 thousandths = ParseInt64(element, name, attribute.value());
+    if (thousandths > kMaxThousandths || thousandths < -kMaxThousandths)
+        ThrowBadText(element, name, attribute.value(), "value in thousandths: beyond 10^15 either way");
     target = static_cast<double>(thousandths) / 1000.0;
     return true;
 }
@@ -206,7 +222,14 @@ void WriteXmlAttrStr(pugi::xml_node element, const char* name, const QString& te
         SetAttr(element, name, ascii);
         return;
     }
-    SetAttr(element, name, XmlSafeUtf8(text).constData());
+    SetAttr(element, name, XmlSafeText(text).toUtf8().constData());
+}
+
+void WriteXmlAttrNonEmptyStr(pugi::xml_node element, const char* name, const QString& text)
+{
+    const QString kept = XmlSafeText(text);
+    if (!kept.isEmpty())
+        WriteXmlAttrStr(element, name, kept);
 }
 
 void WriteXmlAttrAnsiStr(pugi::xml_node element, const char* name, const QByteArray& bytes)
@@ -238,14 +261,13 @@ void WriteXmlAttrDouble(pugi::xml_node element, const char* name, double value)
 void WriteXmlAttrMilli(pugi::xml_node element, const char* name, double value)
 {
     const double thousandths = value * 1000.0;
-    // 2^63 is exactly representable; anything at or beyond it does not fit.
-    constexpr double kLimit = 9223372036854775808.0;
-    if (!std::isfinite(thousandths) || thousandths >= kLimit || thousandths < -kLimit)
+    constexpr auto kLimit = static_cast<double>(kMaxThousandths);
+    if (!std::isfinite(thousandths) || thousandths > kLimit || thousandths < -kLimit)
         ThrowUnwritable(element, name, value);
     WriteXmlAttrInt(element, name, std::llrint(thousandths));
 }
 
-QByteArray XmlSafeUtf8(const QString& text)
+QString XmlSafeText(const QString& text)
 {
     const auto isKept = [&text](qsizetype i) {
         const QChar unit = text[i];
@@ -259,11 +281,11 @@ QByteArray XmlSafeUtf8(const QString& text)
     while (i < text.size() && isKept(i))
         ++i;
     if (i == text.size())
-        return text.toUtf8();
+        return text;
     QString kept = text.left(i);
     for (; i < text.size(); ++i) {
         if (isKept(i))
             kept.append(text[i]);
     }
-    return kept.toUtf8();
+    return kept;
 }

@@ -12,6 +12,11 @@
 // Writers append one attribute. Decimal numbers are written with '.' whatever the locale;
 // Booleans as "true"/"false"; text as UTF-8 without the control characters XML 1.0 cannot carry
 // (all below U+0020 but tab, CR and LF), so every written file reads back.
+//
+// What a reader keeps is what the writer writes: text readers drop the same characters as the
+// text writer (a file may hold them raw or as character references), and a reader refuses a
+// value that its writer could not write back unchanged. So writing what was read and reading it
+// again gives the same values, and a second writing gives the same bytes.
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -20,11 +25,15 @@
 #include <pugixml.hpp>
 #include <type_traits>
 
-// The attribute's text; false (value untouched) when absent.
+// The attribute's text without the characters the writers drop; false (value untouched) when
+// absent.
 bool ReadXmlAttrValue(const pugi::xml_node& element, const char* name, QString& value);
 
 bool ReadXmlAttrInt64(const pugi::xml_node& element, const char* name, qint64& target);
 bool ReadXmlAttrStr(const pugi::xml_node& element, const char* name, QString& target);
+// A text that is written only when it is not empty: an empty text (or one of dropped characters
+// only) reads as absent, the same as the attribute that was left out.
+bool ReadXmlAttrNonEmptyStr(const pugi::xml_node& element, const char* name, QString& target);
 // The text converted to a Windows-1252 byte string; a character the code page cannot hold is
 // an error.
 bool ReadXmlAttrAnsiStr(const pugi::xml_node& element, const char* name, QByteArray& target);
@@ -59,10 +68,11 @@ inline bool ReadXmlAttrInt(const pugi::xml_node& element, const char* name, std:
 }
 
 // An enumeration stored by ordinal. The value is stored without checking it against the
-// enumeration (the setters check, the readers do not); give every persisted enumeration a
-// fixed underlying type so that any ordinal is a valid value.
+// enumeration (the setters check, the readers do not); every persisted enumeration has a fixed
+// underlying type (checked here: only those take braces around an integer), so that any ordinal
+// is a valid value.
 template <class E>
-    requires std::is_enum_v<E>
+    requires std::is_enum_v<E> && requires { E{std::underlying_type_t<E>{}}; }
 bool ReadXmlAttrEnum(const pugi::xml_node& element, const char* name, E& target)
 {
     std::underlying_type_t<E> ordinal{};
@@ -78,7 +88,8 @@ bool ReadXmlAttrBase64(const pugi::xml_node& element, const char* name, QByteArr
 
 // A physical value stored as an integer of the thousandth unit: milliamperes as "_uA",
 // volts as "_mV". Writing multiplies by 1000 and rounds to the nearest integer, halves to even
-// (0.0025 mA is written 2); reading divides by 1000.
+// (0.0025 mA is written 2); reading divides by 1000. Both take at most 10^15 thousandths either
+// way: within that, dividing and multiplying again gives back the same integer.
 bool ReadXmlAttrMilli(const pugi::xml_node& element, const char* name, double& target);
 
 void WriteXmlAttrInt(pugi::xml_node element, const char* name, qint64 value);
@@ -86,6 +97,8 @@ template <class T>
     requires std::same_as<T, bool>
 void WriteXmlAttrInt(pugi::xml_node element, const char* name, T value) = delete; // use WriteXmlAttrBool
 void WriteXmlAttrStr(pugi::xml_node element, const char* name, const QString& text);
+// Nothing when the text keeps no character.
+void WriteXmlAttrNonEmptyStr(pugi::xml_node element, const char* name, const QString& text);
 // A Windows-1252 byte string, written as its text.
 void WriteXmlAttrAnsiStr(pugi::xml_node element, const char* name, const QByteArray& bytes);
 void WriteXmlAttrBool(pugi::xml_node element, const char* name, bool value);
@@ -93,7 +106,7 @@ void WriteXmlAttrBase64(pugi::xml_node element, const char* name, const QByteArr
 // The shortest text that reads back to the same double. A value that is not finite cannot be
 // read back and raises a QvException.
 void WriteXmlAttrDouble(pugi::xml_node element, const char* name, double value);
-// A value × 1000 that does not fit a 64-bit integer raises a QvException.
+// A value × 1000 beyond 10^15 either way raises a QvException.
 void WriteXmlAttrMilli(pugi::xml_node element, const char* name, double value);
 
 template <class E>
@@ -103,6 +116,6 @@ void WriteXmlAttrEnum(pugi::xml_node element, const char* name, E value)
     WriteXmlAttrInt(element, name, static_cast<qint64>(value));
 }
 
-// The text as UTF-8 without the characters XML 1.0 cannot carry: controls below U+0020 other
-// than tab, CR and LF, unpaired surrogates, U+FFFE and U+FFFF.
-QByteArray XmlSafeUtf8(const QString& text);
+// The text without the characters XML 1.0 cannot carry: controls below U+0020 other than tab,
+// CR and LF, unpaired surrogates, U+FFFE and U+FFFF.
+QString XmlSafeText(const QString& text);

@@ -289,8 +289,7 @@ void TCommunicationChannel::ToXmlNode(pugi::xml_node node) const
     WriteXmlAttrEnum(node, "selCh", channelType_.load());
     pugi::xml_node com = node.append_child("com");
     WriteXmlAttrInt(com, "port", InitCanaleSeriale.portNumber);
-    if (!InitCanaleSeriale.devicePath.isEmpty())
-        WriteXmlAttrStr(com, "path", InitCanaleSeriale.devicePath);
+    WriteXmlAttrNonEmptyStr(com, "path", InitCanaleSeriale.devicePath);
     pugi::xml_node tcp = node.append_child("tcp");
     WriteXmlAttrStr(tcp, "host", InitCanaleTcp.Host);
     WriteXmlAttrInt(tcp, "port", InitCanaleTcp.Port);
@@ -306,7 +305,7 @@ void TCommunicationChannel::FromXmlNode(const pugi::xml_node& node)
         channelType_ = type;
     if (const pugi::xml_node com = node.child("com")) {
         ReadXmlAttrInt(com, "port", InitCanaleSeriale.portNumber);
-        ReadXmlAttrStr(com, "path", InitCanaleSeriale.devicePath);
+        ReadXmlAttrNonEmptyStr(com, "path", InitCanaleSeriale.devicePath);
     }
     if (const pugi::xml_node tcp = node.child("tcp")) {
         ReadXmlAttrStr(tcp, "host", InitCanaleTcp.Host);
