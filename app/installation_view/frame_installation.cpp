@@ -545,7 +545,7 @@ void TFrameInstallation::ApriPagina(EswPage_Type pageToShow, quint8 parameter)
         page->CaricaLingua();
         page->DataToForm();
         page->show();
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
 }
 
@@ -576,15 +576,21 @@ void TFrameInstallation::ChiudiPaginaCorrente()
         page->hide();
     });
     // The page is forgotten whatever its FormToData did; it is freed once control is back
-    // in the event loop, as it may be the one asking to be closed.
+    // in the event loop, as it may be the one asking to be closed. Until then it reaches no
+    // model object: a run that starts now (Global Read) replaces them in nested event loops,
+    // which run no deferred deletion.
     const EswPage_Type closed = pageShown;
     frameShown = nullptr;
     pageShown = EswPage_Type::ptNONE;
     pnlBody->layout()->removeWidget(page);
+    for (TFramePageSimple* inner : page->findChildren<TFramePageSimple*>())
+        inner->UnlinkModel();
+    page->UnlinkModel();
     page->deleteLater();
     if (closed == EswPage_Type::ptACCOUNT)
         tbtnAccount->setChecked(false);
-    QCoreApplication::processEvents();
+    // Repaints without user input: a click must not reach the view half way through.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void TFrameInstallation::SelectTabOnChildPage(quint8 TabIdx)
