@@ -47,21 +47,24 @@ const QString kLogoPicture = QStringLiteral("LOGO_CONSOLE_QUORVANTA");
 constexpr int kLeftWidth = 260;
 constexpr int kRealTimeAreaHeight = 200;
 
-// How the view lays out the list pages: the action toolbar's nine buttons and the side
-// panels (width or height 0: the panel is not shown).
+// How the view lays out the list pages: the action toolbar's buttons and the side panels.
 struct PageLayout {
     EswPage_Type kind;
-    bool add, remove, copy, paste, upload, download, select, details, print;
-    int rightWidth;
-    bool rightCanHide;
-    int bottomHeight;
-    bool bottomCanHide;
+    ActionToolbarButtons buttons;
+    SidePanels panels;
 };
 
 constexpr PageLayout kPageLayouts[] = {
-    {EswPage_Type::ptLOOP, true, true, true, true, true, true, true, true, true, 445, true, 200, true},
-    {EswPage_Type::ptZONE, false, false, true, true, true, true, true, false, true, 400, false, 200, true},
-    {EswPage_Type::ptOUTPUTS, false, false, true, true, true, true, true, false, false, 400, false, 0, false},
+    {EswPage_Type::ptLOOP,
+     {.add = true, .remove = true, .copy = true, .paste = true, .upload = true, .download = true, .select = true,
+      .details = true, .print = true},
+     {.right = {.visible = true, .size = 445, .canHide = true}, .bottom = {.visible = true, .size = 200, .canHide = true}}},
+    {EswPage_Type::ptZONE,
+     {.copy = true, .paste = true, .upload = true, .download = true, .select = true, .print = true},
+     {.right = {.visible = true, .size = 400}, .bottom = {.visible = true, .size = 200, .canHide = true}}},
+    {EswPage_Type::ptOUTPUTS,
+     {.copy = true, .paste = true, .upload = true, .download = true, .select = true},
+     {.right = {.visible = true, .size = 400}, .bottom = {}}},
 };
 
 void ApplyPageLayout(TFramePageSimple& page, EswPage_Type kind)
@@ -72,10 +75,8 @@ void ApplyPageLayout(TFramePageSimple& page, EswPage_Type kind)
     for (const PageLayout& layout : kPageLayouts) {
         if (layout.kind != kind)
             continue;
-        listPage->InitActionToolbar(layout.add, layout.remove, layout.copy, layout.paste, layout.upload, layout.download,
-                                    layout.select, layout.details, layout.print);
-        listPage->InitSidePanels(true, layout.rightWidth, layout.rightCanHide, layout.bottomHeight > 0,
-                                 layout.bottomHeight, layout.bottomCanHide);
+        listPage->InitActionToolbar(layout.buttons);
+        listPage->InitSidePanels(layout.panels);
     }
 }
 
