@@ -47,21 +47,24 @@ const QString kLogoPicture = QStringLiteral("LOGO_CONSOLE_QUORVANTA");
 constexpr int kLeftWidth = 260;
 constexpr int kRealTimeAreaHeight = 200;
 
-// How the view lays out the list pages: the action toolbar's nine buttons and the side
-// panels (width or height 0: the panel is not shown).
+// How the view lays out the list pages: the action toolbar's buttons and the side panels.
 struct PageLayout {
     EswPage_Type kind;
-    bool add, remove, copy, paste, upload, download, select, details, print;
-    int rightWidth;
-    bool rightCanHide;
-    int bottomHeight;
-    bool bottomCanHide;
+    ActionToolbarButtons buttons;
+    SidePanels panels;
 };
 
 constexpr PageLayout kPageLayouts[] = {
-    {EswPage_Type::ptLOOP, true, true, true, true, true, true, true, true, true, 445, true, 200, true},
-    {EswPage_Type::ptZONE, false, false, true, true, true, true, true, false, true, 400, false, 200, true},
-    {EswPage_Type::ptOUTPUTS, false, false, true, true, true, true, true, false, false, 400, false, 0, false},
+    {EswPage_Type::ptLOOP,
+     {.add = true, .remove = true, .copy = true, .paste = true, .upload = true, .download = true, .select = true,
+      .details = true, .print = true},
+     {.right = {.visible = true, .size = 445, .canHide = true}, .bottom = {.visible = true, .size = 200, .canHide = true}}},
+    {EswPage_Type::ptZONE,
+     {.copy = true, .paste = true, .upload = true, .download = true, .select = true, .print = true},
+     {.right = {.visible = true, .size = 400}, .bottom = {.visible = true, .size = 200, .canHide = true}}},
+    {EswPage_Type::ptOUTPUTS,
+     {.copy = true, .paste = true, .upload = true, .download = true, .select = true},
+     {.right = {.visible = true, .size = 400}, .bottom = {}}},
 };
 
 void ApplyPageLayout(TFramePageSimple& page, EswPage_Type kind)
@@ -72,10 +75,8 @@ void ApplyPageLayout(TFramePageSimple& page, EswPage_Type kind)
     for (const PageLayout& layout : kPageLayouts) {
         if (layout.kind != kind)
             continue;
-        listPage->InitActionToolbar(layout.add, layout.remove, layout.copy, layout.paste, layout.upload, layout.download,
-                                    layout.select, layout.details, layout.print);
-        listPage->InitSidePanels(true, layout.rightWidth, layout.rightCanHide, layout.bottomHeight > 0,
-                                 layout.bottomHeight, layout.bottomCanHide);
+        listPage->InitActionToolbar(layout.buttons);
+        listPage->InitSidePanels(layout.panels);
     }
 }
 
@@ -545,7 +546,7 @@ void TFrameInstallation::ApriPagina(EswPage_Type pageToShow, quint8 parameter)
         page->CaricaLingua();
         page->DataToForm();
         page->show();
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
 }
 
@@ -576,15 +577,21 @@ void TFrameInstallation::ChiudiPaginaCorrente()
         page->hide();
     });
     // The page is forgotten whatever its FormToData did; it is freed once control is back
-    // in the event loop, as it may be the one asking to be closed.
+    // in the event loop, as it may be the one asking to be closed. Until then it reaches no
+    // model object: a run that starts now (Global Read) replaces them in nested event loops,
+    // which run no deferred deletion.
     const EswPage_Type closed = pageShown;
     frameShown = nullptr;
     pageShown = EswPage_Type::ptNONE;
     pnlBody->layout()->removeWidget(page);
+    for (TFramePageSimple* inner : page->findChildren<TFramePageSimple*>())
+        inner->UnlinkModel();
+    page->UnlinkModel();
     page->deleteLater();
     if (closed == EswPage_Type::ptACCOUNT)
         tbtnAccount->setChecked(false);
-    QCoreApplication::processEvents();
+    // Repaints without user input: a click must not reach the view half way through.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void TFrameInstallation::SelectTabOnChildPage(quint8 TabIdx)

@@ -140,33 +140,32 @@ void TFramePage::SetLeftContent(QWidget* content)
     layout->insertWidget(0, content, 1);
 }
 
-void TFramePage::InitActionToolbar(bool addVisible, bool removeVisible, bool copyVisible, bool pasteVisible,
-                                   bool uploadVisible, bool downloadVisible, bool selectVisible, bool detailsVisible,
-                                   bool printVisible)
+void TFramePage::InitActionToolbar(const ActionToolbarButtons& buttons)
 {
-    const std::pair<QAction*, bool> buttons[] = {
-        {tbtn1Add, addVisible},           {tbtn2Remove, removeVisible},     {tbtn3Copy, copyVisible},
-        {tbtn4Paste, pasteVisible},       {tbtn5Upload, uploadVisible},     {tbtn6Download, downloadVisible},
-        {tbtn7Selection, selectVisible},  {tbtn8Details, detailsVisible},   {tbtn9Print, printVisible},
+    const std::pair<QAction*, bool> shown[] = {
+        {tbtn1Add, buttons.add},           {tbtn2Remove, buttons.remove},     {tbtn3Copy, buttons.copy},
+        {tbtn4Paste, buttons.paste},       {tbtn5Upload, buttons.upload},     {tbtn6Download, buttons.download},
+        {tbtn7Selection, buttons.select},  {tbtn8Details, buttons.details},   {tbtn9Print, buttons.print},
     };
-    for (const auto& [button, visible] : buttons)
+    for (const auto& [button, visible] : shown)
         button->setVisible(visible);
 }
 
-void TFramePage::InitSidePanels(bool RightVisible, int RightSize, bool RightCanHide, bool BottomVisible, int BottomSize,
-                                bool BottomCanHide)
+void TFramePage::InitSidePanels(const SidePanels& panels)
 {
-    pnlRight->setVisible(RightVisible);
-    pnlRightHider->setVisible(RightVisible && RightCanHide);
-    if (RightVisible && RightSize > 0) {
-        pnlRight->setFixedWidth(RightSize);
-        initialPnlRightSize = RightSize;
+    const SidePanel& right = panels.right;
+    pnlRight->setVisible(right.visible);
+    pnlRightHider->setVisible(right.visible && right.canHide);
+    if (right.visible && right.size > 0) {
+        pnlRight->setFixedWidth(right.size);
+        initialPnlRightSize = right.size;
     }
-    pnlBottom->setVisible(BottomVisible);
-    PnlBottomHider->setVisible(BottomVisible && BottomCanHide);
-    if (BottomVisible && BottomSize > 0) {
-        pnlBottom->setFixedHeight(BottomSize);
-        initialPnlBottomSize = BottomSize;
+    const SidePanel& bottom = panels.bottom;
+    pnlBottom->setVisible(bottom.visible);
+    PnlBottomHider->setVisible(bottom.visible && bottom.canHide);
+    if (bottom.visible && bottom.size > 0) {
+        pnlBottom->setFixedHeight(bottom.size);
+        initialPnlBottomSize = bottom.size;
     }
 }
 

@@ -13,6 +13,33 @@ class QToolBar;
 class QVBoxLayout;
 class TPaintBox;
 
+// The tool buttons a page shows, written with designated initializers
+// ({.add = true, .print = true}); the others stay hidden.
+struct ActionToolbarButtons {
+    bool add = false;
+    bool remove = false;
+    bool copy = false;
+    bool paste = false;
+    bool upload = false;
+    bool download = false;
+    bool select = false;
+    bool details = false;
+    bool print = false;
+};
+
+// A side panel of a page: shown or not, its size (0 or less keeps the design size) and
+// whether a click on its strip collapses it.
+struct SidePanel {
+    bool visible = false;
+    int size = 0;
+    bool canHide = false;
+};
+
+struct SidePanels {
+    SidePanel right;
+    SidePanel bottom;
+};
+
 class TFramePage : public TFramePageSimple
 {
     Q_OBJECT
@@ -25,13 +52,11 @@ public:
 
     explicit TFramePage(QWidget* parent = nullptr);
 
-    // Shows each of the nine tool buttons after its argument, in the order of the toolbar.
-    void InitActionToolbar(bool addVisible, bool removeVisible, bool copyVisible, bool pasteVisible, bool uploadVisible,
-                           bool downloadVisible, bool selectVisible, bool detailsVisible, bool printVisible);
-    // Shows the right panel and its strip (the strip only when it may hide); a size above 0
-    // becomes its width and the width to restore. The same for the bottom panel.
-    void InitSidePanels(bool RightVisible, int RightSize, bool RightCanHide, bool BottomVisible, int BottomSize,
-                        bool BottomCanHide);
+    // Shows the tool buttons set here (the nine in the order of the toolbar).
+    void InitActionToolbar(const ActionToolbarButtons& buttons);
+    // Shows the right panel and its strip (the strip only when the panel may hide); a size above
+    // 0 becomes its width and the width to restore. The same for the bottom panel.
+    void InitSidePanels(const SidePanels& panels);
     // Hints of the two strips.
     void CaricaLingua() override;
 

@@ -1,5 +1,7 @@
 #include "app/page_framework/frame_page_simple.h"
 
+#include "app/page_framework/frame_selected_object.h"
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -57,6 +59,14 @@ void TFramePageSimple::LinkPanel(TQVPanel* PnlTolink, TQVInstallation* owner)
 void TFramePageSimple::LinkInstallation(TQVInstallation* InstTolink)
 {
     linkedInstallation = InstTolink;
+}
+
+void TFramePageSimple::UnlinkModel()
+{
+    linkedPanel = nullptr;
+    linkedInstallation = nullptr;
+    for (TFrameSelectedObject* editor : findChildren<TFrameSelectedObject*>())
+        editor->UnlinkAll();
 }
 
 void TFramePageSimple::FrameShow(TTavrinFrame* /*Sender*/) {}

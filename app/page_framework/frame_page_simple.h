@@ -37,6 +37,12 @@ public:
     // Shows, hides, enables and sizes controls for the linked panel's family, variant and mode.
     virtual void ComputeVisibility() = 0;
 
+    // Forgets every model object the page reaches: its links and the objects of its editors.
+    // The host calls it when it closes the page, which may live on until control is back in
+    // the event loop while a Global Read replaces device objects. A page that keeps model
+    // objects of its own forgets them here too.
+    virtual void UnlinkModel();
+
     void SetTitle(const QString& title);
     QString Title() const;
     // The page's 20 x 20 icon at the left end of the title bar.

@@ -1,5 +1,6 @@
 #include "app/page_framework/frame_selected_object.h"
 
+#include "app/page_framework/shown_failure.h"
 #include "common/settings/qv_exception.h"
 #include "common/xml/named.h"
 
@@ -111,4 +112,14 @@ void TFrameSelectedObject::DetachObject(TNamed* obj)
         throw QvException(QStringLiteral("Exception!! TFrameSelectedObject.DetachObject] Object ") + obj->name()
                           + QStringLiteral(" Not contained!!"));
     }
+}
+
+bool TFrameSelectedObject::TryLinkObject(TNamed* obj)
+{
+    return RunShowingFailure(linkedLang, [this, obj] { LinkObject(obj); });
+}
+
+bool TFrameSelectedObject::TryDetachObject(TNamed* obj)
+{
+    return RunShowingFailure(linkedLang, [this, obj] { DetachObject(obj); });
 }

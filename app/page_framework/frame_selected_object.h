@@ -37,7 +37,13 @@ public:
     void LinkObject(TNamed* obj);
     // Removes the object. Raises a QvException, leaving the list as it was, when it is not linked.
     void DetachObject(TNamed* obj);
+    // The same for slots of pages: a refusal is shown in an error box instead of raised.
+    // Returns whether the list changed.
+    bool TryLinkObject(TNamed* obj);
+    bool TryDetachObject(TNamed* obj);
     const QList<TNamed*>& linkedObjectsList() const { return FlinkedObjectsList; }
+    // Forgets every linked object (its page is closing).
+    void UnlinkAll() { FlinkedObjectsList.clear(); }
 
     // The title was clicked: collapses or expands the body when it may hide.
     void ToggleBody();

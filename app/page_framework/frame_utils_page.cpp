@@ -1,6 +1,7 @@
 #include "app/page_framework/frame_utils_page.h"
 
 #include "app/installation_view/viewed_qv_installation.h"
+#include "app/page_framework/shown_failure.h"
 #include "app/pictures/gui_shared.h"
 #include "common/settings/core_services.h"
 #include "common/text/language_mngr.h"
@@ -125,6 +126,6 @@ void TFrameUtilsPage::pcTabPagesChange(int index)
     // The front sheet builds its preview when first brought forward, not before.
     if (index == Index(EUtilsTab::FrontLeaflet)) {
         if (TUtilsTabPage* page = Page(EUtilsTab::FrontLeaflet))
-            page->DataToForm();
+            RunShowingFailure(linkedLang, [page] { page->DataToForm(); });
     }
 }

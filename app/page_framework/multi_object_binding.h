@@ -8,8 +8,10 @@
 // a list offers only the choices available on every object. The controls are filled under
 // QSignalBlocker, so filling never looks like an edit of the user.
 // FormToData writes, to every object in list order, the value of each control that is shown
-// and decided (a text box also has to be enabled); an undecided control leaves each object
-// its own value.
+// and decided (a text box also has to be enabled, and changed since the form was filled: the
+// box may hold a cut or normalised copy of the text); an undecided control leaves each object
+// its own value. A control hidden on a tab that is not current or in a collapsed editor body
+// is still saved (see IsShownOnForm).
 #include "app/page_framework/multi_object_controls.h"
 #include "app/pictures/gui_shared.h"
 #include "app/widgets/tspin_edit.h"
@@ -19,11 +21,18 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <functional>
+#include <memory>
 #include <vector>
 
 enum class TextKind {
     Plain,
     Display,  // text for the panel display: shown as the display shows it
+};
+
+// What a text box shows while the objects differ.
+enum class UndecidedText {
+    MultipleSources,
+    Empty,  // for boxes too short for "Multiple Sources"; an emptied box stays undecided
 };
 
 // The title of an editor: the single object's title, or "Multiple Selection  [n]".
@@ -50,18 +59,24 @@ public:
     }
 
     void BindText(QLineEdit* edit, std::function<QString(const Obj&)> get, std::function<void(Obj&, const QString&)> set,
-                  TextKind kind = TextKind::Plain)
+                  TextKind kind = TextKind::Plain, UndecidedText undecidedAs = UndecidedText::MultipleSources)
     {
-        const QString undecided = kind == TextKind::Display ? TguiShared::ValidateLCDString(multipleSources_) : multipleSources_;
+        QString undecided;
+        if (undecidedAs == UndecidedText::MultipleSources)
+            undecided = kind == TextKind::Display ? TguiShared::ValidateLCDString(multipleSources_) : multipleSources_;
         const auto shown = [get, kind](const Obj& object) {
             return kind == TextKind::Display ? TguiShared::ValidateLCDString(get(object)) : get(object);
         };
+        // Any change after filling (filling runs with the box's signals blocked).
+        auto touched = std::make_shared<bool>(false);
+        QObject::connect(edit, &QLineEdit::textChanged, edit, [touched] { *touched = true; });
         bindings_.push_back({edit,
-                             [edit, shown, undecided](const QList<Obj*>& objects) {
+                             [edit, shown, undecided, touched](const QList<Obj*>& objects) {
                                  ShowCommonText(edit, Common(objects, std::function<QString(const Obj&)>(shown)), undecided);
+                                 *touched = false;
                              },
-                             [edit, set, undecided](Obj& object) {
-                                 if (TextDecided(edit, undecided))
+                             [edit, set, undecided, touched](Obj& object) {
+                                 if (TextDecided(edit, undecided, *touched))
                                      set(object, edit->text());
                              }});
     }
@@ -86,7 +101,9 @@ public:
     void BindNumber(TTspinEdit* spin, std::function<double(const Obj&)> get, std::function<void(Obj&, double)> set)
     {
         bindings_.push_back({spin,
-                             [spin, get](const QList<Obj*>& objects) { ShowCommonNumber(spin, Common(objects, get)); },
+                             [spin, get](const QList<Obj*>& objects) {
+                                 ShowCommonNumber(spin, Common(objects, get), get(*objects.first()));
+                             },
                              [spin, set](Obj& object) {
                                  if (NumberDecided(spin))
                                      set(object, spin->Value());

@@ -1,14 +1,36 @@
 #include "app/page_framework/multi_object_controls.h"
 
+#include "app/page_framework/frame_selected_object.h"
 #include "app/widgets/tspin_edit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStackedWidget>
+
+namespace {
+// A page of a tab or stack that is not current, or an editor's collapsed body.
+bool HiddenOnlyFromView(const QWidget* widget)
+{
+    const QWidget* parent = widget->parentWidget();
+    if (qobject_cast<const QStackedWidget*>(parent) != nullptr)
+        return true;
+    const auto* editor = qobject_cast<const TFrameSelectedObject*>(parent != nullptr ? parent->parentWidget() : nullptr);
+    return editor != nullptr && widget == editor->pnlSelObjBody;
+}
+} // namespace
 
 bool IsShownOnForm(const QWidget* control)
 {
-    return control != nullptr && control->isVisibleTo(control->window());
+    if (control == nullptr)
+        return false;
+    for (const QWidget* widget = control; widget != nullptr && !widget->isWindow(); widget = widget->parentWidget()) {
+        if (qobject_cast<const TTavrinFrame*>(widget) != nullptr)
+            break;
+        if (widget->isHidden() && !HiddenOnlyFromView(widget))
+            return false;
+    }
+    return true;
 }
 
 namespace {
@@ -47,14 +69,14 @@ bool CheckDecided(const QCheckBox* box)
     return box->checkState() != Qt::PartiallyChecked;
 }
 
-void ShowCommonText(QLineEdit* edit, const std::optional<QString>& common, const QString& multipleSources)
+void ShowCommonText(QLineEdit* edit, const std::optional<QString>& common, const QString& undecidedText)
 {
-    edit->setText(common ? *common : multipleSources);
+    edit->setText(common ? *common : undecidedText);
 }
 
-bool TextDecided(const QLineEdit* edit, const QString& multipleSources)
+bool TextDecided(const QLineEdit* edit, const QString& undecidedText, bool touched)
 {
-    return edit->isEnabled() && edit->text() != multipleSources;
+    return touched && edit->isEnabled() && edit->text() != undecidedText;
 }
 
 QList<ChoiceItem> IntersectChoices(QList<ChoiceItem> first, const QList<QList<ChoiceItem>>& others)
@@ -82,12 +104,12 @@ int ChoiceValue(const QComboBox* combo)
     return combo->currentData().toInt();
 }
 
-void ShowCommonNumber(TTspinEdit* spin, std::optional<double> common)
+void ShowCommonNumber(TTspinEdit* spin, std::optional<double> common, double reference)
 {
     if (common)
         spin->SetValue(*common);
     else
-        spin->SetEmpty();
+        spin->SetEmpty(reference);
 }
 
 bool NumberDecided(const TTspinEdit* spin)

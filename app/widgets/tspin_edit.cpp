@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -139,6 +140,12 @@ void TTspinEdit::SetEmpty()
     eValue->clear();
 }
 
+void TTspinEdit::SetEmpty(double startFrom)
+{
+    FcurrentValue = startFrom;
+    SetEmpty();
+}
+
 bool TTspinEdit::CanEdit() const
 {
     return !eValue->isReadOnly();
@@ -151,27 +158,23 @@ void TTspinEdit::SetCanEdit(bool canEdit)
 
 void TTspinEdit::StepUp()
 {
-    if (FcurrentValue >= FmaxValue) {
-        if (IsEmpty())
-            ShowValue();
-        return;
-    }
-    const double next = std::min(FcurrentValue + FIncrement, FmaxValue);
-    if (next != FcurrentValue)
-        emit OnUpClick(this);
-    SetValue(next);
+    Step(FIncrement);
 }
 
 void TTspinEdit::StepDown()
 {
-    if (FcurrentValue <= FminValue) {
-        if (IsEmpty())
-            ShowValue();
-        return;
-    }
-    const double next = std::max(FcurrentValue - FIncrement, FminValue);
-    if (next != FcurrentValue)
-        emit OnDownClick(this);
+    Step(-FIncrement);
+}
+
+void TTspinEdit::Step(double step)
+{
+    const bool up = step > 0;
+    // An empty box may keep a value outside the limits (a stored value, or 0 of a new box).
+    const double from = IsEmpty() ? std::clamp(FcurrentValue, FminValue, FmaxValue) : FcurrentValue;
+    const bool atLimit = up ? from >= FmaxValue : from <= FminValue;
+    const double next = atLimit ? from : std::clamp(from + step, FminValue, FmaxValue);
+    if (next != from)
+        emit up ? OnUpClick(this) : OnDownClick(this);
     SetValue(next);
 }
 
@@ -184,7 +187,7 @@ void TTspinEdit::EditExit()
         return;  // still undecided: nothing to store
     bool isNumber = false;
     const double number = QLocale().toDouble(typed, &isNumber);
-    if (!isNumber) {
+    if (!isNumber || !std::isfinite(number)) {  // "nan" and "inf" read as numbers
         // puts back what was shown: the value, or nothing while undecided
         QApplication::beep();
         FUndecided ? eValue->clear() : ShowValue();
@@ -206,7 +209,7 @@ bool TTspinEdit::eventFilter(QObject* watched, QEvent* event)
                 key == Qt::Key_Up ? StepUp() : StepDown();
                 return true;
             }
-        } else if (event->type() == QEvent::Wheel) {
+        } else if (event->type() == QEvent::Wheel && eValue->hasFocus()) {
             static_cast<QWheelEvent*>(event)->angleDelta().y() > 0 ? StepUp() : StepDown();
             return true;
         }

@@ -5,8 +5,10 @@
 // unless the user gives a value.
 //
 // Typing: when the box is left, a number above the maximum becomes the maximum and one below
-// the minimum the minimum (with a beep); text that is not a number beeps and puts back what was
-// shown. The Up and Down keys and the mouse wheel step like the arrows.
+// the minimum the minimum (with a beep); text that is not a finite number beeps and puts back
+// what was shown. The Up and Down keys step like the arrows, and so does the mouse wheel while
+// the box has the focus (a wheel turned to scroll the form passes over it). A step never
+// leaves the limits; from an empty box it starts from the value the box was emptied with.
 #include <QString>
 #include <QWidget>
 
@@ -35,6 +37,8 @@ public:
     void SetValue(double value);
     // Empties the box (the linked objects differ); the value stays for the arrows to start from.
     void SetEmpty();
+    // Empties the box; the arrows start from `startFrom` (the first linked object's value).
+    void SetEmpty(double startFrom);
     bool IsEmpty() const { return FUndecided; }
 
     bool CanEdit() const;
@@ -59,6 +63,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // One arrow step: `step` above 0 up, below 0 down.
+    void Step(double step);
     void EditExit();
     void ShowValue();
 

@@ -60,7 +60,7 @@ TEST(PageFramework, RaisesShowAndHideWhenItsTabIsSwitched)
 TEST(PageFramework, ShowsTheNineToolButtonsAsAsked)
 {
     CountingPage page;
-    page.InitActionToolbar(true, false, true, false, true, false, true, false, true);
+    page.InitActionToolbar({.add = true, .copy = true, .upload = true, .select = true, .print = true});
     const QAction* buttons[] = {page.tbtn1Add,      page.tbtn2Remove,    page.tbtn3Copy,
                                 page.tbtn4Paste,    page.tbtn5Upload,    page.tbtn6Download,
                                 page.tbtn7Selection, page.tbtn8Details, page.tbtn9Print};
@@ -89,7 +89,8 @@ TEST(PageFramework, SidePanelsFollowInitSidePanels)
     };
     for (const Case& c : cases) {
         CountingPage page;
-        page.InitSidePanels(c.visible, c.size, c.canHide, c.visible, c.size, c.canHide);
+        const SidePanel panel{.visible = c.visible, .size = c.size, .canHide = c.canHide};
+        page.InitSidePanels({.right = panel, .bottom = panel});
         EXPECT_EQ(!page.pnlRight->isHidden(), c.panelShown) << c.size;
         EXPECT_EQ(!page.pnlRightHider->isHidden(), c.stripShown) << c.size;
         EXPECT_EQ(page.initialPnlRightSize, c.width) << c.size;
@@ -102,7 +103,8 @@ TEST(PageFramework, StripClicksCollapseAndRestoreTheLastGivenSize)
 {
     CountingPage page;
     page.LinkLangMngr(&EnglishLanguage());
-    page.InitSidePanels(true, 280, true, true, 120, true);
+    page.InitSidePanels({.right = {.visible = true, .size = 280, .canHide = true},
+                         .bottom = {.visible = true, .size = 120, .canHide = true}});
     page.CaricaLingua();
     page.resize(900, 600);
     page.show();

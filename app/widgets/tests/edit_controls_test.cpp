@@ -2,9 +2,11 @@
 #include "app/widgets/tip_edit.h"
 #include "app/widgets/tspin_edit.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QSignalSpy>
+#include <QWheelEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -127,6 +129,9 @@ TEST(TspinEdit, TypedValuesAreBoundedByTheLimits)
         {"abc", 5, QStringLiteral("5.0")},      // not a number: what was shown
         {"", 5, QStringLiteral("5.0")},
         {"0.5", 0.5, QStringLiteral("0.5")},
+        {"nan", 5, QStringLiteral("5.0")},      // read by the locale, yet not a value
+        {"inf", 5, QStringLiteral("5.0")},
+        {"-inf", 5, QStringLiteral("5.0")},
     };
     for (const Case& c : cases) {
         TTspinEdit spin;
@@ -191,4 +196,62 @@ TEST(TspinEdit, FormatsLikeItsDisplayFormat)
         spin.SetFormat(QLatin1String(c.format));
         EXPECT_EQ(spin.FormatValue(c.value), QLatin1String(c.shown)) << c.format << " " << c.value;
     }
+}
+
+TEST(TspinEdit, StepsFromAnEmptyBoxStartWithinTheLimits)
+{
+    CLocale cLocale;
+    struct Case {
+        const char* what;
+        double startFrom;
+        Qt::Key key;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"up from the start value", 30, Qt::Key_Up, "31"},
+        {"down from the start value", 30, Qt::Key_Down, "29"},
+        {"up from below the minimum", 2, Qt::Key_Up, "6"},
+        {"down from below the minimum", 2, Qt::Key_Down, "5"},
+        {"down from above the maximum", 900, Qt::Key_Down, "599"},
+        {"up from above the maximum", 900, Qt::Key_Up, "600"},
+    };
+    for (const Case& c : cases) {
+        TTspinEdit spin;
+        spin.SetFormat(QStringLiteral("0"));
+        spin.SetMinValue(5);
+        spin.SetMaxValue(600);
+        spin.SetValue(300);  // a value of an earlier selection
+        spin.SetEmpty(c.startFrom);
+        QTest::keyClick(spin.EditBox(), c.key);
+        EXPECT_FALSE(spin.IsEmpty()) << c.what;
+        EXPECT_EQ(spin.EditBox()->text(), QLatin1String(c.shown)) << c.what;
+        EXPECT_EQ(spin.Value(), spin.EditBox()->text().toDouble()) << c.what;
+    }
+}
+
+TEST(TspinEdit, TheWheelStepsOnlyWhenTheBoxHasTheFocus)
+{
+    CLocale cLocale;
+    QWidget form;
+    auto* other = new QLineEdit(&form);
+    auto* spin = new TTspinEdit(&form);
+    spin->setGeometry(0, 40, 120, 24);
+    spin->SetFormat(QStringLiteral("0"));
+    spin->SetEmpty(20);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    other->setFocus();
+    const auto turnWheel = [spin] {
+        const QPointF at(5, 5);
+        QWheelEvent wheel(at, spin->EditBox()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(spin->EditBox(), &wheel);
+    };
+    turnWheel();
+    EXPECT_TRUE(spin->IsEmpty());
+
+    spin->EditBox()->setFocus();
+    turnWheel();
+    EXPECT_EQ(spin->EditBox()->text(), QStringLiteral("21"));
 }
