@@ -437,6 +437,38 @@ TEST_F(InstallationView, SwitchingToUserModeFromItsPageRebuildsTheTreeAroundTheP
     EXPECT_TRUE(ToolShown(view, view.tbtnSnds));
 }
 
+TEST_F(InstallationView, UserModeIsLeftWithTheUnlockCodeTypedOnTheKeypad)
+{
+    const auto shown = Show(NewInstallation(Epanel_Variant::pvQV736E));
+    TFrameInstallation& view = shown->view;
+    shown->installation->userModeSettings.UserLockPwd = u"24681357"_s;
+    ASSERT_TRUE(view.SelectNode(view.SelectedPanel()->TOTAL_PHISICAL_LOOPS_NUM() + 11));
+    auto* page = qobject_cast<TFrameUserModeSettingsPage*>(view.FrameShown());
+    ASSERT_NE(page, nullptr);
+    dialogs.answers.push_back(MsgDlgBtn::Yes);
+    page->rbUser->click();
+    ASSERT_EQ(shown->installation->WorkingMode(), EWorkingMode::wmUSER_MODE);
+
+    // The code is typed key by key into the keypad's box and OK pressed, as the user does.
+    const auto typeOnKeypad = [](const QString& code) {
+        return [code](QDialog& dialog) {
+            auto& keypad = static_cast<TFormPwdKeypad&>(dialog);
+            QTest::keyClicks(keypad.mskPassword, code);
+            keypad.btnOk->click();
+            return keypad.result();
+        };
+    };
+    dialogs.forms.push_back(typeOnKeypad(u"1111"_s));
+    page->rbInstaller->click();
+    EXPECT_EQ(shown->installation->WorkingMode(), EWorkingMode::wmUSER_MODE);
+    EXPECT_TRUE(page->rbUser->isChecked());
+
+    dialogs.forms.push_back(typeOnKeypad(u"24681357"_s));
+    page->rbInstaller->click();
+    EXPECT_EQ(shown->installation->WorkingMode(), EWorkingMode::wmINSTALLER_MODE);
+    EXPECT_TRUE(ToolShown(view, view.tbtnDownloadAll));
+}
+
 TEST_F(InstallationView, MainWindowTabStartsOnItsPageAndGoesLiveFromTheCommandLine)
 {
     SetInstallationViewFactory(InstallationViewTabFactory(core));
