@@ -54,8 +54,9 @@ bool TConsoleSession::Start()
     splash->show();
     QApplication::processEvents();
     TQONCore& core = TQONCore::Create(*settings_, *catalogue_, startup_.ports != nullptr ? *startup_.ports : SystemPortList());
-    if (settings_->config.StyleActive != kDefaultStyleName && !TrySetStyle(settings_->config.StyleActive))
-        settings_->config.StyleActive = kDefaultStyleName;
+    // A stored style that cannot be set leaves the default look; the setting stays as stored.
+    if (settings_->config.StyleActive != kDefaultStyleName)
+        TrySetStyle(settings_->config.StyleActive);
     shared_ = std::make_unique<TguiShared>(*settings_);
     SetGuiShared(shared_.get());
     mainForm_ = std::make_unique<TfrmMain>(core, startup_.arguments);
