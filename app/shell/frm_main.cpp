@@ -313,7 +313,7 @@ void TfrmMain::SetLanguageClick(QAction* item)
         if (!installation->SwitchToLanguage(language))
             TranslatedMessageDlg(MsgDlgType::Error, Translated(core_, "Error"),
                                  Translated(core_, "Unable to change the language to ") + language
-                                     + Translated(core_, "for installation: ") + installation->name(),
+                                     + QStringLiteral(" ") + Translated(core_, "for installation: ") + installation->name(),
                                  {MsgDlgBtn::OK}, MsgDlgBtn::OK, &core_.langMngr());
     }
     CaricaLingua();

@@ -227,7 +227,8 @@ TEST_F(MainWindowFixture, RefusedAndFailedFilesKeepWhatIsThere)
 
     window.FDroppedFileName = File("site.qvi");
     window.ActOpenInstallationFile();
-    EXPECT_EQ(dialogs.Messages().constLast(), QStringLiteral("File already open"));
+    EXPECT_EQ(dialogs.Messages().mid(dialogs.Messages().size() - 2),
+              (QStringList{QStringLiteral("File already open"), QStringLiteral("File Open failed")}));
     EXPECT_EQ(console.Core().Installations().size(), 1u);
 
     QFile damaged(File("damaged.qvi"));
@@ -282,6 +283,7 @@ TEST_F(MainWindowFixture, NewerProgramAsksFirstAndOtherMarketWarns)
             EXPECT_EQ(dialogs.shown[0].message, c.question) << c.name;
         }
         EXPECT_EQ(dialogs.shown[0].kind, MsgDlgType::Warning) << c.name;
+        EXPECT_EQ(dialogs.Messages().constLast() == QStringLiteral("File Open failed"), !c.opened) << c.name;
         EXPECT_EQ(console.Core().Installations().size(), c.opened ? 1u : 0u) << c.name;
         EXPECT_EQ(window.pcInstallations->count(), c.opened ? 1 : 0) << c.name;
         if (c.opened) {
