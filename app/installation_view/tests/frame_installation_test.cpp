@@ -28,6 +28,7 @@
 #include "test_support/panel_model/panel_fixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
@@ -467,6 +468,46 @@ TEST_F(InstallationView, UserModeIsLeftWithTheUnlockCodeTypedOnTheKeypad)
     page->rbInstaller->click();
     EXPECT_EQ(shown->installation->WorkingMode(), EWorkingMode::wmINSTALLER_MODE);
     EXPECT_TRUE(ToolShown(view, view.tbtnDownloadAll));
+}
+
+TEST_F(InstallationView, EveryCommandIsShownAndReachableAtTheDefaultFontAndTheSmallestSize)
+{
+    const QFont previousFont = QApplication::font();
+    QApplication::setFont(QFont(u"DejaVu Sans"_s, 9));
+    for (const EWorkingMode mode : {EWorkingMode::wmINSTALLER_MODE, EWorkingMode::wmUSER_MODE}) {
+        auto installation = NewInstallation(Epanel_Variant::pvQV736E);
+        installation->SetWorkingMode(mode);
+        const auto shown = Show(std::move(installation));
+        TFrameInstallation& view = shown->view;
+        const bool userMode = mode == EWorkingMode::wmUSER_MODE;
+        view.show();
+        for (const QSize size : {view.minimumSizeHint(), QSize(1000, 700)}) {
+            view.resize(size);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            for (QToolButton* command : {view.tbtnRealTime, view.tbtnUplloadAll, userMode ? view.tbtnSnds : view.tbtnDownloadAll}) {
+                const QString where = u"%1 at %2x%3"_s.arg(command->objectName()).arg(size.width()).arg(size.height());
+                EXPECT_TRUE(command->isVisible()) << where.toStdString();
+                EXPECT_TRUE(command->isEnabled()) << where.toStdString();
+                const QRect onView(command->mapTo(&view, QPoint(0, 0)), command->size());
+                EXPECT_TRUE(view.rect().contains(onView)) << where.toStdString();
+                // A click at its middle reaches the button itself, nothing covers it.
+                EXPECT_EQ(view.childAt(onView.center()), command) << where.toStdString();
+            }
+            EXPECT_FALSE(view.ToolBar1->findChild<QToolButton*>(u"qt_toolbar_ext_button"_s)->isVisible());
+        }
+        view.hide();
+    }
+    QApplication::setFont(previousFont);
+}
+
+TEST_F(InstallationView, CommandHintsAreShownFormatted)
+{
+    const auto shown = Show(NewInstallation(Epanel_Variant::pvQV736E));
+    const TFrameInstallation& view = shown->view;
+    EXPECT_EQ(view.tbtnRealTime->toolTip(), u"<b>Real Time</b><br>Switches Real Time Mode On/Off"_s);
+    EXPECT_EQ(view.tbtnRealTime->statusTip(), u"Switches Real Time Mode On/Off"_s);
+    EXPECT_EQ(view.tbtnDownloadAll->toolTip(), u"<b>Global Send</b><br>Send All Configuration to Panel"_s);
+    EXPECT_EQ(view.tbtnAddSlave->toolTip(), u"<b>Add</b><br>Add Panel to the installation"_s);
 }
 
 TEST_F(InstallationView, MainWindowTabStartsOnItsPageAndGoesLiveFromTheCommandLine)
