@@ -17,6 +17,7 @@
 #include "test_support/app/console_fixture.h"
 #include "test_support/app/scripted_dialogs.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -29,6 +30,7 @@
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -367,6 +369,16 @@ TEST_F(MainWindowFixture, BusyCoreKeepsTheWindowOpenAndTheMenusDisabled)
     }
     EXPECT_TRUE(window.Filr1->menuAction()->isEnabled());
     console.Core().SetMainForm(nullptr);
+}
+
+TEST_F(MainWindowFixture, GuideIsOfferedOnlyWhenAGuideFileIsBesideTheProgram)
+{
+    // None is shipped: the command and its F1 key are not offered, so nothing warns.
+    EXPECT_FALSE(window.mniGuide1->isEnabled());
+    EXPECT_EQ(window.mniGuide1->shortcut(), QKeySequence(QKeySequence::HelpContents));
+    window.show();
+    QTest::keyClick(&window, Qt::Key_F1);
+    EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
 TEST_F(MainWindowFixture, CommandLineAndDroppedFilesOpenInstallations)
