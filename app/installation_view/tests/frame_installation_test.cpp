@@ -35,6 +35,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QToolBar>
@@ -237,7 +238,7 @@ TEST_F(InstallationView, NetworkToolbarAndCaptionsFollowTheInstallation)
     single->view.CaricaLingua();
     EXPECT_EQ(single->view.pnlInstFilePath->text(), u"(Hotel.qvi)");
     EXPECT_EQ(single->view.pnlInstFilePath->toolTip(), u"/data/site/Hotel.qvi");
-    EXPECT_EQ(single->view.tbtnDownloadAll->toolTip(), u"Global Send|Send All Configuration to Panel|4");
+    EXPECT_EQ(single->view.tbtnDownloadAll->toolTip(), u"<b>Global Send</b><br>Send All Configuration to Panel");
 }
 
 TEST_F(InstallationView, TreeNodesOpenTheirPagesAndClosingStoresTheEdits)
@@ -442,7 +443,7 @@ TEST_F(InstallationView, UserModeIsLeftWithTheUnlockCodeTypedOnTheKeypad)
 {
     const auto shown = Show(NewInstallation(Epanel_Variant::pvQV736E));
     TFrameInstallation& view = shown->view;
-    shown->installation->userModeSettings.UserLockPwd = u"24681357"_s;
+    shown->installation->RtData().UserModeSettings.UserLockPwd = u"24681357"_s;
     ASSERT_TRUE(view.SelectNode(view.SelectedPanel()->TOTAL_PHISICAL_LOOPS_NUM() + 11));
     auto* page = qobject_cast<TFrameUserModeSettingsPage*>(view.FrameShown());
     ASSERT_NE(page, nullptr);
@@ -454,6 +455,8 @@ TEST_F(InstallationView, UserModeIsLeftWithTheUnlockCodeTypedOnTheKeypad)
     const auto typeOnKeypad = [](const QString& code) {
         return [code](QDialog& dialog) {
             auto& keypad = static_cast<TFormPwdKeypad&>(dialog);
+            keypad.show();
+            keypad.mskPassword->setFocus();
             QTest::keyClicks(keypad.mskPassword, code);
             keypad.btnOk->click();
             return keypad.result();
@@ -506,7 +509,6 @@ TEST_F(InstallationView, CommandHintsAreShownFormatted)
     const TFrameInstallation& view = shown->view;
     EXPECT_EQ(view.tbtnRealTime->toolTip(), u"<b>Real Time</b><br>Switches Real Time Mode On/Off"_s);
     EXPECT_EQ(view.tbtnRealTime->statusTip(), u"Switches Real Time Mode On/Off"_s);
-    EXPECT_EQ(view.tbtnDownloadAll->toolTip(), u"<b>Global Send</b><br>Send All Configuration to Panel"_s);
     EXPECT_EQ(view.tbtnAddSlave->toolTip(), u"<b>Add</b><br>Add Panel to the installation"_s);
 }
 
