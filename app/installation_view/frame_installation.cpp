@@ -8,6 +8,7 @@
 #include "app/installation_view/panel_tree_view.h"
 #include "app/installation_view/panel_view_link.h"
 #include "app/installation_view/viewed_qv_installation.h"
+#include "app/page_framework/control_hint.h"
 #include "app/page_framework/frame_empty_page.h"
 #include "app/page_framework/frame_page.h"
 #include "app/page_framework/frame_user_mode_settings_page.h"
@@ -34,6 +35,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -44,7 +46,6 @@
 namespace {
 // The logo of the body: "LOGO_CONSOLE_" and the product name in upper case.
 const QString kLogoPicture = QStringLiteral("LOGO_CONSOLE_QUORVANTA");
-constexpr int kLeftWidth = 260;
 constexpr int kRealTimeAreaHeight = 200;
 
 // How the view lays out the list pages: the action toolbar's buttons and the side panels.
@@ -111,6 +112,8 @@ QLabel* NewPanelLabel(QWidget* parent, const char* name)
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1StringView(name));
     label->setFrameShape(QFrame::StyledPanel);
+    // A long name or file is cut at the column's edge instead of widening the column.
+    label->setMinimumWidth(1);
     return label;
 }
 
@@ -230,7 +233,7 @@ void TFrameInstallation::BuildLayout()
     pnlRealTimeUi->setFixedHeight(kRealTimeAreaHeight);
 
     auto* left = new QWidget(this);
-    left->setFixedWidth(kLeftWidth);
+    left->setObjectName(QStringLiteral("pnlLeft"));
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(2, 2, 2, 2);
     for (QWidget* part : std::initializer_list<QWidget*>{tbMain, pnlInstallationName, pnlInstFilePath, tabPanel, pnlName, ToolBar1})
@@ -264,12 +267,16 @@ void TFrameInstallation::BuildLayout()
         ShowFoldArrow(arrow, true);
     }
 
-    auto* top = new QHBoxLayout;
+    // The left column starts at its natural width; the user may widen it.
+    auto* top = new QSplitter(Qt::Horizontal, this);
+    top->setObjectName(QStringLiteral("splLeft"));
+    top->setChildrenCollapsible(false);
     top->addWidget(left);
-    top->addWidget(pnlBody, 1);
+    top->addWidget(pnlBody);
+    top->setStretchFactor(1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(top, 1);
+    layout->addWidget(top, 1);
     layout->addWidget(gPnlProgress);
 }
 
@@ -363,16 +370,17 @@ void TFrameInstallation::CaricaLingua()
     sgRealTimeLog->LogModel().CaricaLingua();
     if (frameRemUi != nullptr)
         frameRemUi->CaricaLingua();
-    tbtnAddSlave->setToolTip(Hint(Tr("Add"), Tr("Add Panel to the installation")));
-    tbtnRemoveSlave->setToolTip(Hint(Tr("Remove"), Tr("Removes selected Panel from the installation")));
+    SetControlHint(tbtnAddSlave, Hint(Tr("Add"), Tr("Add Panel to the installation")));
+    SetControlHint(tbtnRemoveSlave, Hint(Tr("Remove"), Tr("Removes selected Panel from the installation")));
     tbtnRealTime->setText(Tr("Real Time"));
     tbtnUplloadAll->setText(Tr("Global Read"));
     tbtnDownloadAll->setText(Tr("Global Send"));
-    tbtnRealTime->setToolTip(Hint(Tr("Real Time"), Tr("Switches Real Time Mode On/Off")));
-    tbtnDownloadAll->setToolTip(Hint(Tr("Global Send"), Tr("Send All Configuration to Panel")));
-    tbtnUplloadAll->setToolTip(Hint(Tr("Global Read"), Tr("Read All Configuration from Panel")));
-    tbtnSnds->setToolTip(Hint(Tr("Toggle Sounds"), Tr("Toggles ON/OFF User Mode Sounds")));
+    SetControlHint(tbtnRealTime, Hint(Tr("Real Time"), Tr("Switches Real Time Mode On/Off")));
+    SetControlHint(tbtnDownloadAll, Hint(Tr("Global Send"), Tr("Send All Configuration to Panel")));
+    SetControlHint(tbtnUplloadAll, Hint(Tr("Global Read"), Tr("Read All Configuration from Panel")));
+    SetControlHint(tbtnSnds, Hint(Tr("Toggle Sounds"), Tr("Toggles ON/OFF User Mode Sounds")));
     tbtnSnds->setAccessibleName(Tr("Toggle Sounds"));
+    KeepCommandsShown();
     BuildPanelTree();
 }
 
@@ -418,6 +426,7 @@ void TFrameInstallation::ComputeVisibility()
     const bool userMode = linkedInstallation != nullptr && linkedInstallation->WorkingMode() == EWorkingMode::wmUSER_MODE;
     SetToolVisible(*ToolBar1, tbtnSnds, userMode);
     SetToolVisible(*ToolBar1, tbtnDownloadAll, !userMode);
+    KeepCommandsShown();
 }
 
 void TFrameInstallation::AggiornaPulsanti()
@@ -430,6 +439,14 @@ void TFrameInstallation::AggiornaPulsanti()
     const bool muted = monitor_ != nullptr && monitor_->SoundsMuted();
     tbtnSnds->setIcon(Image20(muted ? kSoundsOffImage : kSoundsOnImage));
     tbtnSnds->setProperty("imageIndex", muted ? kSoundsOffImage : kSoundsOnImage);
+    KeepCommandsShown();
+}
+
+void TFrameInstallation::KeepCommandsShown()
+{
+    // A tool bar narrower than its buttons folds the last ones into a menu: it is held at
+    // the width of the buttons on show, whatever their captions, pictures and font.
+    ToolBar1->setMinimumWidth(ToolBar1->sizeHint().width());
 }
 
 void TFrameInstallation::tabPanelChange()

@@ -172,6 +172,8 @@ protected:
 private:
     void SetBusy(bool busy) override;
     void BuildLayout();
+    // Holds the command bar at the width of its shown buttons, so none is ever hidden.
+    void KeepCommandsShown();
     // Collapses the area to its title when it is taller, expands it to its full height
     // otherwise; the arrow shows which.
     void ToggleFold(QWidget* area, QWidget* title, QLabel* arrow);

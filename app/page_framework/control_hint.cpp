@@ -1,14 +1,33 @@
 #include "app/page_framework/control_hint.h"
 
+#include "app/pictures/gui_shared.h"
+
 #include <QAction>
+#include <QBuffer>
 #include <QWidget>
 
 namespace {
+// The hint's picture of the shared 16 x 16 list as an image the tip's rich text can show;
+// empty when the hint names none or there is no list.
+QString PictureOf(const ControlHint& hint)
+{
+    if (hint.imageIndex < 0 || guiShared() == nullptr)
+        return {};
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    guiShared()->img16x16.Pixmap(hint.imageIndex).save(&png, "PNG");
+    return QStringLiteral("<img src=\"data:image/png;base64,%1\">").arg(QString::fromLatin1(png.data().toBase64()));
+}
+
 QString ToolTipOf(const ControlHint& hint)
 {
-    if (hint.text.isEmpty())
-        return hint.title.toHtmlEscaped();
-    return QStringLiteral("<b>%1</b><br>%2").arg(hint.title.toHtmlEscaped(), hint.text.toHtmlEscaped());
+    const QString words = hint.text.isEmpty()
+                              ? hint.title.toHtmlEscaped()
+                              : QStringLiteral("<b>%1</b><br>%2").arg(hint.title.toHtmlEscaped(), hint.text.toHtmlEscaped());
+    const QString picture = PictureOf(hint);
+    if (picture.isEmpty())
+        return words;
+    return QStringLiteral("<table><tr><td valign=\"top\">%1</td><td>%2</td></tr></table>").arg(picture, words);
 }
 } // namespace
 

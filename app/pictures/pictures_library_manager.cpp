@@ -16,6 +16,8 @@ static void InitPicturesResource()
 
 namespace {
 const QString kIndexName = QStringLiteral("CONTENT_XML");
+// The library as the error texts name it, wherever its pictures are kept.
+const QString kLibraryName = QStringLiteral("Pictures.dll");
 
 void ShowLoadError(const QString& message)
 {
@@ -53,12 +55,12 @@ TPicturesLibraryManager::TPicturesLibraryManager(const QString& libraryRoot)
 void TPicturesLibraryManager::Load(const QString& libraryRoot)
 {
     if (!QDir(libraryRoot).exists()) {
-        ShowLoadError(QStringLiteral("Library Not Found: ") + libraryRoot);
+        ShowLoadError(QStringLiteral("Library Not Found: ") + kLibraryName);
         return;
     }
     QFile index(libraryRoot + u'/' + kIndexName);
     if (!index.open(QIODevice::ReadOnly)) {
-        ShowLoadError(kIndexName + QStringLiteral(" Not Found within resources of ") + libraryRoot);
+        ShowLoadError(kIndexName + QStringLiteral(" Not Found within resources of ") + kLibraryName);
         return;
     }
     pugi::xml_document document;

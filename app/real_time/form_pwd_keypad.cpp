@@ -60,7 +60,8 @@ int TFormPwdKeypad::PasswordLength() const
 
 void TFormPwdKeypad::SetPasswordLength(int length)
 {
-    mskPassword->setMaxLength(length);
+    // A length of 0 or less sets no limit: the unlock code of user mode has no fixed length.
+    mskPassword->setMaxLength(length > 0 ? length : kNoLengthLimit);
 }
 
 void TFormPwdKeypad::SetPasswordChar(QChar character)

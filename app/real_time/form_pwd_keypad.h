@@ -24,6 +24,7 @@ public:
 
     QString PasswordMask() const;
     void SetPasswordMask(const QString& mask);
+    // The longest code the box takes; 0 or less takes a code of any length.
     int PasswordLength() const;
     void SetPasswordLength(int length);
     QChar PasswordChar() const { return FPasswordChar; }
@@ -60,5 +61,7 @@ public:
     QPushButton* btnOk;
 
 private:
+    // QLineEdit's own default, its largest length.
+    static constexpr int kNoLengthLimit = 32767;
     QChar FPasswordChar;
 };

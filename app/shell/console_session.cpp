@@ -8,6 +8,7 @@
 #include "app/shell/qon_core.h"
 #include "app/shell/single_instance.h"
 #include "app/shell/visual_style.h"
+#include "app/widgets/hint_tool_tips.h"
 #include "common/presentation/translated_message_dlg.h"
 #include "common/settings/application_configuration.h"
 #include "common/settings/qv_exception.h"
@@ -54,10 +55,13 @@ bool TConsoleSession::Start()
     splash->show();
     QApplication::processEvents();
     TQONCore& core = TQONCore::Create(*settings_, *catalogue_, startup_.ports != nullptr ? *startup_.ports : SystemPortList());
-    if (settings_->config.StyleActive != kDefaultStyleName && !TrySetStyle(settings_->config.StyleActive))
-        settings_->config.StyleActive = kDefaultStyleName;
+    // A stored style that cannot be set leaves the default look; the setting stays as stored.
+    if (settings_->config.StyleActive != kDefaultStyleName)
+        TrySetStyle(settings_->config.StyleActive);
     shared_ = std::make_unique<TguiShared>(*settings_);
     SetGuiShared(shared_.get());
+    hintToolTips_ = std::make_unique<THintToolTips>(shared_->bhBaloonHint);
+    QApplication::instance()->installEventFilter(hintToolTips_.get());
     mainForm_ = std::make_unique<TfrmMain>(core, startup_.arguments);
     splash.reset();
     core.SetMainForm(mainForm_.get());
@@ -71,6 +75,7 @@ TConsoleSession::~TConsoleSession()
         core->SetMainForm(nullptr);
     mainForm_.reset();
     TQONCore::Free();
+    hintToolTips_.reset();
     SetGuiShared(nullptr);
     shared_.reset();
     catalogue_.reset();

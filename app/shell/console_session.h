@@ -13,6 +13,7 @@
 class IPortListService;
 class TApplicationConfiguration;
 class TCfgDb;
+class THintToolTips;
 class TSingleInstance;
 class TfrmMain;
 class TguiShared;
@@ -46,6 +47,7 @@ private:
     std::unique_ptr<TApplicationConfiguration> settings_;
     std::unique_ptr<TCfgDb> catalogue_;
     std::unique_ptr<TguiShared> shared_;
+    std::unique_ptr<THintToolTips> hintToolTips_;  // every tool tip follows the shared hint times
     std::unique_ptr<TfrmMain> mainForm_;
 };
 

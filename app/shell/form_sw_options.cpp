@@ -49,6 +49,8 @@ TFormSwOptions::TFormSwOptions(TApplicationConfiguration& settings, const Tlangu
     seTooltipDuration->SetIncrement(100);
     seTooltipDuration->SetFormat(QStringLiteral("0"));
     seTooltipDuration->SetValue(1000);
+    // Only the arrows change the duration: typed keys are discarded.
+    seTooltipDuration->SetCanEdit(false);
     auto* tooltips = new QFormLayout(gbTooltips);
     tooltips->addRow(lblToolTipsDuration, seTooltipDuration);
 

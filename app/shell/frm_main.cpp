@@ -40,6 +40,12 @@ QString Translated(const TQONCore& core, const char* english)
 {
     return core.langMngr().CaricaStringa(QLatin1String(english));
 }
+
+// The user's guide, when one has been put beside the program.
+QString GuideFile(const TQONCore& core)
+{
+    return core.AppData().config.exeFolderPath + QStringLiteral("Help/QONHelp-Eng.chm");
+}
 } // namespace
 
 TfrmMain::TfrmMain(TQONCore& core, QStringList arguments, QWidget* parent)
@@ -121,6 +127,9 @@ void TfrmMain::BuildMenus()
     Help1 = menuBar()->addMenu(QString());
     mniGuide1 = Help1->addAction(QString(), this, Guarded("ActHelpExecute", [this] { GetHelp(); }));
     mniGuide1->setShortcut(QKeySequence::HelpContents);
+    // No guide is shipped with the console: the command (and F1) is offered only when a guide
+    // file has been put beside the program.
+    mniGuide1->setEnabled(QFileInfo::exists(GuideFile(core_)));
     Help1->addSeparator();
     About1 = Help1->addAction(QString(), this, Guarded("About1Click", [this] { ShowAbout(); }));
 }
@@ -313,7 +322,7 @@ void TfrmMain::SetLanguageClick(QAction* item)
         if (!installation->SwitchToLanguage(language))
             TranslatedMessageDlg(MsgDlgType::Error, Translated(core_, "Error"),
                                  Translated(core_, "Unable to change the language to ") + language
-                                     + Translated(core_, "for installation: ") + installation->name(),
+                                     + QStringLiteral(" ") + Translated(core_, "for installation: ") + installation->name(),
                                  {MsgDlgBtn::OK}, MsgDlgBtn::OK, &core_.langMngr());
     }
     CaricaLingua();
@@ -353,7 +362,7 @@ void TfrmMain::ShowAbout()
 
 void TfrmMain::GetHelp()
 {
-    const QString helpFile = core_.AppData().config.exeFolderPath + QStringLiteral("Help/QONHelp-Eng.chm");
+    const QString helpFile = GuideFile(core_);
     if (QFileInfo::exists(helpFile))
         QDesktopServices::openUrl(QUrl::fromLocalFile(helpFile));
     else

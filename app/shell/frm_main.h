@@ -61,8 +61,9 @@ public:
     // False when the user cancelled or the save failed: the installation then stays open.
     bool CloseInstallation(bool ask);
 
-    // Reads an installation file into a new installation appended to the core's list.
-    bool LoadFromXml(const QString& fileName, int& InstIdx);
+    // Reads an installation file into a new installation appended to the core's list. False
+    // when nothing was added; `failure` then holds why the file could not be read, if it was.
+    bool LoadFromXml(const QString& fileName, int& InstIdx, QString& failure);
     // Writes installation InstIdx of the core's list to the file (".qvi" zlib, ".xml" plain).
     bool SaveToXml(int InstIdx, const QString& fileName);
 

@@ -158,8 +158,12 @@ std::optional<EWorkingMode> TfrmMain::OpenInstallationFile(QString fileName)
         return std::nullopt;
     }
     int InstIdx = -1;
-    if (!LoadFromXml(fileName, InstIdx))
+    QString failure;
+    if (!LoadFromXml(fileName, InstIdx, failure)) {
+        Box(core_, MsgDlgType::Error, Translated(core_, "Error"),
+            Translated(core_, "File Open failed") + (failure.isEmpty() ? QString() : QStringLiteral(": \n") + failure));
         return std::nullopt;
+    }
     const QString prefix = Translated(core_, "New Installation") + QStringLiteral(": ");
     ResetPb(4);
     ShowPb();
@@ -172,7 +176,7 @@ std::optional<EWorkingMode> TfrmMain::OpenInstallationFile(QString fileName)
     return installation.WorkingMode();
 }
 
-bool TfrmMain::LoadFromXml(const QString& fileName, int& InstIdx)
+bool TfrmMain::LoadFromXml(const QString& fileName, int& InstIdx, QString& failure)
 {
     auto& installations = core_.Installations();
     for (const auto& open : installations) {
@@ -190,7 +194,7 @@ bool TfrmMain::LoadFromXml(const QString& fileName, int& InstIdx)
     try {
         ReadInstallationDocument(fileName, document);
     } catch (const QvException& error) {
-        Box(core_, MsgDlgType::Error, Translated(core_, "Error"), Translated(core_, "File Open failed") + QStringLiteral(": \n") + error.text());
+        failure = error.text();
         return false;
     }
     IncrementPb(1, bold, Translated(core_, "File Loaded correctly"));
@@ -208,12 +212,9 @@ bool TfrmMain::LoadFromXml(const QString& fileName, int& InstIdx)
     ResetPb(100);
     IncrementPb(1, bold, Translated(core_, "Reading Data") + QStringLiteral("..."));
     std::unique_ptr<TQVInstallation> installation;
-    const QString failure = RunInBackground([&] { installation = TQVStuffFactory::CreateInstallationFromXml(root); },
-                                            [this] { SwingPb(); });
-    if (!installation) {
-        Box(core_, MsgDlgType::Error, Translated(core_, "Error"), Translated(core_, "File Open failed") + QStringLiteral(": \n") + failure);
+    failure = RunInBackground([&] { installation = TQVStuffFactory::CreateInstallationFromXml(root); }, [this] { SwingPb(); });
+    if (!installation)
         return false;
-    }
     installation->SetIdx(static_cast<int>(installations.size()));
     if (installation->MarketAreaCode != core_.AppData().config.Iso3166CountryCode)
         Box(core_, MsgDlgType::Warning, Translated(core_, "Warning"),

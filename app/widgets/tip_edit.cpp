@@ -16,12 +16,18 @@ bool IsAllowedOctetKey(QChar key)
     return (key >= u'0' && key <= u'9') || key == u'\b' || key == u'\t' || key == u'\n' || key == u'\r' || key == u'.';
 }
 
-// An octet text as the box should hold it: empty becomes "0", above 255 "255".
+constexpr int kOctetLength = 3;
+
+// An octet text as the box should hold it: empty becomes "0", above 255 "255". A text longer
+// than the box takes keeps its value: its leading zeros go ("0001" is 1), never its digits.
 QString BoundedOctet(const QString& digits)
 {
-    if (digits.isEmpty())
+    QString octet = digits;
+    while (octet.size() > kOctetLength && octet.startsWith(u'0'))
+        octet.remove(0, 1);
+    if (octet.isEmpty())
         return QStringLiteral("0");
-    return digits.toInt() > kMaxOctet ? QString::number(kMaxOctet) : digits;
+    return octet.size() > kOctetLength || octet.toInt() > kMaxOctet ? QString::number(kMaxOctet) : octet;
 }
 } // namespace
 
@@ -36,7 +42,7 @@ TTIpEdit::TTIpEdit(QWidget* parent)
         QLineEdit* box = OctetBox(position);
         box->setObjectName(QLatin1String(names[position]));
         box->setAlignment(Qt::AlignCenter);
-        box->setMaxLength(3);
+        box->setMaxLength(kOctetLength);
         box->setText(QStringLiteral("0"));
         box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0000")));
         box->installEventFilter(this);

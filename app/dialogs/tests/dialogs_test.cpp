@@ -12,9 +12,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -86,6 +88,22 @@ TEST(SwOptions, HintDurationSetsBothHintTimes)
         EXPECT_EQ(hint.Delay, c.delay);
         EXPECT_EQ(scratch.settings.config.TooltipDuration_ms, QString::number(c.duration));
     }
+}
+
+TEST(SwOptions, HintDurationChangesOnlyByItsArrows)
+{
+    ScratchSettings scratch;
+    TBalloonHint hint;
+    TFormSwOptions options(scratch.settings, EnglishLanguage(), hint);
+    options.show();
+    QLineEdit* box = options.seTooltipDuration->EditBox();
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("25"));
+    QTest::keyClick(box, Qt::Key_Backspace);
+    emit box->editingFinished();
+    EXPECT_EQ(box->text(), QStringLiteral("1000"));
+    QTest::keyClick(box, Qt::Key_Up);
+    EXPECT_EQ(options.seTooltipDuration->Value(), 1100);
 }
 
 TEST(SwOptions, ClosingWithoutOkStoresNothing)

@@ -28,12 +28,14 @@
 #include "test_support/panel_model/panel_fixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QToolBar>
@@ -236,7 +238,7 @@ TEST_F(InstallationView, NetworkToolbarAndCaptionsFollowTheInstallation)
     single->view.CaricaLingua();
     EXPECT_EQ(single->view.pnlInstFilePath->text(), u"(Hotel.qvi)");
     EXPECT_EQ(single->view.pnlInstFilePath->toolTip(), u"/data/site/Hotel.qvi");
-    EXPECT_EQ(single->view.tbtnDownloadAll->toolTip(), u"Global Send|Send All Configuration to Panel|4");
+    EXPECT_EQ(single->view.tbtnDownloadAll->toolTip(), u"<b>Global Send</b><br>Send All Configuration to Panel");
 }
 
 TEST_F(InstallationView, TreeNodesOpenTheirPagesAndClosingStoresTheEdits)
@@ -435,6 +437,79 @@ TEST_F(InstallationView, SwitchingToUserModeFromItsPageRebuildsTheTreeAroundTheP
     EXPECT_TRUE(page->gbAdvanced->isHidden());
     EXPECT_FALSE(ToolShown(view, view.tbtnDownloadAll));
     EXPECT_TRUE(ToolShown(view, view.tbtnSnds));
+}
+
+TEST_F(InstallationView, UserModeIsLeftWithTheUnlockCodeTypedOnTheKeypad)
+{
+    const auto shown = Show(NewInstallation(Epanel_Variant::pvQV736E));
+    TFrameInstallation& view = shown->view;
+    shown->installation->RtData().UserModeSettings.UserLockPwd = u"24681357"_s;
+    ASSERT_TRUE(view.SelectNode(view.SelectedPanel()->TOTAL_PHISICAL_LOOPS_NUM() + 11));
+    auto* page = qobject_cast<TFrameUserModeSettingsPage*>(view.FrameShown());
+    ASSERT_NE(page, nullptr);
+    dialogs.answers.push_back(MsgDlgBtn::Yes);
+    page->rbUser->click();
+    ASSERT_EQ(shown->installation->WorkingMode(), EWorkingMode::wmUSER_MODE);
+
+    // The code is typed key by key into the keypad's box and OK pressed, as the user does.
+    const auto typeOnKeypad = [](const QString& code) {
+        return [code](QDialog& dialog) {
+            auto& keypad = static_cast<TFormPwdKeypad&>(dialog);
+            keypad.show();
+            keypad.mskPassword->setFocus();
+            QTest::keyClicks(keypad.mskPassword, code);
+            keypad.btnOk->click();
+            return keypad.result();
+        };
+    };
+    dialogs.forms.push_back(typeOnKeypad(u"1111"_s));
+    page->rbInstaller->click();
+    EXPECT_EQ(shown->installation->WorkingMode(), EWorkingMode::wmUSER_MODE);
+    EXPECT_TRUE(page->rbUser->isChecked());
+
+    dialogs.forms.push_back(typeOnKeypad(u"24681357"_s));
+    page->rbInstaller->click();
+    EXPECT_EQ(shown->installation->WorkingMode(), EWorkingMode::wmINSTALLER_MODE);
+    EXPECT_TRUE(ToolShown(view, view.tbtnDownloadAll));
+}
+
+TEST_F(InstallationView, EveryCommandIsShownAndReachableAtTheDefaultFontAndTheSmallestSize)
+{
+    const QFont previousFont = QApplication::font();
+    QApplication::setFont(QFont(u"DejaVu Sans"_s, 9));
+    for (const EWorkingMode mode : {EWorkingMode::wmINSTALLER_MODE, EWorkingMode::wmUSER_MODE}) {
+        auto installation = NewInstallation(Epanel_Variant::pvQV736E);
+        installation->SetWorkingMode(mode);
+        const auto shown = Show(std::move(installation));
+        TFrameInstallation& view = shown->view;
+        const bool userMode = mode == EWorkingMode::wmUSER_MODE;
+        view.show();
+        for (const QSize size : {view.minimumSizeHint(), QSize(1000, 700)}) {
+            view.resize(size);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            for (QToolButton* command : {view.tbtnRealTime, view.tbtnUplloadAll, userMode ? view.tbtnSnds : view.tbtnDownloadAll}) {
+                const QString where = u"%1 at %2x%3"_s.arg(command->objectName()).arg(size.width()).arg(size.height());
+                EXPECT_TRUE(command->isVisible()) << where.toStdString();
+                EXPECT_TRUE(command->isEnabled()) << where.toStdString();
+                const QRect onView(command->mapTo(&view, QPoint(0, 0)), command->size());
+                EXPECT_TRUE(view.rect().contains(onView)) << where.toStdString();
+                // A click at its middle reaches the button itself, nothing covers it.
+                EXPECT_EQ(view.childAt(onView.center()), command) << where.toStdString();
+            }
+            EXPECT_FALSE(view.ToolBar1->findChild<QToolButton*>(u"qt_toolbar_ext_button"_s)->isVisible());
+        }
+        view.hide();
+    }
+    QApplication::setFont(previousFont);
+}
+
+TEST_F(InstallationView, CommandHintsAreShownFormatted)
+{
+    const auto shown = Show(NewInstallation(Epanel_Variant::pvQV736E));
+    const TFrameInstallation& view = shown->view;
+    EXPECT_EQ(view.tbtnRealTime->toolTip(), u"<b>Real Time</b><br>Switches Real Time Mode On/Off"_s);
+    EXPECT_EQ(view.tbtnRealTime->statusTip(), u"Switches Real Time Mode On/Off"_s);
+    EXPECT_EQ(view.tbtnAddSlave->toolTip(), u"<b>Add</b><br>Add Panel to the installation"_s);
 }
 
 TEST_F(InstallationView, MainWindowTabStartsOnItsPageAndGoesLiveFromTheCommandLine)

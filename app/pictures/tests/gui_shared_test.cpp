@@ -134,8 +134,8 @@ TEST(PicturesLibrary, AMissingLibraryOrIndexIsReportedAndLeavesItEmpty)
     const TPicturesLibraryManager noIndex(empty.path());
     EXPECT_TRUE(noIndex.Content().empty());
     ASSERT_EQ(dialogs.shown.size(), 2);
-    EXPECT_EQ(dialogs.shown[0].message, QStringLiteral("Library Not Found: /no/such/library"));
-    EXPECT_EQ(dialogs.shown[1].message, QStringLiteral("CONTENT_XML Not Found within resources of ") + empty.path());
+    EXPECT_EQ(dialogs.shown[0].message, QStringLiteral("Library Not Found: Pictures.dll"));
+    EXPECT_EQ(dialogs.shown[1].message, QStringLiteral("CONTENT_XML Not Found within resources of Pictures.dll"));
     EXPECT_EQ(dialogs.shown[1].kind, MsgDlgType::Error);
 }
 

@@ -5,6 +5,7 @@
 #include "app/shell/frm_main.h"
 #include "app/shell/qon_core.h"
 #include "app/shell/single_instance.h"
+#include "app/shell/visual_style.h"
 #include "test_support/app/console_fixture.h"
 #include "test_support/app/gui_test_support.h"
 #include "test_support/app/scripted_dialogs.h"
@@ -149,4 +150,21 @@ TEST(ConsoleSession, DamagedListsAndABadTooltipSettingAreWarnedAndStartUpGoesOn)
     EXPECT_EQ(messages[2], QStringLiteral("The Tooltips duration in the settings is not a number [soon]: 1000 ms is used."));
     EXPECT_TRUE(QONCore()->WireDb().empty());
     EXPECT_TRUE(QONCore()->PriceList().isEmpty());
+}
+
+TEST(ConsoleSession, AStoredStyleThatCannotBeSetLeavesTheDefaultLookAndStaysStored)
+{
+    ScriptedDialogs dialogs;
+    ScratchStartup scratch;
+    scratch.StoreCountry(380);
+    const QString settingsFile = scratch.data.filePath(QStringLiteral("QuorVanta/QuorVanta_Console/quorvanta-console.ini"));
+    QSettings(settingsFile, QSettings::IniFormat).setValue(QStringLiteral("Appearence/Style"), QStringLiteral("Carbon Glass"));
+    {
+        TConsoleSession session(scratch.startup);
+        ASSERT_TRUE(session.Start());
+        EXPECT_EQ(dialogs.Messages(), QStringList{QStringLiteral("Style 'Carbon Glass' not found")});
+        EXPECT_EQ(ActiveStyleName(), kDefaultStyleName);
+    }
+    EXPECT_EQ(QSettings(settingsFile, QSettings::IniFormat).value(QStringLiteral("Appearence/Style")).toString(),
+              QStringLiteral("Carbon Glass"));
 }

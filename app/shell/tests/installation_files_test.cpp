@@ -17,6 +17,7 @@
 #include "test_support/app/console_fixture.h"
 #include "test_support/app/scripted_dialogs.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -29,6 +30,7 @@
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -227,7 +229,8 @@ TEST_F(MainWindowFixture, RefusedAndFailedFilesKeepWhatIsThere)
 
     window.FDroppedFileName = File("site.qvi");
     window.ActOpenInstallationFile();
-    EXPECT_EQ(dialogs.Messages().constLast(), QStringLiteral("File already open"));
+    EXPECT_EQ(dialogs.Messages().mid(dialogs.Messages().size() - 2),
+              (QStringList{QStringLiteral("File already open"), QStringLiteral("File Open failed")}));
     EXPECT_EQ(console.Core().Installations().size(), 1u);
 
     QFile damaged(File("damaged.qvi"));
@@ -282,6 +285,7 @@ TEST_F(MainWindowFixture, NewerProgramAsksFirstAndOtherMarketWarns)
             EXPECT_EQ(dialogs.shown[0].message, c.question) << c.name;
         }
         EXPECT_EQ(dialogs.shown[0].kind, MsgDlgType::Warning) << c.name;
+        EXPECT_EQ(dialogs.Messages().constLast() == QStringLiteral("File Open failed"), !c.opened) << c.name;
         EXPECT_EQ(console.Core().Installations().size(), c.opened ? 1u : 0u) << c.name;
         EXPECT_EQ(window.pcInstallations->count(), c.opened ? 1 : 0) << c.name;
         if (c.opened) {
@@ -365,6 +369,16 @@ TEST_F(MainWindowFixture, BusyCoreKeepsTheWindowOpenAndTheMenusDisabled)
     }
     EXPECT_TRUE(window.Filr1->menuAction()->isEnabled());
     console.Core().SetMainForm(nullptr);
+}
+
+TEST_F(MainWindowFixture, GuideIsOfferedOnlyWhenAGuideFileIsBesideTheProgram)
+{
+    // None is shipped: the command and its F1 key are not offered, so nothing warns.
+    EXPECT_FALSE(window.mniGuide1->isEnabled());
+    EXPECT_EQ(window.mniGuide1->shortcut(), QKeySequence(QKeySequence::HelpContents));
+    window.show();
+    QTest::keyClick(&window, Qt::Key_F1);
+    EXPECT_TRUE(dialogs.shown.isEmpty());
 }
 
 TEST_F(MainWindowFixture, CommandLineAndDroppedFilesOpenInstallations)

@@ -33,6 +33,8 @@ TEST(TIpEdit, WritesTheAddressOctetByOctet)
         {QStringLiteral("10.0.0.1.5"), {"10", "0", "0", "1"}},
         {QStringLiteral("300..7.x"), {"255", "0", "7", "4"}},
         {QStringLiteral("a1b.2"), {"1", "2", "3", "4"}},
+        {QStringLiteral("0001.00010.0000.000256"), {"001", "010", "000", "255"}},  // longer than a box: the value
+        {QStringLiteral("12345678901.7"), {"255", "7", "3", "4"}},
         {QString(), {"1", "2", "3", "4"}},
     };
     for (const Case& c : cases) {

@@ -28,6 +28,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -49,6 +50,13 @@ void PlainMessage(const QString& text)
 bool IsPortCharacter(QChar c)
 {
     return c.isDigit() || (c.unicode() >= 8 && c.unicode() <= 13);
+}
+
+// A port as the file names it, with the device of this computer it stands for.
+QString PortCaption(const QString& name, int port)
+{
+    const QString path = SerialPortNames::PathForNumber(port);
+    return path.isEmpty() ? name : name + QStringLiteral(" (") + path + u')';
 }
 
 QLineEdit* NewEdit(QWidget* parent, const char* name, int maxLength)
@@ -147,9 +155,22 @@ void TFrameCommunicationTab::BuildLayout()
     grid->addWidget(seSerialAttempts, 2, 1);
     grid->addWidget(gbInstallerPwd, 3, 0, 1, 3);
     grid->addWidget(gbTcpIpSettings, 4, 0, 1, 3);
+    // The fields keep their natural widths in a wide window: the room left goes to an empty
+    // last column.
+    grid->setColumnStretch(3, 1);
+    // In a small window the settings scroll instead of being squeezed over each other.
+    auto* content = new QWidget;
+    auto* contentLayout = new QVBoxLayout(content);
+    contentLayout->addWidget(gbComnmunication);
+    contentLayout->addStretch(1);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("sbxCommunication"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(gbComnmunication);
-    layout->addStretch(1);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
 }
 
 void TFrameCommunicationTab::LinkLangMngr(const TlanguageMngr* LangToLink)
@@ -234,7 +255,7 @@ QList<TFrameCommunicationTab::PortItem> TFrameCommunicationTab::PortItems(EcommC
         if (entry > SerialPortSearch::kHeldOffset)
             items.append({family + u'(' + QString::number(port) + QStringLiteral(") - in use"), 0});
         else
-            items.append({family + QString::number(port), port});
+            items.append({PortCaption(family + QString::number(port), port), port});
     }
     if (kind != cctSERIAL)
         return items;
@@ -430,7 +451,12 @@ void TFrameCommunicationTab::TabEntered()
 
 void TFrameCommunicationTab::btnUpdatePortsClick()
 {
+    // The rescan shows the channel again; the kind the user chose stays chosen while offered.
+    const QVariant chosenKind = cmbCommChannel->currentData();
     RescanPorts();
+    const int chosen = cmbCommChannel->findData(chosenKind);
+    if (chosen >= 0)
+        cmbCommChannel->setCurrentIndex(chosen);
 }
 
 void TFrameCommunicationTab::RescanPorts()

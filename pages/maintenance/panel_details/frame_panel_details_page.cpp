@@ -5,6 +5,7 @@
 #include "common/text/translated.h"
 #include "pages/maintenance/panel_details/frame_communication_tab.h"
 
+#include <QApplication>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -58,8 +59,10 @@ void TFramePanelDetailsPage::DataToForm()
 
 void TFramePanelDetailsPage::FormToData()
 {
-    // A field being edited runs its leaving rule first.
-    setFocus();
+    // A field being edited runs its leaving rule first. The focus is taken only from a field
+    // of the page: the tree that is leaving the page keeps it.
+    if (QWidget* focused = QApplication::focusWidget(); focused != nullptr && isAncestorOf(focused))
+        setFocus();
     Communication->FormToData();
 }
 

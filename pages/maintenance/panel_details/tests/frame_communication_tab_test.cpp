@@ -11,6 +11,9 @@
 #include "test_support/app/shared_pictures.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QToolButton>
@@ -58,8 +61,8 @@ TEST_F(CommunicationTab, ABusyConfiguredPortLeavesTheFirstSelectedAndStoringSwit
     tab->DataToForm();
 
     EXPECT_EQ(tab->cmbCommChannel->currentText(), u"RS232"_s);
-    EXPECT_EQ(Items(*tab->cmbSerialPortNumber), (QStringList{u"COM1"_s, u"COM(3) - in use"_s, u"COM4"_s}));
-    EXPECT_EQ(tab->cmbSerialPortNumber->currentText(), u"COM1"_s);
+    EXPECT_EQ(Items(*tab->cmbSerialPortNumber), (QStringList{u"COM1 (/dev/ttyS0)"_s, u"COM(3) - in use"_s, u"COM4 (/dev/ttyS3)"_s}));
+    EXPECT_EQ(tab->cmbSerialPortNumber->currentText(), u"COM1 (/dev/ttyS0)"_s);
     EXPECT_TRUE(tab->cmbSerialPortNumber->isEnabled());
 
     tab->FormToData();
@@ -70,6 +73,49 @@ TEST_F(CommunicationTab, ABusyConfiguredPortLeavesTheFirstSelectedAndStoringSwit
     tab->cmbSerialPortNumber->setCurrentIndex(1);
     tab->FormToData();
     EXPECT_EQ(Channel().InitCanaleSeriale.portNumber, 1);
+}
+
+TEST_F(CommunicationTab, UpdateKeepsTheChosenKindAndPortsNameTheirDevices)
+{
+    ports.serial = {1, 66};
+    Rescan();
+    Channel().SetChannelType(cctTCP);
+    tab->DataToForm();
+    tab->cmbCommChannel->setCurrentIndex(tab->cmbCommChannel->findText(u"RS232"_s));
+    tab->btnUpdatePorts->click();
+
+    EXPECT_EQ(tab->cmbCommChannel->currentText(), u"RS232"_s);
+    EXPECT_EQ(Items(*tab->cmbSerialPortNumber), (QStringList{u"COM1 (/dev/ttyS0)"_s, u"COM66 (/dev/ttyUSB1)"_s}));
+    tab->cmbSerialPortNumber->setCurrentIndex(1);
+    tab->FormToData();
+    EXPECT_EQ(Channel().ChannelType(), cctSERIAL);
+    EXPECT_EQ(Channel().InitCanaleSeriale.portNumber, 66);
+}
+
+TEST_F(CommunicationTab, FieldsKeepTheirWidthAndNeverOverlap)
+{
+    ports.serial = {1};
+    Rescan();
+    Channel().SetChannelType(cctTCP);
+    tab->DataToForm();
+    tab->show();
+    for (const QSize size : {QSize(1600, 900), QSize(640, 480), QSize(320, 240)}) {
+        tab->resize(size);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const std::string where = std::to_string(size.width()) + "x" + std::to_string(size.height());
+        EXPECT_LT(tab->seSerialAttempts->width(), 300) << where;
+        EXPECT_LT(tab->eHostname->width(), 600) << where;
+        QList<QRect> taken;
+        for (QWidget* field : tab->findChildren<QWidget*>()) {
+            if (!field->isVisible() || !(qobject_cast<QLineEdit*>(field) || qobject_cast<QComboBox*>(field)
+                                         || qobject_cast<QToolButton*>(field) || qobject_cast<QLabel*>(field)))
+                continue;
+            const QRect onTab(field->mapTo(tab.get(), QPoint(0, 0)), field->size());
+            for (const QRect& other : taken)
+                EXPECT_FALSE(onTab.intersects(other)) << where << " " << field->objectName().toStdString();
+            taken.append(onTab);
+        }
+    }
 }
 
 TEST_F(CommunicationTab, UsbWithoutUsbPortsIsRefused)
