@@ -42,7 +42,7 @@ std::vector<FamilyInstallation> PopulatedInstallations(int marketAreaCode)
         FamilyInstallation family{CfgDb().PanelCfg(GetRelevantPanelType(variant)).name(), NewInstallation(variant)};
         TQVInstallation& installation = *family.installation;
         installation.MarketAreaCode = marketAreaCode;
-        installation.CustomerData().SetName(QStringLiteral("Harbour Hotel"));
+        installation.CustomerData().SetName(QStringLiteral("Harbour Hotel, ") + family.family);
         installation.CustomerData().City = QStringLiteral("Genova");
         for (int panel = 0; panel < installation.PanelsCount(); ++panel)
             Populate(*installation.PanelsByIdx(panel));
