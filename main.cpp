@@ -3,7 +3,7 @@
 #include "app/installation_view/installation_view_tab.h"
 #include "app/installation_view/qon_installation_view_core.h"
 #include "app/shell/console_session.h"
-#include "pages/maintenance/maintenance_pages.h"
+#include "pages/console_pages.h"
 
 #include <QApplication>
 
@@ -16,7 +16,7 @@ int main(int argc, char* argv[])
     // Every tab's installation view shares the application core's busy flag and real time.
     TQonInstallationViewCore viewCore;
     SetInstallationViewFactory(InstallationViewTabFactory(viewCore));
-    InstallMaintenancePages();
+    InstallConsolePages();
     ConsoleStartup startup;
     startup.programPath = QCoreApplication::applicationFilePath();
     startup.arguments = QCoreApplication::arguments().mid(1);

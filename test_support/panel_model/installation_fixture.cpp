@@ -21,9 +21,9 @@ std::unique_ptr<TQVInstallation> NewInstallation(Epanel_Variant masterVariant)
     return TQVStuffFactory::CreateInstallation(nullptr, 0, masterVariant, LatestFirmware(masterVariant));
 }
 
-void AddDevices(TQVPanel& panel, int count)
+void AddDevices(TQVPanel& panel, int count, quint8 loopIdx)
 {
-    TQVLogicLoop& loop = *panel.GetQvLogicLoop(0);
+    TQVLogicLoop& loop = *panel.GetQvLogicLoop(loopIdx);
     const TVersionNumber& version = panel.GetQVFirmware(EMcuId_Type::mfMAIN_CTRL)->Version();
     int address = 1;
     for (const ELoopDevice_Type type : loop.AvailableDeviceTypes().values()) {

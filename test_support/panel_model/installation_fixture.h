@@ -19,8 +19,9 @@ std::unique_ptr<TQVInstallation> NewInstallation(Epanel_Variant masterVariant);
 std::unique_ptr<TQVInstallation> FullFirstFamilyInstallation();
 // A second-family panel of variant pvQV736G, every part populated.
 std::unique_ptr<TQVInstallation> FullSecondFamilyInstallation();
-// Places devices of the loop's first allowed models at addresses 1, 2, ... (up to `count`).
-void AddDevices(TQVPanel& panel, int count);
+// Places devices of the logic loop's first allowed models at addresses 1, 2, ... (up to
+// `count`), spread over its physical loops in turn.
+void AddDevices(TQVPanel& panel, int count, quint8 loopIdx = 0);
 
 // The installation written on an "installation" element, as indented text.
 QString InstallationXml(const TQVInstallation& installation);

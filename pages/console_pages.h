@@ -1,0 +1,10 @@
+#pragma once
+// Every group of pages the console offers: each group installs the makers of its pages. The
+// console calls this once at start-up, and the page-picture command calls it too, so a page
+// registered by its group appears in both.
+#include "pages/maintenance/maintenance_pages.h"
+
+inline void InstallConsolePages()
+{
+    InstallMaintenancePages();
+}

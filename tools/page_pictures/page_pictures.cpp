@@ -1,0 +1,32 @@
+#include "tools/page_pictures/page_pictures.h"
+
+#include "app/installation_view/installation_view.h"
+#include "app/shell/frm_main.h"
+#include "panel_model/installation/qv_installation.h"
+#include "tools/page_pictures/page_walk.h"
+#include "tools/page_pictures/picture_console.h"
+#include "tools/page_pictures/picture_index.h"
+#include "tools/page_pictures/populated_installations.h"
+
+#include <QTemporaryDir>
+
+std::vector<PagePicture> MakePagePictures(const QString& folder)
+{
+    PageWalk walk(folder);
+    QStringList messages;
+    {
+        PictureConsole console(kPictureWindowSize);
+        const QTemporaryDir files;
+        for (const FamilyInstallation& family : PopulatedInstallations(console.Country())) {
+            IInstallationView& view = console.Open(*family.installation, files.filePath(family.family + QStringLiteral(".xml")));
+            walk.WalkTree(family.family, *view.Widget());
+            view.GoLive(0);
+            walk.PictureWhole(family.family, QStringLiteral("view-real-time"), QStringLiteral("Installation view, real time on"),
+                              *view.Widget());
+        }
+        walk.PictureWhole(QString(), QStringLiteral("main-window"), QStringLiteral("Main window"), console.Window());
+        messages = console.Messages();
+    }
+    WritePictureIndex(folder, walk.Pictures(), messages);
+    return walk.Pictures();
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The picture walk: a console offscreen at a fixed size with a populated installation of each
+// panel family open, every node and tab of each installation's view pictured, then the view
+// with real time on and the main window; the index last. What the page-picture command runs.
+#include "tools/page_pictures/page_picture.h"
+
+#include <QSize>
+#include <vector>
+
+inline constexpr QSize kPictureWindowSize{1280, 800};
+
+// Writes the pictures and the index into the folder (created when missing) and returns the
+// pictures. Raises a QvException when the console cannot show an installation or a file
+// cannot be written.
+std::vector<PagePicture> MakePagePictures(const QString& folder);

@@ -1,0 +1,174 @@
+#include "tools/page_pictures/page_walk.h"
+
+#include "app/installation_view/panel_tree_model.h"
+#include "app/page_framework/frame_page_simple.h"
+#include "common/settings/qv_exception.h"
+#include "common/xml/class_name.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QSaveFile>
+#include <QTabWidget>
+#include <QTreeView>
+
+namespace {
+const QString kSeparator = QStringLiteral(" / ");
+
+// Lower-case letters and digits, every other run of characters one dash.
+QString Slug(const QString& text)
+{
+    QString slug;
+    for (const QChar c : text.toLower()) {
+        if ((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'))
+            slug += c;
+        else if (!slug.isEmpty() && !slug.endsWith(u'-'))
+            slug += u'-';
+    }
+    while (slug.endsWith(u'-'))
+        slug.chop(1);
+    return slug;
+}
+
+QString Joined(const QString& path, const QString& part)
+{
+    return path.isEmpty() ? part : path + kSeparator + part;
+}
+
+// Lets layouts settle and pages closed by the view go.
+void Settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QTreeView& PanelTree(QWidget& view)
+{
+    for (QTreeView* tree : view.findChildren<QTreeView*>()) {
+        if (qobject_cast<TPanelTreeModel*>(tree->model()) != nullptr)
+            return *tree;
+    }
+    throw QvException(QStringLiteral("The installation view shows no panel tree"));
+}
+
+// Whether another widget of the type lies between the widget and `top`.
+template <class Widget>
+bool InsideAnother(const QWidget& widget, const QWidget& top)
+{
+    for (const QWidget* parent = widget.parentWidget(); parent != nullptr && parent != &top; parent = parent->parentWidget()) {
+        if (qobject_cast<const Widget*>(parent) != nullptr)
+            return true;
+    }
+    return false;
+}
+
+// The page the view shows in its body: a visible page not inside another page.
+TFramePageSimple* ShownPage(QWidget& view)
+{
+    for (TFramePageSimple* page : view.findChildren<TFramePageSimple*>()) {
+        if (page->isVisible() && !InsideAnother<TFramePageSimple>(*page, view))
+            return page;
+    }
+    return nullptr;
+}
+
+// Every index of the model, parents before their children, in the order the tree lists them.
+void CollectNodes(const QAbstractItemModel& model, const QModelIndex& parent, QList<QModelIndex>& nodes)
+{
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        const QModelIndex index = model.index(row, 0, parent);
+        nodes.append(index);
+        CollectNodes(model, index, nodes);
+    }
+}
+
+QString NodePath(const QModelIndex& index)
+{
+    QString path = index.data().toString();
+    for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
+        path = parent.data().toString() + kSeparator + path;
+    return path;
+}
+} // namespace
+
+PageWalk::PageWalk(const QString& folder) : folder_(folder)
+{
+    if (!folder_.mkpath(QStringLiteral(".")))
+        throw QvException(QStringLiteral("Cannot create the folder ") + folder);
+}
+
+void PageWalk::WalkTree(const QString& family, QWidget& view)
+{
+    QTreeView& tree = PanelTree(view);
+    QList<QModelIndex> nodes;
+    CollectNodes(*tree.model(), {}, nodes);
+    for (int place = 0; place < nodes.size(); ++place) {
+        const QModelIndex index = nodes[place];
+        for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
+            tree.expand(parent);
+        tree.scrollTo(index);
+        tree.setCurrentIndex(index);
+        Settle();
+        PagePicture shown;
+        shown.family = family;
+        shown.node = NodePath(index);
+        shown.pageKind = index.data(TPanelTreeModel::PageRole).toInt();
+        if (tree.currentIndex() != index) {
+            pictures_.push_back(shown);
+            continue;
+        }
+        const QString baseName = QStringLiteral("%1-%2").arg(place, 2, 10, QChar(u'0')).arg(Slug(index.data().toString()));
+        TFramePageSimple* page = ShownPage(view);
+        if (page == nullptr) {
+            Save(shown, baseName, view);
+            continue;
+        }
+        shown.page = ClassNameOf(typeid(*page));
+        Save(shown, baseName, *page);
+        PictureTabs(shown, baseName, *page, *page);
+    }
+}
+
+void PageWalk::PictureTabs(const PagePicture& shown, const QString& baseName, QWidget& page, QWidget& within)
+{
+    for (QTabWidget* tabs : within.findChildren<QTabWidget*>()) {
+        if (InsideAnother<QTabWidget>(*tabs, within) || !tabs->isVisibleTo(&page))
+            continue;
+        const int opened = tabs->currentIndex();
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            if (!tabs->isTabVisible(tab) || !tabs->isTabEnabled(tab))
+                continue;
+            tabs->setCurrentIndex(tab);
+            Settle();
+            const QString caption = tabs->tabText(tab).remove(u'&');
+            PagePicture picture = shown;
+            picture.tabs = Joined(shown.tabs, caption);
+            const QString tabName = baseName + QStringLiteral("--") + Slug(caption);
+            Save(picture, tabName, page);
+            PictureTabs(picture, tabName, page, *tabs->widget(tab));
+        }
+        tabs->setCurrentIndex(opened);
+        Settle();
+    }
+}
+
+void PageWalk::PictureWhole(const QString& family, const QString& baseName, const QString& what, QWidget& widget)
+{
+    Settle();
+    PagePicture picture;
+    picture.family = family;
+    picture.whole = what;
+    Save(picture, baseName, widget);
+}
+
+void PageWalk::Save(PagePicture picture, const QString& baseName, QWidget& widget)
+{
+    picture.file = (picture.family.isEmpty() ? QString() : picture.family + u'/') + baseName + QStringLiteral(".png");
+    const QString path = folder_.filePath(picture.file);
+    folder_.mkpath(QFileInfo(path).path());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !widget.grab().save(&file, "PNG") || !file.commit())
+        throw QvException(QStringLiteral("Cannot write the picture ") + path + QStringLiteral(": ") + file.errorString());
+    pictures_.push_back(std::move(picture));
+}

@@ -1,0 +1,52 @@
+#include "tools/page_pictures/populated_installations.h"
+
+#include "panel_model/catalogue/cfg_db.h"
+#include "panel_model/catalogue/panel_cfg.h"
+#include "panel_model/communicators/qv733_ip.h"
+#include "panel_model/communicators/qv733_pstn.h"
+#include "panel_model/devices/qv_logic_loop.h"
+#include "panel_model/installation/qv_installation.h"
+#include "panel_model/panel/qv_panel.h"
+#include "panel_model/panel/qv_panel_out.h"
+#include "panel_model/panel/qv_zone.h"
+#include "test_support/panel_model/installation_fixture.h"
+
+#include <algorithm>
+
+namespace {
+// The largest variant of each family.
+constexpr Epanel_Variant kFamilyVariants[] = {Epanel_Variant::pvQV783, Epanel_Variant::pvQV736G};
+constexpr int kNamedZones = 4;
+
+void Populate(TQVPanel& panel)
+{
+    for (quint8 loop = 0; loop < panel.LOGICAL_LOOPS_NUM(); ++loop)
+        AddDevices(panel, panel.GetQvLogicLoop(loop)->AvailableDeviceTypes().size(), loop);
+    for (quint16 zone = 0; zone < std::min<quint16>(kNamedZones, panel.ZONES_NUM()); ++zone)
+        panel.GetQVZone(zone)->SetName(QStringLiteral("Floor %1").arg(zone));
+    for (quint8 slot = 0; slot < panel.OUTPUTS_NUM(); ++slot) {
+        if (TQVPanelOut* output = panel.GetOutputBySlot(slot))
+            output->SetName(QStringLiteral("Output %1").arg(slot + 1));
+    }
+    if (TQV733Pstn* pstn = panel.CommunicatorPSTN())
+        pstn->Presence = Epresence_Type::prtPRESENT_AND_ENABLED;
+    if (TQV733IP* ip = panel.CommunicatorIP())
+        ip->Presence = Epresence_Type::prtPRESENT_AND_ENABLED;
+}
+} // namespace
+
+std::vector<FamilyInstallation> PopulatedInstallations(int marketAreaCode)
+{
+    std::vector<FamilyInstallation> made;
+    for (const Epanel_Variant variant : kFamilyVariants) {
+        FamilyInstallation family{CfgDb().PanelCfg(GetRelevantPanelType(variant)).name(), NewInstallation(variant)};
+        TQVInstallation& installation = *family.installation;
+        installation.MarketAreaCode = marketAreaCode;
+        installation.CustomerData().SetName(QStringLiteral("Harbour Hotel, ") + family.family);
+        installation.CustomerData().City = QStringLiteral("Genova");
+        for (int panel = 0; panel < installation.PanelsCount(); ++panel)
+            Populate(*installation.PanelsByIdx(panel));
+        made.push_back(std::move(family));
+    }
+    return made;
+}
