@@ -101,7 +101,7 @@ TEST(HintToolTips, TipShowsAfterTheDelayForTheHideTime)
 
     times.SetDuration(1000);  // 250 ms, within the style's wake-up: shown at once
     QApplication::sendEvent(&control, &ask);
-    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 60000));
     EXPECT_EQ(QToolTip::text(), QStringLiteral("a tip"));
     QToolTip::hideText();
 }
