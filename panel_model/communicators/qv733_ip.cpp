@@ -131,8 +131,10 @@ void TQV733IP::FromXmlNode(const pugi::xml_node& node)
     ReadXmlAttrInt(node, "ipBrdCd", IpBoardCode);
     ReadXmlAttrInt(node, "pssThruPrt", PassThroughPort);
     ReadXmlAttrByte(node, "idlTimeout", IdleTimeout_s);
-    QString key;
-    if (ReadXmlAttrStr(node, "encKey", key)) {
+    // The key as the file holds it: a character that the text readers would drop is no hex
+    // digit either, and is refused rather than closing the gap.
+    if (const pugi::xml_attribute attribute = node.attribute("encKey")) {
+        QString key = QString::fromUtf8(attribute.value());
         key.truncate(kEncryptionKeyLength);
         if (!IsHexText(key))
             throw QvException(QStringLiteral("IP communicator \"%1\": the encryption key \"%2\" is not hexadecimal")
