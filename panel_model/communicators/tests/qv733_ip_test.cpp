@@ -149,7 +149,7 @@ TEST(QV733IP, KeyReplacesOnlyItsLengthAndTheMacAddressIsNotRead)
 TEST(QV733IP, KeyThatIsNotHexadecimalIsRefused)
 {
     TQV733IP ip(QStringLiteral("QV733IP"), nullptr, 1);
-    for (const char* key : {"0123 4567", "GG"}) {
+    for (const char* key : {"0123 4567", "GG", "12\x01"}) {
         try {
             ReadInto(ip, QByteArray(R"(<communicator encKey=")") + key + R"("/>)");
             ADD_FAILURE() << key;
@@ -158,7 +158,4 @@ TEST(QV733IP, KeyThatIsNotHexadecimalIsRefused)
         }
         EXPECT_EQ(ip.EncryptionKey, QString(32, u'0'));
     }
-    // Control characters are dropped on reading as the text writer drops them.
-    ReadInto(ip, R"(<communicator encKey="12)" "\x01" R"("/>)");
-    EXPECT_EQ(ip.EncryptionKey, QStringLiteral("12") + QString(30, u'0'));
 }
