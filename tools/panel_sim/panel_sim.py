@@ -383,9 +383,10 @@ class PanelSim:
             _, _, link, piece, name = heapq.heappop(self.timers)
             if link.closed:
                 continue
-            self.log.bytes(link.name, "TX", piece, "  " + name)
             try:
                 link.write(piece)
+                # Logged once written, so a test that saw the line knows the bytes are on the line.
+                self.log.bytes(link.name, "TX", piece, "  " + name)
             except OSError as error:
                 self.log.line(link.name, "write failed: %s" % error)
                 if link.sock:

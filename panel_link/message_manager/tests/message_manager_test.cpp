@@ -145,7 +145,8 @@ TEST(MessageManager, KeyOfAllZerosSendsClearFramesAnyOtherEnciphered)
         if (!c.answered)
             continue;
         EXPECT_EQ(page.size(), 29);
-        // The simulator logs what it sent as it went on the wire.
+        // The simulator logs what it sent just after it went on the wire.
+        ASSERT_TRUE(run.sim.WaitForLog(QStringLiteral(" TX "), 1));
         const bool sentClear = run.sim.CountLog(QStringLiteral(" TX 7E ")) > 0;
         EXPECT_EQ(sentClear, c.simKey == clear);
     }

@@ -9,7 +9,6 @@
 #include <chrono>
 #include <memory>
 #include <numeric>
-#include <thread>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -123,7 +122,8 @@ TEST_P(ChannelOverLink, ReplySplitIntoDelayedChunksArrivesWhole)
     ASSERT_TRUE(Send(*channel, kReadVersionData));
     ASSERT_EQ(channel->Receive(-1), NoError);
     EXPECT_EQ(ReplyData(*channel).toHex(' '), kVersionReplyData.toHex(' '));
-    EXPECT_EQ(sim.CountLog(QStringLiteral(" TX ")), 3); // it did come in three pieces
+    ASSERT_TRUE(sim.WaitForLog(QStringLiteral(" TX "), 3)); // logged just after each piece went
+    EXPECT_EQ(sim.CountLog(QStringLiteral(" TX ")), 3);     // it did come in three pieces
 }
 
 // The end byte ends a receive even when line noise follows it in the same read: the receive
@@ -170,8 +170,7 @@ TEST_P(ChannelOverLink, SendDiscardsALateReplyToTheRequestBefore)
     ASSERT_TRUE(sim.Started());
     auto channel = OpenChannel(sim);
     ASSERT_TRUE(Send(*channel, kReadVersionData));
-    ASSERT_TRUE(sim.WaitForLog(QStringLiteral(" TX "), 1));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50)); // let the unread reply land
+    ASSERT_TRUE(sim.WaitForLog(QStringLiteral(" TX "), 1)); // the unread reply is on the line
     ASSERT_TRUE(Send(*channel, QByteArray::fromHex("BE02020001"))); // read zone 1
     ASSERT_EQ(channel->Receive(-1), NoError);
     EXPECT_EQ(ReplyData(*channel), QByteArray::fromHex("BE02") + QByteArray(64, '\0'));
