@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -140,6 +141,52 @@ QStringList PanelSimFixture::Requests(const QString& commandName) const
             frames.append(line.mid(at + marker.size(), line.size() - at - marker.size() - suffix.size()));
     }
     return frames;
+}
+
+template <class Entry, class Decode>
+QList<Entry> PanelSimFixture::JournalEntries(const QRegularExpression& note, Decode decode) const
+{
+    QList<Entry> entries;
+    for (const QString& line : LogLines()) {
+        if (const QRegularExpressionMatch match = note.match(line); match.hasMatch())
+            entries.append(decode(match));
+    }
+    return entries;
+}
+
+QList<SimPageRequest> PanelSimFixture::PageRequests(EqvProgrammingPage_Type page, bool writes) const
+{
+    // "page read: page 2 ZONE parameters 0 13", "page write block: ..." after each request.
+    const QRegularExpression note(QStringLiteral(" page %1: page %2 \\S+ parameters (\\d+) (\\d+)$")
+                                      .arg(writes ? QStringLiteral("write (single|block)") : QStringLiteral("read()"))
+                                      .arg(static_cast<int>(page)));
+    return JournalEntries<SimPageRequest>(note, [](const QRegularExpressionMatch& match) {
+        return SimPageRequest{match.captured(2).toInt(), match.captured(3).toInt(), match.captured(1) == u"block"};
+    });
+}
+
+QList<SimPageRequest> PanelSimFixture::PageReads(EqvProgrammingPage_Type page) const
+{
+    return PageRequests(page, false);
+}
+
+QList<SimPageRequest> PanelSimFixture::PageWrites(EqvProgrammingPage_Type page) const
+{
+    return PageRequests(page, true);
+}
+
+QList<int> PanelSimFixture::WritingEnds() const
+{
+    static const QRegularExpression note(QStringLiteral(" panel writing end(: (\\d+) block pages committed| outside a block run)"));
+    return JournalEntries<int>(note, [](const QRegularExpressionMatch& match) { return match.captured(2).toInt(); });
+}
+
+QList<SimAction> PanelSimFixture::RealTimeActions() const
+{
+    static const QRegularExpression note(QStringLiteral(" panel action (\\d+) on target (\\d+) data ([0-9A-F ]+)$"));
+    return JournalEntries<SimAction>(note, [](const QRegularExpressionMatch& match) {
+        return SimAction{match.captured(1).toInt(), match.captured(2).toInt(), QByteArray::fromHex(match.captured(3).toLatin1())};
+    });
 }
 
 int PanelSimFixture::CountRequests(const QString& commandName) const

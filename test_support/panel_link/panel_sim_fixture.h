@@ -1,11 +1,47 @@
 #pragma once
 // Starts the simulated panel (tools/panel_sim) as a child process for one test, reads the
 // line with its pty path and TCP port, and stops it again. Its frame log goes to a file the
-// test can read, and failure modes can be switched while it runs.
+// test can read, and failure modes can be switched while it runs. The log is also read as a
+// journal of what the panel was asked: page reads and writes by page, writing ends and
+// real-time actions.
+#include "panel_link/page_codec/programming_page_type.h"
+
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <ostream>
 #include <sys/types.h>
+
+class QRegularExpression;
+
+// One request of a programming page, as the simulated panel decoded it: the page's two
+// parameters (which item of the page: loop and address, output, zone, part, language) and, for
+// a write, whether it went as a block page (taken at the writing end) or as a single page.
+struct SimPageRequest {
+    int first = 0;
+    int second = 0;
+    bool block = false;
+    bool operator==(const SimPageRequest&) const = default;
+    friend void PrintTo(const SimPageRequest& r, std::ostream* out)
+    {
+        *out << "{" << r.first << ", " << r.second << (r.block ? ", block}" : "}");
+    }
+};
+
+// A real-time action the panel carried out: the action, its target and the three bytes that
+// name the target (zone number high byte first; logic loop and address, channel).
+struct SimAction {
+    int action = 0;
+    int target = 0;
+    QByteArray data;
+    bool operator==(const SimAction&) const = default;
+    friend void PrintTo(const SimAction& a, std::ostream* out)
+    {
+        *out << "{" << a.action << ", " << a.target << ", " << a.data.toHex(' ').toStdString() << "}";
+    }
+};
 
 class PanelSimFixture
 {
@@ -35,7 +71,23 @@ public:
     // The received frames of that command, in hexadecimal as logged.
     QStringList Requests(const QString& commandName) const;
 
+    // The reads of that page the panel received, in order.
+    QList<SimPageRequest> PageReads(EqvProgrammingPage_Type page) const;
+    // The writes of that page the panel received, single and block pages, in order.
+    QList<SimPageRequest> PageWrites(EqvProgrammingPage_Type page) const;
+    // The writing ends the panel took, in order: the number of block pages each one closed (0
+    // for one outside a block run).
+    QList<int> WritingEnds() const;
+    // The real-time actions the panel carried out, in order (an action with a wrong access
+    // code is not carried out).
+    QList<SimAction> RealTimeActions() const;
+
 private:
+    QList<SimPageRequest> PageRequests(EqvProgrammingPage_Type page, bool writes) const;
+    // The log lines the pattern matches, each decoded.
+    template <class Entry, class Decode>
+    QList<Entry> JournalEntries(const QRegularExpression& note, Decode decode) const;
+
     QTemporaryDir dir_;
     pid_t pid_ = -1;
     int controlFd_ = -1;

@@ -138,6 +138,21 @@ def answer(panel, frame_data):
         return ERROR_REPLY, bytes((error.code,))
 
 
+# The page requests the journal decodes: application command -> how the request is noted.
+PAGE_REQUESTS = {0xBE02: "page read", 0xBE03: "page write single", 0xBE04: "page write block"}
+
+
+def page_request_note(panel, frame_data):
+    """The journal's decoded line of a page request: the page id with the panel's name for it
+    and the two parameters; None for any other request or one too short to name a page."""
+    command = int.from_bytes(frame_data[0:2].ljust(2, b"\0"), "big")
+    kind = PAGE_REQUESTS.get(command)
+    if kind is None or len(frame_data) < 5:
+        return None
+    page_id, p1, p2 = frame_data[2], frame_data[3], frame_data[4]
+    return "%s: page %d %s parameters %d %d" % (kind, page_id, panel.page_name(page_id), p1, p2)
+
+
 def command_name(command):
     entry = COMMANDS.get(command)
     return entry[0] if entry else "0x%04X" % command

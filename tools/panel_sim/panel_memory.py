@@ -170,6 +170,10 @@ class PanelMemory:
             return None
         return entry[1] if self.family == 1 else entry[2]
 
+    def page_name(self, page_id):
+        entry = PAGES.get(page_id)
+        return entry[0] if entry else "unknown"
+
     def page_valid(self, page_id, page):
         if len(page) != self.page_size(page_id):
             return False

@@ -38,7 +38,9 @@ name changes each time it starts):
     the 5-byte header 00, length, 01 and the board code (--board-code) in BCD; with a key all
     but the first two bytes are enciphered. Set the channel's board port and code to match.
 Every frame received and sent is logged in hexadecimal (stderr, or --log FILE); frames that
-arrive enciphered are logged deciphered, frames sent as they go on the wire.
+arrive enciphered are logged deciphered, frames sent as they go on the wire. Each page request
+is also logged decoded, after its frame: "page read: page 2 ZONE parameters 0 13", "page write
+single: ..." or "page write block: ..." (page id, its name and the two parameters).
 A restart of the IP board (section 700) closes every TCP connection and takes the board code
 and the key from the board's sections 6, 4 and 5; the listening ports stay.
 
@@ -291,6 +293,9 @@ class PanelSim:
         if link_command != link_frame.PC_TO_PANEL:
             self.log.line(link.name, "ignored: link command %d" % link_command)
             return
+        page_note = commands.page_request_note(self.panel, data)
+        if page_note:
+            self.log.line(link.name, page_note)
         reply_command, reply_data = commands.answer(self.panel, data)
         for note in self.panel.notes:
             self.log.line("panel", note)

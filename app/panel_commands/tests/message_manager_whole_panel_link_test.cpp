@@ -11,7 +11,6 @@
 
 #include <QTimer>
 #include <gtest/gtest.h>
-#include <algorithm>
 
 namespace {
 class MessageManagerWholePanelLink : public ::testing::Test
@@ -72,33 +71,34 @@ TEST_F(MessageManagerWholePanelLink, ConfigurationPageCallsReachTheirPages)
 {
     ASSERT_TRUE(panels.sim().Started());
     using enum EWholePanelOp;
+    using enum EqvProgrammingPage_Type;
     struct Case {
         SWholePanelCall call;
-        const char* command;
-        const char* request;
+        bool write;
+        EqvProgrammingPage_Type page;
+        SimPageRequest request;
     };
     const Case cases[] = {
-        {{opWriteOpzioniCentrale}, "WRITE_BLOCK_PAGE", "BE 04 04 00 00"},
-        {{opWriteSetSoglieNXB}, "WRITE_BLOCK_PAGE", "BE 04 14 00 00"},
-        {{opWriteDispositivoLoop, 0, 7}, "WRITE_BLOCK_PAGE", "BE 04 01 01 07"},
-        {{opWriteZona, 13}, "WRITE_BLOCK_PAGE", "BE 04 02 00 0D"},
-        {{opWriteUscita, 2}, "WRITE_BLOCK_PAGE", "BE 04 03 02 00"},  // open collector 1
-        {{opWriteTabellaOraLegale}, "WRITE_BLOCK_PAGE", "BE 04 11 01 00"},
-        {{opReadOpzioniCentrale, 0, 0, true}, "READ_PARAMETERS", "BE 02 04 00 00"},
-        {{opReadSetSoglieNXB}, "READ_PARAMETERS", "BE 02 14 00 00"},
-        {{opReadDispositivoLoop, 0, 7}, "READ_PARAMETERS", "BE 02 01 01 07"},
-        {{opReadZona, 13}, "READ_PARAMETERS", "BE 02 02 00 0D"},
-        {{opReadUscita, 2}, "READ_PARAMETERS", "BE 02 03 02 00"},
-        {{opReadTabellaOraLegale}, "READ_PARAMETERS", "BE 02 11 01 00"},
+        {{opWriteOpzioniCentrale}, true, ppPANEL_OPTIONS, {0, 0, true}},
+        {{opWriteSetSoglieNXB}, true, ppNXB_THRESHOLDS_SETS, {0, 0, true}},
+        {{opWriteDispositivoLoop, 0, 7}, true, ppLOOP_DEVICE, {1, 7, true}},
+        {{opWriteZona, 13}, true, ppZONE, {0, 13, true}},
+        {{opWriteUscita, 2}, true, ppPANEL_OUTPUT, {2, 0, true}},  // open collector 1
+        {{opWriteTabellaOraLegale}, true, ppDAYLIGHT_SAVING_TIME_TABLE, {1, 0, true}},
+        {{opReadOpzioniCentrale, 0, 0, true}, false, ppPANEL_OPTIONS, {0, 0}},
+        {{opReadSetSoglieNXB}, false, ppNXB_THRESHOLDS_SETS, {0, 0}},
+        {{opReadDispositivoLoop, 0, 7}, false, ppLOOP_DEVICE, {1, 7}},
+        {{opReadZona, 13}, false, ppZONE, {0, 13}},
+        {{opReadUscita, 2}, false, ppPANEL_OUTPUT, {2, 0}},
+        {{opReadTabellaOraLegale}, false, ppDAYLIGHT_SAVING_TIME_TABLE, {1, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(WholePanelOpName(c.call.op).toStdString());
         EmmErrorCode errorCode = mmeWRONG_DATA_RECEIVED;
         EXPECT_TRUE(link.Execute(c.call, errorCode)) << link.LastAdditionalErrorInfo().toStdString();
         EXPECT_EQ(errorCode, mmeNONE);
-        const QStringList requests = panels.sim().Requests(QString::fromLatin1(c.command));
-        EXPECT_TRUE(std::any_of(requests.begin(), requests.end(),
-                                [&](const QString& r) { return r.contains(QString::fromLatin1(c.request)); }));
+        const QList<SimPageRequest> requests = c.write ? panels.sim().PageWrites(c.page) : panels.sim().PageReads(c.page);
+        EXPECT_TRUE(requests.contains(c.request));
     }
     EXPECT_EQ(panels.sim().CountRequests(QStringLiteral("WRITING_END")), 0);
     EXPECT_TRUE(messages.shown.empty());

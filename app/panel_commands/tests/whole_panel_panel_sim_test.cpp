@@ -29,6 +29,9 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
+#include <optional>
+#include <string>
 
 namespace {
 // The view's side of the commands: busy flag and channel.
@@ -90,18 +93,8 @@ protected:
     }
     QStringList Errors() const { return Shown(MsgDlgType::Error); }
 
-    // Requests of the simulated panel's command whose application data start so.
-    int CountRequests(const char* command, const char* start) const
-    {
-        const QString data = QString::fromLatin1(start);
-        int count = 0;
-        // The application data follow the frame's start, length and link command.
-        for (const QString& frame : panels.sim().Requests(QString::fromLatin1(command))) {
-            const qsizetype at = frame.indexOf(data);
-            count += at >= 0 && at <= 7 * 3 ? 1 : 0;
-        }
-        return count;
-    }
+    // Reads of the page the simulated panel received so far.
+    int PageReads(EqvProgrammingPage_Type page) const { return static_cast<int>(panels.sim().PageReads(page).size()); }
 
     void CheckFailure(TQVPanel& panel, bool send, const struct FailureCase& c);
 
@@ -144,7 +137,7 @@ TEST_F(WholePanelPanelSim, ReadEditSendAndReadAgainGivesTheSameInstallation)
     EXPECT_EQ(loop.CountDevices(), 20);
     EXPECT_TRUE(firstPanel.GetQVZone(2)->Prealarm);
     EXPECT_EQ(firstPanel.CommunicatorPSTN()->Presence, Epresence_Type::prtPRESENT_AND_ENABLED);
-    EXPECT_EQ(CountRequests("READ_PARAMETERS", "BE 02 12"), 1);  // the periodic tests
+    EXPECT_EQ(PageReads(EqvProgrammingPage_Type::ppDATE_TIME_PERIOD_OF_PERIODIC_TEST), 1);
 
     // Edited: a device gone, one renamed (a whole label: the panel keeps its labels blank-padded
     // to 20 characters and gives them back so), a zone changed.
@@ -183,18 +176,52 @@ TEST_F(WholePanelPanelSim, ReadWhileRealTimeRunsPausesThePollerAndResumesIt)
     EXPECT_EQ(waits, (QList<int>{2000, 1000}));  // after the pause, after "Done"
     EXPECT_EQ(thread.ThreadStatus(), tsRUNNING);
     EXPECT_FALSE(host.busy);
-    EXPECT_EQ(CountRequests("READ_PARAMETERS", "BE 02 02"), panel.ZONES_NUM());
+    EXPECT_EQ(PageReads(EqvProgrammingPage_Type::ppZONE), panel.ZONES_NUM());
     ASSERT_TRUE(thread.SetCommand(tcPAUSE));
 }
 
 namespace {
-// Requests of a kind: the simulated panel's name of the command and the start of the request's
-// application data (command and page id), with how many the run must have sent.
+// Requests of a kind, as the simulated panel's journal counts them so far, with how many the
+// run must have sent.
 struct Requests {
-    const char* command;
-    const char* start;
+    std::string what;
+    std::function<int(const PanelSimFixture&)> asked;
     int count;
 };
+
+Requests Reads(EqvProgrammingPage_Type page, int count)
+{
+    return {"reads of page " + std::to_string(static_cast<int>(page)),
+            [page](const PanelSimFixture& sim) { return static_cast<int>(sim.PageReads(page).size()); }, count};
+}
+
+Requests Writes(EqvProgrammingPage_Type page, int count)
+{
+    return {"writes of page " + std::to_string(static_cast<int>(page)),
+            [page](const PanelSimFixture& sim) { return static_cast<int>(sim.PageWrites(page).size()); }, count};
+}
+
+Requests WritingEnds(int count)
+{
+    return {"writing ends", [](const PanelSimFixture& sim) { return static_cast<int>(sim.WritingEnds().size()); }, count};
+}
+
+// Programming requests to the peripheral, or to any peripheral.
+Requests PeripheralProgrammings(std::optional<int> peripheral, int count)
+{
+    return {"peripheral programmings", [peripheral](const PanelSimFixture& sim) {
+                // The application data (BE 11 and the peripheral) follow the frame's start,
+                // length and link command.
+                const QString data = peripheral ? QStringLiteral("BE 11 %1").arg(*peripheral, 2, 10, QLatin1Char('0'))
+                                                : QStringLiteral("BE 11");
+                int n = 0;
+                for (const QString& frame : sim.Requests(QStringLiteral("PERIPHERAL_PROGRAMMING"))) {
+                    const qsizetype at = frame.indexOf(data);
+                    n += at >= 0 && at <= 7 * 3 ? 1 : 0;
+                }
+                return n;
+            }, count};
+}
 
 struct FailureCase {
     const char* mode;
@@ -209,14 +236,14 @@ void WholePanelPanelSim::CheckFailure(TQVPanel& panel, bool send, const FailureC
     panels.sim().Control(QStringLiteral("clear"));
     std::vector<int> before;
     for (const Requests& r : c.requests)
-        before.push_back(CountRequests(r.command, r.start));
+        before.push_back(r.asked(panels.sim()));
     panels.sim().Control(QStringLiteral("mode ") + mode);
     messages.shown.clear();
     EXPECT_EQ(Run(panel, send), c.completes) << c.mode;
     EXPECT_EQ(Errors().size(), 1) << c.mode;
     for (std::size_t i = 0; i < c.requests.size(); ++i) {
         const Requests& r = c.requests[i];
-        EXPECT_EQ(CountRequests(r.command, r.start) - before[i], r.count) << c.mode << ": " << r.command << " " << r.start;
+        EXPECT_EQ(r.asked(panels.sim()) - before[i], r.count) << c.mode << ": " << r.what;
     }
     panels.sim().Control(QStringLiteral("clear"));
 }
@@ -227,9 +254,10 @@ TEST_F(WholePanelPanelSim, LanguageNamesAndDirtyLevelFailuresAreShownAndTheReadG
     const std::unique_ptr<TQVInstallation> installation = NewSimInstallation();
     TQVPanel& panel = PanelOf(*installation);
     const int outputs = panel.OUTPUTS_NUM() - 1;
+    using enum EqvProgrammingPage_Type;
     const FailureCase cases[] = {
-        {"ErrorReply@0xBE02/6", true, {{"READ_PARAMETERS", "BE 02 02", panel.ZONES_NUM()}, {"READ_PARAMETERS", "BE 02 03", outputs}}},
-        {"ErrorReply@0xBE13", true, {{"READ_PARAMETERS", "BE 02 02", panel.ZONES_NUM()}, {"READ_PARAMETERS", "BE 02 05", 1}}},
+        {"ErrorReply@0xBE02/6", true, {Reads(ppZONE, panel.ZONES_NUM()), Reads(ppPANEL_OUTPUT, outputs)}},
+        {"ErrorReply@0xBE13", true, {Reads(ppZONE, panel.ZONES_NUM()), Reads(ppDATE_TIME, 1)}},
     };
     for (const FailureCase& c : cases)
         CheckFailure(panel, false, c);
@@ -241,11 +269,12 @@ TEST_F(WholePanelPanelSim, AnyOtherReadFailureEndsTheRead)
     const std::unique_ptr<TQVInstallation> installation = NewSimInstallation();
     TQVPanel& panel = PanelOf(*installation);
     // An error reply is asked three times before the run gives up.
+    using enum EqvProgrammingPage_Type;
     const FailureCase cases[] = {
-        {"ErrorReply@0xBE02/1", false, {{"READ_PARAMETERS", "BE 02 01", 3}, {"READ_PARAMETERS", "BE 02 02", 0}}},
-        {"ErrorReply@0xBE02/2", false, {{"READ_PARAMETERS", "BE 02 02", 3}, {"READ_PARAMETERS", "BE 02 03", 0}}},
-        {"ErrorReply@0xBE02/3", false, {{"READ_PARAMETERS", "BE 02 03", 3}, {"READ_PARAMETERS", "BE 02 05", 0}}},
-        {"ErrorReply@0xBE02/5", false, {{"READ_PARAMETERS", "BE 02 05", 3}, {"READ_PARAMETERS", "BE 02 11", 0}}},
+        {"ErrorReply@0xBE02/1", false, {Reads(ppLOOP_DEVICE, 3), Reads(ppZONE, 0)}},
+        {"ErrorReply@0xBE02/2", false, {Reads(ppZONE, 3), Reads(ppPANEL_OUTPUT, 0)}},
+        {"ErrorReply@0xBE02/3", false, {Reads(ppPANEL_OUTPUT, 3), Reads(ppDATE_TIME, 0)}},
+        {"ErrorReply@0xBE02/5", false, {Reads(ppDATE_TIME, 3), Reads(ppDAYLIGHT_SAVING_TIME_TABLE, 0)}},
     };
     for (const FailureCase& c : cases)
         CheckFailure(panel, false, c);
@@ -257,13 +286,13 @@ TEST_F(WholePanelPanelSim, OnlyThePstnProgrammingFailureLetsTheSendGoOn)
     const std::unique_ptr<TQVInstallation> installation = NewSimInstallation();
     TQVPanel& panel = PanelOf(*installation);
     panel.CommunicatorPSTN()->Presence = Epresence_Type::prtPRESENT_AND_ENABLED;
+    using enum EqvProgrammingPage_Type;
     const FailureCase cases[] = {
         // A failed block page is followed by the writing end, so the panel leaves its writing state.
         {"ErrorReply@0xBE04/2", false,
-         {{"WRITE_BLOCK_PAGE", "BE 04 02", 3}, {"WRITE_BLOCK_PAGE", "BE 04 03", 0}, {"WRITING_END", "BE 05", 1},
-          {"PERIPHERAL_PROGRAMMING", "BE 11", 0}}},
-        {"ErrorReply@0xBE05", false, {{"WRITING_END", "BE 05", 3}, {"PERIPHERAL_PROGRAMMING", "BE 11", 0}}},
-        {"ErrorReply@0xBE11", true, {{"WRITING_END", "BE 05", 1}, {"PERIPHERAL_PROGRAMMING", "BE 11 06", 3}}},
+         {Writes(ppZONE, 3), Writes(ppPANEL_OUTPUT, 0), WritingEnds(1), PeripheralProgrammings(std::nullopt, 0)}},
+        {"ErrorReply@0xBE05", false, {WritingEnds(3), PeripheralProgrammings(std::nullopt, 0)}},
+        {"ErrorReply@0xBE11", true, {WritingEnds(1), PeripheralProgrammings(6, 3)}},  // the PSTN board
     };
     for (const FailureCase& c : cases)
         CheckFailure(panel, true, c);
@@ -359,7 +388,7 @@ TEST_F(WholePanelPanelSim, ADeviceTheLoopDoesNotAllowIsSkippedAndTheReadGoesOn)
     const QStringList warnings = Shown(MsgDlgType::Warning);
     ASSERT_EQ(warnings.size(), 1);
     EXPECT_TRUE(warnings[0].contains(u"Logic Loop 1: Device #2")) << warnings[0].toStdString();
-    EXPECT_EQ(CountRequests("READ_PARAMETERS", "BE 02 02"), panel.ZONES_NUM());  // zones read after the loop
+    EXPECT_EQ(PageReads(EqvProgrammingPage_Type::ppZONE), panel.ZONES_NUM());  // zones read after the loop
 }
 
 TEST_F(WholePanelPanelSim, AReadThatStopsHalfwaySaysWhereAndKeepsWhatWasRead)
@@ -374,7 +403,7 @@ TEST_F(WholePanelPanelSim, AReadThatStopsHalfwaySaysWhereAndKeepsWhatWasRead)
     EXPECT_TRUE(Errors()[0].contains(u"\n\nGlobal Read stopped at: Loop Device #68.\n"
                                      u"The installation holds what was read up to: Loop Device #67\n"))
         << Errors()[0].toStdString();
-    EXPECT_EQ(CountRequests("READ_PARAMETERS", "BE 02 02"), 0);  // no zone asked after the stop
+    EXPECT_EQ(PageReads(EqvProgrammingPage_Type::ppZONE), 0);  // no zone asked after the stop
 }
 
 TEST_F(WholePanelPanelSim, SendAndReadTurnTheEventLoopAfterEveryExchange)

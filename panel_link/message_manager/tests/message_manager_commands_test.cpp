@@ -99,7 +99,7 @@ TEST(MessageManagerCommands, ClockWrittenIsTheClockRead)
         run.panel.panelTime = set;
         EmmErrorCode code = mmeNONE;
         ASSERT_TRUE(manager.WriteDataOraCentrale(code, false, false, true));
-        EXPECT_EQ(run.sim.CountLog(QStringLiteral("writing end: 1 block pages committed")), 1);
+        EXPECT_EQ(run.sim.WritingEnds(), QList<int>{1});
         run.panel.panelTime = QDateTime();
         ASSERT_TRUE(manager.ReadDataOraCentrale(code, true)) << manager.LastAdditionalErrorInfo().toStdString();
         EXPECT_LE(set.secsTo(run.panel.panelTime), 2);

@@ -424,10 +424,10 @@ TEST(MessageManagerConfigPages, LoopsAndOutputsGoByThePanelsNumbers)
         const SPanelKind& kind;
         EpanelOutput_Type outputType;
         quint8 terminal;
-        const char* expected;
+        SimPageRequest expected;
     };
-    for (const Case& c : {Case{model_pages::FirstFamily(), EpanelOutput_Type::potNAC, 2, "BE02031200"},
-                          Case{model_pages::SecondFamily(), EpanelOutput_Type::potDRY_RELAY, 1, "BE02030400"}}) {
+    for (const Case& c : {Case{model_pages::FirstFamily(), EpanelOutput_Type::potNAC, 2, {18, 0}},
+                          Case{model_pages::SecondFamily(), EpanelOutput_Type::potDRY_RELAY, 1, {4, 0}}}) {
         SCOPED_TRACE(c.kind.name);
         ConfigRun run(c.kind);
         const std::unique_ptr<TQVPanel> panel = model_pages::NewPanel(c.kind);
@@ -440,7 +440,7 @@ TEST(MessageManagerConfigPages, LoopsAndOutputsGoByThePanelsNumbers)
         EmmErrorCode code = mmeNONE;
         ASSERT_TRUE(manager.ReadUscita(static_cast<std::uint8_t>(slot), code, false)) << int{code};
         ASSERT_EQ(run.sim.CountRequests(QStringLiteral("READ_PARAMETERS")), 1);
-        EXPECT_TRUE(run.sim.Requests(QStringLiteral("READ_PARAMETERS"))[0].remove(u' ').contains(QLatin1String(c.expected)));
+        EXPECT_EQ(run.sim.PageReads(EqvProgrammingPage_Type::ppPANEL_OUTPUT), QList<SimPageRequest>{c.expected});
     }
     ConfigRun run(model_pages::FirstFamily());
     const std::unique_ptr<TQVPanel> panel = model_pages::NewPanel(run.kind);
@@ -448,10 +448,8 @@ TEST(MessageManagerConfigPages, LoopsAndOutputsGoByThePanelsNumbers)
     EmmErrorCode code = mmeNONE;
     ASSERT_TRUE(manager.ReadDispositivoLoop(0, 7, 0, code, false));
     ASSERT_TRUE(manager.ReadDispositivoLoop(1, 7, 0, code, false));
-    const QStringList asked = run.sim.Requests(QStringLiteral("READ_PARAMETERS"));
-    ASSERT_EQ(asked.size(), 2);  // empty slots: no labels
-    EXPECT_TRUE(QString(asked[0]).remove(u' ').contains(QLatin1String("BE02010207")));
-    EXPECT_TRUE(QString(asked[1]).remove(u' ').contains(QLatin1String("BE02010107")));
+    ASSERT_EQ(run.sim.CountRequests(QStringLiteral("READ_PARAMETERS")), 2);  // empty slots: no labels
+    EXPECT_EQ(run.sim.PageReads(EqvProgrammingPage_Type::ppLOOP_DEVICE), (QList<SimPageRequest>{{2, 7}, {1, 7}}));
 }
 
 // The options page compared instead of imported: a wrong installer password is code 24 and

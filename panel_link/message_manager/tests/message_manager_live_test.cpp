@@ -128,7 +128,7 @@ TEST(MessageManagerRealTime, ZoneDisableNamesTheZone)
     ManagerUnderTest& manager = run.Manager(SimLink::Tcp);
     EmmErrorCode code = mmeNONE;
     ASSERT_TRUE(manager.SendEnaDisabZoneCommand(false, "39472", 300, code, false));
-    EXPECT_EQ(run.sim.CountLog(QStringLiteral("action 2 on target 2 data 01 2C 00")), 1);
+    EXPECT_EQ(run.sim.RealTimeActions(), (QList<SimAction>{{2, 2, QByteArray::fromHex("012C00")}}));
     ASSERT_TRUE(manager.ReadRtZoneStatus(4, code, true));
     EXPECT_EQ(run.panel.zoneStatus.back().second[43], '\x04');
 }
@@ -139,7 +139,7 @@ TEST(MessageManagerRealTime, DeviceEnableAndKeypad)
     ManagerUnderTest& manager = run.Manager(SimLink::Serial);
     EmmErrorCode code = mmeNONE;
     ASSERT_TRUE(manager.SendEnaDisabLoopDeviceCommand(false, "11111", 0, 17, 2, code, false));
-    EXPECT_EQ(run.sim.CountLog(QStringLiteral("action 2 on target 1 data 00 11 02")), 1);
+    EXPECT_EQ(run.sim.RealTimeActions(), (QList<SimAction>{{2, 1, QByteArray::fromHex("001102")}}));
     ASSERT_TRUE(manager.SendKeypadCommand(EqvRtKeyboardCommand_Type::rtkcRIARMO, "11111", code, false));
     EXPECT_EQ(run.sim.CountLog(QStringLiteral("keypad key 4")), 1);
     ASSERT_TRUE(manager.ReadRtLogicalLoopStatus(0, EqvRtLoopStsParam_Type::rtlscSTATO_ABILITAZIONE_DISPOSITIVO, code, true));
