@@ -187,16 +187,15 @@ void TTspinEdit::EditExit()
         return;  // still undecided: nothing to store
     bool isNumber = false;
     const double number = QLocale().toDouble(typed, &isNumber);
-    if (!isNumber || !std::isfinite(number)) {  // "nan" and "inf" read as numbers
+    // "nan" and "inf" read as numbers, yet are none; text that is no number counts as below
+    // the minimum.
+    if (!isNumber || !std::isfinite(number) || number > FmaxValue || number < FminValue) {
         // puts back what was shown: the value, or nothing while undecided
         QApplication::beep();
         FUndecided ? eValue->clear() : ShowValue();
         return;
     }
-    const bool outOfRange = number > FmaxValue || number < FminValue;
-    if (outOfRange)
-        QApplication::beep();
-    SetValue(std::clamp(number, FminValue, FmaxValue));
+    SetValue(number);
     ShowValue();  // the typed text in the display format
 }
 

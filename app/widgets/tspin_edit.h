@@ -4,10 +4,10 @@
 // of several objects shows nothing when their values differ, and leaves them as they are
 // unless the user gives a value.
 //
-// Typing: when the box is left, a number above the maximum becomes the maximum and one below
-// the minimum the minimum (with a beep); text that is not a finite number beeps and puts back
-// what was shown. The Up and Down keys step like the arrows, and so does the mouse wheel while
-// the box has the focus (a wheel turned to scroll the form passes over it). A step never
+// Typing: when the box is left, a number above the maximum or below the minimum, or text that
+// is not a finite number, beeps and puts back what was shown; nothing is written. The Up and
+// Down keys step like the arrows, and so does the mouse wheel while the box has the focus (a
+// wheel turned to scroll the form passes over it). A step never
 // leaves the limits; from an empty box it starts from the value the box was emptied with.
 #include <QString>
 #include <QWidget>

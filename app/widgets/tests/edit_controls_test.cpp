@@ -116,7 +116,9 @@ TEST(TspinEdit, ArrowsStopAtTheLimits)
     EXPECT_EQ(downs.count(), 1);
 }
 
-TEST(TspinEdit, TypedValuesAreBoundedByTheLimits)
+// A typed value outside the limits, or text that is no finite number, is refused: the box shows
+// the value again and nothing is written.
+TEST(TspinEdit, TypedValuesOutsideTheLimitsAreRefused)
 {
     CLocale cLocale;
     struct Case {
@@ -126,24 +128,31 @@ TEST(TspinEdit, TypedValuesAreBoundedByTheLimits)
     };
     const Case cases[] = {
         {"7.25", 7.25, QStringLiteral("7.25")},
-        {"12", 10, QStringLiteral("10.0")},     // past the maximum: the maximum
-        {"-3", 0, QStringLiteral("0.0")},       // below the minimum: the minimum
-        {"abc", 5, QStringLiteral("5.0")},      // not a number: what was shown
+        {"10", 10, QStringLiteral("10.0")},
+        {"1", 1, QStringLiteral("1.0")},
+        {"12", 5, QStringLiteral("5.0")},   // past the maximum
+        {"0.5", 5, QStringLiteral("5.0")},  // below the minimum
+        {"-3", 5, QStringLiteral("5.0")},
+        {"abc", 5, QStringLiteral("5.0")},  // not a number
         {"", 5, QStringLiteral("5.0")},
-        {"0.5", 0.5, QStringLiteral("0.5")},
-        {"nan", 5, QStringLiteral("5.0")},      // read by the locale, yet not a value
+        {"nan", 5, QStringLiteral("5.0")},  // read by the locale, yet not a value
         {"inf", 5, QStringLiteral("5.0")},
         {"-inf", 5, QStringLiteral("5.0")},
     };
     for (const Case& c : cases) {
         TTspinEdit spin;
+        spin.SetMinValue(1);
         spin.SetMaxValue(10);
         spin.SetFormat(QStringLiteral("##0.0#"));
         spin.SetValue(5);
-        spin.EditBox()->setText(QLatin1String(c.typed));
-        emit spin.EditBox()->editingFinished();
+        QSignalSpy changes(&spin, &TTspinEdit::OnChange);
+        spin.EditBox()->selectAll();
+        QTest::keyClick(spin.EditBox(), Qt::Key_Backspace);
+        QTest::keyClicks(spin.EditBox(), QLatin1String(c.typed));
+        QTest::keyClick(spin.EditBox(), Qt::Key_Return);  // the box is left
         EXPECT_EQ(spin.Value(), c.value) << c.typed;
         EXPECT_EQ(spin.EditBox()->text(), c.shown) << c.typed;
+        EXPECT_EQ(changes.count(), c.value == 5 ? 0 : 1) << c.typed;
     }
 }
 
@@ -171,6 +180,10 @@ TEST(TspinEdit, AnEmptyBoxStaysUndecidedUntilTheUserGivesAValue)
     spin.EditBox()->setText(QStringLiteral("x"));
     emit spin.EditBox()->editingFinished();
     EXPECT_TRUE(spin.IsEmpty());
+    QTest::keyClicks(spin.EditBox(), QStringLiteral("500"));  // past the maximum
+    QTest::keyClick(spin.EditBox(), Qt::Key_Return);
+    EXPECT_TRUE(spin.IsEmpty());
+    EXPECT_EQ(spin.Value(), 20);
 
     spin.SetValue(20);  // the same value fills the box again
     EXPECT_FALSE(spin.IsEmpty());
