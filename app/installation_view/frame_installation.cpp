@@ -808,30 +808,6 @@ QIcon TFrameInstallation::Image20(int index) const
     return guiShared() != nullptr ? guiShared()->img20x20.Icon(index) : QIcon();
 }
 
-QString TFrameInstallation::ChooseAudioFile(const QString& title, const QString& currentFile)
-{
-    FileDialogRequest request;
-    request.caption = title;
-    request.filters = {Tr("Audio File") + QStringLiteral(" (*.wav *.mp3 *.wma)")};
-    request.directory = currentFile;
-    request.defaultSuffix = QStringLiteral("wav");
-    return DialogService().GetOpenFileName(request);
-}
-
-std::optional<QString> TFrameInstallation::EnterUnlockCode(const QString& caption)
-{
-    TFormPwdKeypad keypad(this);
-    keypad.setWindowTitle(caption);
-    keypad.SetPasswordMask(QString());
-    keypad.SetPasswordLength(0);
-    keypad.SetPasswordValue(QString());
-    keypad.SetPasswordChar(u'*');
-    keypad.SetEscapeLabel(Tr("Press ESC Key to abort"));
-    if (DialogService().ExecModal(keypad) != QDialog::Accepted)
-        return std::nullopt;
-    return keypad.PasswordValue();
-}
-
 void TFrameInstallation::WorkingModeChanged()
 {
     ComputeVisibility();

@@ -25,6 +25,7 @@
 
 class IAudioPlayer;
 class IPanelViewLink;
+class QIcon;
 class QLabel;
 class QTabBar;
 class QToolBar;
@@ -132,9 +133,6 @@ public:
 
     // IUserModePageHost
     IAudioPlayer& AudioPlayer() override { return *player_; }
-    QIcon Image20(int index) const override;
-    QString ChooseAudioFile(const QString& title, const QString& currentFile) override;
-    std::optional<QString> EnterUnlockCode(const QString& caption) override;
     void WorkingModeChanged() override;
 
     QToolBar* tbMain;
@@ -189,6 +187,8 @@ private:
     void RefreshConnectionIcon();
     void RealTimeRefreshed(bool live);
     QString Tr(const char* english) const;
+    // The picture at that position of the shared 20 x 20 list.
+    QIcon Image20(int index) const;
     // Runs a handler; what it raises is shown as a plain message naming the handler.
     template <class Handler>
     void Guarded(const char* where, Handler&& handler);

@@ -37,10 +37,10 @@ public:
     // Shows, hides, enables and sizes controls for the linked panel's family, variant and mode.
     virtual void ComputeVisibility() = 0;
 
-    // Forgets every model object the page reaches: its links and the objects of its editors.
-    // The host calls it when it closes the page, which may live on until control is back in
-    // the event loop while a Global Read replaces device objects. A page that keeps model
-    // objects of its own forgets them here too.
+    // Forgets every model object the page reaches and its host: its links and the objects of
+    // its editors. The host calls it when it closes the page, which may live on until control
+    // is back in the event loop while a Global Read replaces device objects. A page that keeps
+    // model objects of its own forgets them here too.
     virtual void UnlinkModel();
 
     void SetTitle(const QString& title);

@@ -1,9 +1,13 @@
 #include "app/page_framework/frame_user_mode_settings_page.h"
 
+#include "app/dialogs/dialog_service.h"
 #include "app/installation_view/installation_progress.h"
 #include "app/installation_view/user_mode_page_host.h"
 #include "app/installation_view/viewed_qv_installation.h"
+#include "app/page_framework/page_host.h"
+#include "app/pictures/gui_shared.h"
 #include "app/real_time/audio_player.h"
+#include "app/real_time/form_pwd_keypad.h"
 #include "common/maps/real_time_installation.h"
 #include "common/presentation/translated_message_dlg.h"
 #include "common/text/language_mngr.h"
@@ -118,8 +122,8 @@ QString TFrameUserModeSettingsPage::Tr(const char* english) const
 void TFrameUserModeSettingsPage::CaricaLingua()
 {
     SetTitle(Tr("User Mode Settings").toUpper());
-    if (userModeHost_ != nullptr)
-        SetPageIcon(userModeHost_->Image20(kPageImage).pixmap(20, 20));
+    if (guiShared() != nullptr)
+        SetPageIcon(guiShared()->img20x20.Pixmap(kPageImage));
     gbWorkingMode->setTitle(Tr("Working Mode"));
     rbInstaller->setText(Tr("Installer Mode"));
     rbUser->setText(Tr("User Mode"));
@@ -167,14 +171,19 @@ void TFrameUserModeSettingsPage::RefreshPlayButtons()
         QToolButton* button = btnPlay[static_cast<std::size_t>(tag)];
         const int image = QFileInfo(SoundPath(tag)).isFile() ? kSoundFileFoundImage : kSoundFileMissingImage;
         button->setProperty("imageIndex", image);
-        if (userModeHost_ != nullptr)
-            button->setIcon(userModeHost_->Image20(image));
+        if (guiShared() != nullptr)
+            button->setIcon(guiShared()->img20x20.Icon(image));
     }
 }
 
 void TFrameUserModeSettingsPage::ChooseSoundFile(int tag)
 {
-    const QString chosen = userModeHost_->ChooseAudioFile(Tr("Open Audio File"), SoundPath(tag));
+    FileDialogRequest request;
+    request.caption = Tr("Open Audio File");
+    request.filters = {Tr("Audio File") + QStringLiteral(" (*.wav *.mp3 *.wma)")};
+    request.directory = SoundPath(tag);
+    request.defaultSuffix = QStringLiteral("wav");
+    const QString chosen = DialogService().GetOpenFileName(request);
     if (!chosen.isEmpty()) {
         SoundPath(tag) = chosen;
         beSnd[static_cast<std::size_t>(tag)]->setText(FileNameOnly(chosen));
@@ -196,8 +205,8 @@ void TFrameUserModeSettingsPage::PlaySound(int tag)
         player.Close();
         played = player.Open(path) && player.Start();
     }
-    if (!played) {
-        TInstallationProgress& progress = userModeHost_->Progress();
+    if (!played && host_ != nullptr) {
+        TInstallationProgress& progress = host_->Progress();
         progress.ResetPb(0);
         progress.IncrementPb(0, Tr("Unable to play sound"), Tr("Please ensure to have speakers connected"));
         progress.ShowPb();
@@ -235,7 +244,7 @@ void TFrameUserModeSettingsPage::SwitchToUserMode()
 
 void TFrameUserModeSettingsPage::UnlockInstallerMode()
 {
-    const std::optional<QString> typed = userModeHost_->EnterUnlockCode(Tr("Password to unlock"));
+    const std::optional<QString> typed = EnterUnlockCode();
     if (typed && IsUnlockCode(*typed)) {
         viewedInstallation->SetWorkingMode(EWorkingMode::wmINSTALLER_MODE);
         userModeHost_->WorkingModeChanged();
@@ -249,6 +258,20 @@ void TFrameUserModeSettingsPage::UnlockInstallerMode()
                              {MsgDlgBtn::OK}, MsgDlgBtn::OK, linkedLang);
     }
     rbUser->setChecked(true);
+}
+
+std::optional<QString> TFrameUserModeSettingsPage::EnterUnlockCode()
+{
+    TFormPwdKeypad keypad(this);
+    keypad.setWindowTitle(Tr("Password to unlock"));
+    keypad.SetPasswordMask(QString());
+    keypad.SetPasswordLength(0);
+    keypad.SetPasswordValue(QString());
+    keypad.SetPasswordChar(u'*');
+    keypad.SetEscapeLabel(Tr("Press ESC Key to abort"));
+    if (DialogService().ExecModal(keypad) != QDialog::Accepted)
+        return std::nullopt;
+    return keypad.PasswordValue();
 }
 
 bool TFrameUserModeSettingsPage::IsUnlockCode(const QString& typed) const

@@ -4,12 +4,14 @@
 // code), keeps the unlock code, and chooses and tries the alarm sound files. Every change is
 // stored in the installation at once; the page exchanges nothing with the panel.
 //
-// The installation view shows it as one of its pages and serves it through
+// The installation view shows it as one of its pages: its progress area through the page host
+// (IPageHost), its sound player and its update after a change of the working mode through
 // IUserModePageHost.
 #include "app/page_framework/frame_page_simple.h"
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class IUserModePageHost;
 class IViewedInstallation;
@@ -72,6 +74,8 @@ private:
     void rbWmChangeClick();
     void SwitchToUserMode();
     void UnlockInstallerMode();
+    // The code the user types on the masked keypad; nothing when the keypad is left without OK.
+    std::optional<QString> EnterUnlockCode();
     bool IsUnlockCode(const QString& typed) const;
 
     std::unique_ptr<TViewedQVInstallation> ownViewedInstallation;

@@ -52,6 +52,15 @@ TFrameUtilsPage::TFrameUtilsPage(QWidget* parent) : TFramePageSimple(parent), pc
 
 TFrameUtilsPage::~TFrameUtilsPage() = default;
 
+void TFrameUtilsPage::LinkHost(IPageHost* host)
+{
+    TFramePageSimple::LinkHost(host);
+    for (TUtilsTabPage* page : pages_) {
+        if (page != nullptr)
+            page->LinkHost(host);
+    }
+}
+
 void TFrameUtilsPage::LinkInstallation(TQVInstallation* InstTolink)
 {
     TFramePageSimple::LinkInstallation(InstTolink);
@@ -92,6 +101,7 @@ void TFrameUtilsPage::MakePage(EUtilsTab tab)
         return;
     TUtilsTabPage* page = factory(tabs_[slot]);
     pages_[slot] = page;
+    page->LinkHost(host_);
     page->LinkLangMngr(linkedLang);
     if (kTabs[slot].linksPanel)
         page->LinkPanel(linkedPanel, viewedInstallation);

@@ -25,6 +25,8 @@ public:
     explicit TFrameUtilsPage(QWidget* parent = nullptr);
     ~TFrameUtilsPage() override;
 
+    // Hands the host on to the tool pages, those made now and those made later.
+    void LinkHost(IPageHost* host) override;
     // The tool pages are linked with the installation as the view sees it.
     void LinkInstallation(TQVInstallation* InstTolink) override;
     // The installation as the view sees it (tests link their own).

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 
+class IPageHost;
 class IViewedInstallation;
 class TlanguageMngr;
 class TQVPanel;
@@ -18,6 +19,9 @@ class TUtilsTabPage : public QWidget
 public:
     using QWidget::QWidget;
 
+    // The installation view's host, handed on by the utilities page; null once it closed.
+    void LinkHost(IPageHost* host) { host_ = host; }
+    IPageHost* Host() const { return host_; }
     virtual void LinkLangMngr(const TlanguageMngr* LangToLink) = 0;
     // The panel and the installation that holds it.
     virtual void LinkPanel(TQVPanel* PnlTolink, IViewedInstallation* owner) = 0;
@@ -25,6 +29,9 @@ public:
     virtual void ComputeVisibility() = 0;
     virtual void DataToForm() = 0;
     virtual void FormToData() = 0;
+
+protected:
+    IPageHost* host_ = nullptr;
 };
 
 // The tabs of the utilities page, in order.

@@ -106,6 +106,7 @@ TEST(PageLifetime, APageClosedForAGlobalReadReachesNoDeviceTheReadReplaces)
                 EXPECT_TRUE(page->editor->linkedObjectsList().isEmpty());
                 EXPECT_EQ(page->LinkedPanel(), nullptr);
                 EXPECT_EQ(page->LinkedInstallation(), nullptr);
+                EXPECT_EQ(page->Host(), nullptr);
             }
             mainLoop.quit();
         });

@@ -3,10 +3,13 @@
 #include "app/installation_view/installation_progress.h"
 #include "app/installation_view/user_mode_page_host.h"
 #include "app/page_framework/frame_user_mode_settings_page.h"
+#include "app/real_time/form_pwd_keypad.h"
 #include "panel_model/options/qv_panel_user.h"
 #include "panel_model/panel/qv_panel.h"
 #include "test_support/app/fake_audio_player.h"
 #include "test_support/app/installation_view_fixture.h"
+#include "test_support/app/bare_page_host.h"
+#include "test_support/app/scripted_dialogs.h"
 #include "test_support/app/scripted_messages.h"
 #include "test_support/panel_model/panel_fixture.h"
 
@@ -21,34 +24,15 @@
 #include <gtest/gtest.h>
 
 namespace {
-class FakeHost : public IUserModePageHost
+// The view's side: every page's host with its progress area, the sound player and the count
+// of working-mode changes.
+class FakeHost : public BarePageHost, public IUserModePageHost
 {
 public:
     IAudioPlayer& AudioPlayer() override { return player; }
-    TInstallationProgress& Progress() override { return progress; }
-    QIcon Image20(int index) const override
-    {
-        QPixmap picture(20, 20);
-        picture.fill(QColor::fromRgb(static_cast<QRgb>(index)));
-        return QIcon(picture);
-    }
-    QString ChooseAudioFile(const QString& title, const QString& currentFile) override
-    {
-        dialogs << title + u'|' + currentFile;
-        return chosenFile;
-    }
-    std::optional<QString> EnterUnlockCode(const QString& caption) override
-    {
-        dialogs << caption;
-        return typedCode;
-    }
     void WorkingModeChanged() override { ++modeChanges; }
 
     FakeAudioPlayer player;
-    TInstallationProgress progress;
-    QStringList dialogs;
-    QString chosenFile;
-    std::optional<QString> typedCode;
     int modeChanges = 0;
 };
 
@@ -67,6 +51,7 @@ protected:
         installation.userModeSettings.UserLockPwd = QStringLiteral("2468");
         page.LinkLangMngr(&services.langMngr());
         page.LinkViewedInstallation(&installation);
+        page.LinkHost(&host);
         page.LinkUserModeHost(&host);
         page.ComputeVisibility();
         page.CaricaLingua();
@@ -88,6 +73,7 @@ protected:
     QTemporaryDir dir;
     PanelList installation;
     FakeHost host;
+    ScriptedDialogs dialogs;  // file dialogs and the keypad
     ScriptedMessages messages;
     TFrameUserModeSettingsPage page;
 };
@@ -146,14 +132,15 @@ TEST_F(UserModePage, TypedUnlockCodeIsStoredAtOnce)
 TEST_F(UserModePage, ChosenSoundFileReplacesTheRowsFile)
 {
     const QString chosen = Existing("new_prealarm.wav");
-    host.chosenFile = chosen;
+    dialogs.fileAnswers = {chosen};
     page.btnBrowse[TFrameUserModeSettingsPage::srPreAlarm]->click();
-    EXPECT_EQ(host.dialogs.join(u';'), QStringLiteral("Open Audio File|") + dir.filePath(QStringLiteral("gone.wav")));
+    ASSERT_EQ(dialogs.fileRequests.size(), 1);
+    EXPECT_EQ(dialogs.fileRequests[0].caption, u"Open Audio File");
+    EXPECT_EQ(dialogs.fileRequests[0].directory, dir.filePath(QStringLiteral("gone.wav")));
     EXPECT_EQ(installation.userModeSettings.Sounds.PreAlarm, chosen);
     EXPECT_EQ(page.beSnd[TFrameUserModeSettingsPage::srPreAlarm]->text(), u"new_prealarm.wav");
     EXPECT_EQ(PlayImage(TFrameUserModeSettingsPage::srPreAlarm), 46);
 
-    host.chosenFile.clear();
     page.btnBrowse[TFrameUserModeSettingsPage::srAlarm]->click();
     EXPECT_EQ(installation.userModeSettings.Sounds.Alarm, dir.filePath(QStringLiteral("alarm.wav")));
 }
@@ -233,13 +220,19 @@ TEST_F(UserModePage, LeavingUserModeNeedsTheUnlockCode)
         page.ComputeVisibility();
         page.DataToForm();
         messages.shown.clear();
-        host.dialogs.clear();
         host.modeChanges = 0;
-        host.typedCode = c.typed;
+        QStringList keypads;
+        dialogs.forms = {[&](QDialog& keypad) {
+            keypads << keypad.windowTitle();
+            if (!c.typed)
+                return int{QDialog::Rejected};
+            static_cast<TFormPwdKeypad&>(keypad).SetPasswordValue(*c.typed);
+            return int{QDialog::Accepted};
+        }};
         page.rbInstaller->click();
 
         const auto label = ::testing::Message() << "typed " << c.typed.value_or(QStringLiteral("<none>")).toStdString();
-        EXPECT_EQ(host.dialogs.join(u';'), u"Password to unlock") << label;
+        EXPECT_EQ(keypads.join(u';'), u"Password to unlock") << label;
         EXPECT_EQ(installation.mode, c.unlocked ? EWorkingMode::wmINSTALLER_MODE : EWorkingMode::wmUSER_MODE) << label;
         EXPECT_EQ(page.rbInstaller->isChecked(), c.unlocked) << label;
         EXPECT_EQ(host.modeChanges, c.unlocked ? 1 : 0) << label;

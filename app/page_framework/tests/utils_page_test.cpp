@@ -2,6 +2,7 @@
 // links, and the order in which it passes the page operations on.
 #include "app/page_framework/frame_utils_page.h"
 #include "panel_model/panel/qv_panel.h"
+#include "test_support/app/bare_page_host.h"
 #include "test_support/app/installation_view_fixture.h"
 #include "test_support/panel_model/panel_fixture.h"
 
@@ -140,6 +141,24 @@ TEST_F(UtilsPage, FirstFamilyWithPriceListShowsBatteryQuotationAndWires)
     TakeLog();
     page.DataToForm();
     EXPECT_EQ(TakeLog().join(u','), u"Battery DataToForm,WireDb DataToForm,Quotation DataToForm");
+}
+
+// The tool pages get the view's host as every page does, and lose it when the page closes.
+TEST_F(UtilsPage, ToolPagesGetTheHostUntilThePageCloses)
+{
+    BarePageHost host;
+    page.LinkHost(&host);
+    Open(installation.Add(NewSecondFamilyPanel()));
+    const EUtilsTab toolTabs[] = {EUtilsTab::Battery, EUtilsTab::Quotation, EUtilsTab::ThumbDrive, EUtilsTab::FrontLeaflet,
+                                  EUtilsTab::WireDb};
+    for (const EUtilsTab tab : toolTabs) {
+        ASSERT_NE(page.Page(tab), nullptr) << kTabNames[static_cast<int>(tab)];
+        EXPECT_EQ(page.Page(tab)->Host(), &host) << kTabNames[static_cast<int>(tab)];
+    }
+    page.UnlinkModel();
+    EXPECT_EQ(page.Host(), nullptr);
+    for (const EUtilsTab tab : toolTabs)
+        EXPECT_EQ(page.Page(tab)->Host(), nullptr) << kTabNames[static_cast<int>(tab)];
 }
 
 TEST_F(UtilsPage, PagesAreMadeOnceAndTabsWithoutAFactoryStayEmpty)
