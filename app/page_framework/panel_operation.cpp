@@ -1,10 +1,10 @@
 #include "app/page_framework/panel_operation.h"
 
-#include "app/installation_view/installation_progress.h"
-#include "app/page_framework/panel_operation_host.h"
+#include "app/page_framework/operation_host.h"
+#include "app/page_framework/progress_area.h"
 #include "app/real_time/real_time_poller.h"
 
-TPanelOperation::TPanelOperation(IPanelOperationHost& host, int steps) : host_(host), acquired_(!host.Busy())
+TPanelOperation::TPanelOperation(IOperationHost& host, int steps) : host_(host), acquired_(!host.Busy())
 {
     if (!acquired_)
         return;
@@ -12,8 +12,8 @@ TPanelOperation::TPanelOperation(IPanelOperationHost& host, int steps) : host_(h
     if (steps < 0)
         return;
     try {
-        host_.Progress().ResetPb(steps);
-        host_.Progress().ShowPb();
+        host_.ProgressArea().ResetPb(steps);
+        host_.ProgressArea().ShowPb();
         shown_ = true;
     } catch (...) {
         host_.SetBusy(false);
@@ -32,7 +32,7 @@ TPanelOperation::~TPanelOperation()
     }
     try {
         if (shown_)
-            host_.Progress().HidePb();
+            host_.ProgressArea().HidePb();
     } catch (...) {
     }
     try {
@@ -43,11 +43,11 @@ TPanelOperation::~TPanelOperation()
 
 bool TPanelOperation::PauseRealTime()
 {
-    IRealTimePoller& poller = host_.Poller();
-    if (paused_ || poller.ThreadStatus() != tsRUNNING)
+    IRealTimePoller* poller = host_.RealTimePoller();
+    if (paused_ || poller == nullptr || poller->ThreadStatus() != tsRUNNING)
         return true;
-    host_.Progress().IncrementPb(0, QStringLiteral("Pausing Real Time.."));
-    if (!poller.SetCommand(tcPAUSE))
+    host_.ProgressArea().IncrementPb(0, QStringLiteral("Pausing Real Time.."), {});
+    if (!poller->SetCommand(tcPAUSE))
         return false;
     paused_ = true;
     return true;
@@ -58,11 +58,11 @@ void TPanelOperation::ResumeRealTime()
     if (!paused_)
         return;
     paused_ = false;
-    host_.Progress().IncrementPb(0, QStringLiteral("Resuming Real Time.."));
-    host_.Poller().SetCommand(tcRUN);
+    host_.ProgressArea().IncrementPb(0, QStringLiteral("Resuming Real Time.."), {});
+    host_.RealTimePoller()->SetCommand(tcRUN);
 }
 
 void TPanelOperation::Step(const QString& bold, const QString& normal)
 {
-    host_.Progress().IncrementPb(1, bold, normal);
+    host_.ProgressArea().IncrementPb(1, bold, normal);
 }

@@ -6,18 +6,20 @@
 // clears the flag.
 #include <QString>
 
-class IPanelOperationHost;
+class IOperationHost;
 
 class TPanelOperation
 {
 public:
     // A negative number of steps leaves the progress area as it is (hidden).
-    TPanelOperation(IPanelOperationHost& host, int steps);
+    TPanelOperation(IOperationHost& host, int steps);
     ~TPanelOperation();
     TPanelOperation(const TPanelOperation&) = delete;
     TPanelOperation& operator=(const TPanelOperation&) = delete;
 
     bool Acquired() const { return acquired_; }
+    // For a command that shows the progress area itself as it goes: hidden on the way out too.
+    void HideProgressOnExit() { shown_ = acquired_; }
     // When real time runs: "Pausing Real Time.." and PAUSE; false when the thread does not
     // take the command (the caller reports it). True when nothing had to be paused.
     [[nodiscard]] bool PauseRealTime();
@@ -28,7 +30,7 @@ public:
     void Step(const QString& bold, const QString& normal = {});
 
 private:
-    IPanelOperationHost& host_;
+    IOperationHost& host_;
     bool acquired_;
     bool shown_ = false;
     bool paused_ = false;

@@ -1,21 +1,17 @@
 #pragma once
-// What a panel operation takes from the installation view for its run: the busy flag that
-// keeps user commands from overlapping, the progress area and the selected panel's polling
-// thread. Only a TPanelOperation takes and gives back the flag, so no command can leave it
-// set on a way out the command did not foresee.
-class IRealTimePoller;
+// The installation view's side of the operations of its commands and pages: its progress
+// area and the selected panel's polling thread, which the view's hosts (IPageHost,
+// IRealTimeHost, IWholePanelHost) also hand out as such.
+#include "app/page_framework/operation_host.h"
+
 class TInstallationProgress;
 
-class IPanelOperationHost
+class IPanelOperationHost : public IOperationHost
 {
 public:
-    virtual ~IPanelOperationHost() = default;
-
-    virtual bool Busy() const = 0;
     virtual TInstallationProgress& Progress() = 0;
     virtual IRealTimePoller& Poller() = 0;
 
-private:
-    friend class TPanelOperation;
-    virtual void SetBusy(bool busy) = 0;
+    IProgressArea& ProgressArea() final;
+    IRealTimePoller* RealTimePoller() final { return &Poller(); }
 };

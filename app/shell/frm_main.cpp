@@ -2,6 +2,7 @@
 
 #include "app/dialogs/dialog_service.h"
 #include "app/dialogs/slot_guard.h"
+#include "app/page_framework/panel_operation.h"
 #include "app/pictures/gui_shared.h"
 #include "app/shell/form_sw_options.h"
 #include "app/shell/frm_about.h"
@@ -93,9 +94,11 @@ void TfrmMain::BuildMenus()
 {
     const auto command = [this](const char* name, void (TfrmMain::*handler)()) {
         return Guarded(name, [this, handler] {
-            const TBusyScope busy(core_);
-            if (busy.Acquired())
-                (this->*handler)();
+            TPanelOperation operation(operations_, -1);
+            if (!operation.Acquired())
+                return;
+            operation.HideProgressOnExit();
+            (this->*handler)();
         });
     };
     Filr1 = menuBar()->addMenu(QString());

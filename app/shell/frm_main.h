@@ -5,6 +5,8 @@
 // status bar for the long file steps, files dropped on the window and the command line
 // ("-usr <file>" opens an installation, "-pnl <n>" then goes live on panel n).
 #include "app/installation_view/installation_view.h"
+#include "app/page_framework/progress_area.h"
+#include "app/shell/main_window_operation_host.h"
 #include "common/presentation/msg_dlg_types.h"
 #include "panel_model/enumerations/panel_types.h"
 
@@ -27,7 +29,7 @@ class TNewPanelPresenter;
 class TQONCore;
 class TQVInstallation;
 
-class TfrmMain : public QMainWindow
+class TfrmMain : public QMainWindow, public IProgressArea
 {
     Q_OBJECT
 
@@ -43,10 +45,12 @@ public:
     void RefreshBusyState();
 
     // The status-bar progress of the long file steps.
-    void ResetPb(int maximum);
-    void IncrementPb(int val, const QString& BoldInfo, const QString& NormalInfo = {});
-    void ShowPb();
-    void HidePb();
+    void ResetPb(int maximum) override;
+    void IncrementPb(int val, const QString& BoldInfo, const QString& NormalInfo = {}) override;
+    void ShowPb() override;
+    void HidePb() override;
+    // The busy flag and that progress, for the operations of the file commands.
+    IOperationHost& Operations() { return operations_; }
 
     // New installation through the new-installation dialog; returns at once while the core
     // is busy. Once made, its view shows its start page.
@@ -110,7 +114,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // The menu commands: each runs only while the core is not busy, and keeps it busy.
+    // The menu commands: each runs only while the core is not busy, and keeps it busy (one
+    // TPanelOperation each).
     void SaveCommand();
     void SaveAsCommand();
     void CloseCommand();
@@ -142,6 +147,7 @@ private:
     bool AskSaveBeforeClosing(MsgDlgBtn defaultButton);
 
     TQONCore& core_;
+    TMainWindowOperationHost operations_{core_, *this};
     QStringList arguments_;
     bool FFirstRun = true;
     std::vector<std::unique_ptr<IInstallationView>> views_;

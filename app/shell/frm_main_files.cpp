@@ -2,6 +2,7 @@
 // window with the save question, the reading and writing of ".qvi" and ".xml" files and the
 // development menu's conversions.
 #include "app/dialogs/dialog_service.h"
+#include "app/page_framework/panel_operation.h"
 #include "app/shell/background_work.h"
 #include "app/shell/frm_main.h"
 #include "app/shell/frm_new_panel.h"
@@ -25,7 +26,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProgressBar>
-#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QThread>
@@ -96,11 +96,9 @@ void TfrmMain::NewInstallation()
     if (DialogService().ExecModal(form) != QDialog::Accepted || presenter.ChosenConfiguration() == nullptr)
         return;
     {
-        const TBusyScope busy(core_);
-        if (!busy.Acquired())
+        const TPanelOperation operation(operations_, 6);
+        if (!operation.Acquired())
             return;
-        // Hidden on every way out.
-        const auto hide = qScopeGuard([this] { HidePb(); });
         CreateInstallation(presenter);
     }
     // The tree takes a selection only once the command gave back the busy flag.
@@ -111,8 +109,6 @@ void TfrmMain::NewInstallation()
 void TfrmMain::CreateInstallation(const TNewPanelPresenter& presenter)
 {
     const QString prefix = Translated(core_, "New Installation") + QStringLiteral(": ");
-    ResetPb(6);
-    ShowPb();
     IncrementPb(1, prefix + Translated(core_, "Creating Installation data structure") + QStringLiteral("..."));
     auto& installations = core_.Installations();
     std::unique_ptr<TQVInstallation> installation = TQVStuffFactory::CreateInstallation(
@@ -134,10 +130,10 @@ void TfrmMain::ActOpenInstallationFile()
     const QString dropped = std::exchange(FDroppedFileName, QString());
     std::optional<EWorkingMode> opened;
     {
-        const TBusyScope busy(core_);
-        if (!busy.Acquired())
+        TPanelOperation operation(operations_, -1);
+        if (!operation.Acquired())
             return;
-        const auto hide = qScopeGuard([this] { HidePb(); });
+        operation.HideProgressOnExit();
         opened = OpenInstallationFile(dropped);
     }
     // The tree takes a selection only once the command gave back the busy flag.
@@ -359,8 +355,8 @@ void TfrmMain::closeEvent(QCloseEvent* event)
 {
     // The saves below run under the busy flag, as every save: a second close or any command
     // meanwhile is refused.
-    const TBusyScope busy(core_);
-    if (!busy.Acquired()) {
+    const TPanelOperation operation(operations_, -1);
+    if (!operation.Acquired()) {
         event->ignore();
         return;
     }

@@ -181,15 +181,3 @@ void TQONCore::Warn(const QString& english, const QString& detail) const
     const TlanguageMngr* language = FlangMngr.get();
     TranslatedMessageDlg(MsgDlgType::Warning, Tr(language, "Warning"), Tr(language, english) + u'\n' + detail, {MsgDlgBtn::OK}, MsgDlgBtn::OK, language);
 }
-
-TBusyScope::TBusyScope(TQONCore& core) : core_(core), acquired_(!core.FlagBusy())
-{
-    if (acquired_)
-        core_.SetFlagBusy(true);
-}
-
-TBusyScope::~TBusyScope()
-{
-    if (acquired_)
-        core_.SetFlagBusy(false);
-}

@@ -112,19 +112,3 @@ private:
 
 // The program's core; null before start-up built it and after shut-down freed it.
 TQONCore* QONCore();
-
-// The busy pattern of every user command: when the core is busy, Acquired() is false and the
-// command returns at once; otherwise the flag is set for the guard's life.
-class TBusyScope
-{
-public:
-    explicit TBusyScope(TQONCore& core);
-    ~TBusyScope();
-    TBusyScope(const TBusyScope&) = delete;
-    TBusyScope& operator=(const TBusyScope&) = delete;
-    bool Acquired() const { return acquired_; }
-
-private:
-    TQONCore& core_;
-    bool acquired_;
-};

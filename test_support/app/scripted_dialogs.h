@@ -31,8 +31,13 @@ public:
     QList<MsgDlgRequest> shown;
     QList<FileDialogRequest> fileRequests;
     QStringList formsShown;  // class names of the modal forms run
+    // The next request of any kind raises QvException "injected failure" instead of being
+    // answered, as a failure inside the command that asked would.
+    bool raiseNext = false;
 
 private:
+    void RaiseIfAsked();
+
     IDialogService* previous_ = nullptr;
     IMessageDialogPresenter* previousPresenter_ = nullptr;
 };

@@ -1,6 +1,9 @@
 #include "test_support/app/scripted_dialogs.h"
 
+#include "common/settings/qv_exception.h"
+
 #include <QMetaObject>
+#include <utility>
 
 namespace {
 IDialogService* InstalledService()
@@ -25,8 +28,15 @@ ScriptedDialogs::~ScriptedDialogs()
     SetMessageDialogPresenter(previousPresenter_);
 }
 
+void ScriptedDialogs::RaiseIfAsked()
+{
+    if (std::exchange(raiseNext, false))
+        throw QvException(QStringLiteral("injected failure"));
+}
+
 std::optional<MsgDlgBtn> ScriptedDialogs::ShowModal(const MsgDlgRequest& request)
 {
+    RaiseIfAsked();
     shown.append(request);
     if (answers.empty())
         return request.defaultButton;
@@ -42,6 +52,7 @@ QString ScriptedDialogs::GetOpenFileName(const FileDialogRequest& request)
 
 QString ScriptedDialogs::GetSaveFileName(const FileDialogRequest& request)
 {
+    RaiseIfAsked();
     fileRequests.append(request);
     if (fileAnswers.empty())
         return {};
@@ -52,6 +63,7 @@ QString ScriptedDialogs::GetSaveFileName(const FileDialogRequest& request)
 
 int ScriptedDialogs::ExecModal(QDialog& dialog)
 {
+    RaiseIfAsked();
     formsShown.append(QString::fromLatin1(dialog.metaObject()->className()));
     if (forms.empty())
         return QDialog::Rejected;

@@ -5,6 +5,7 @@
 #include "app/installation_view/installation_view_tab.h"
 #include "app/installation_view/panel_tree_view.h"
 #include "app/installation_view/qon_installation_view_core.h"
+#include "app/page_framework/panel_operation.h"
 #include "app/shell/frm_main.h"
 #include "app/shell/frm_new_panel.h"
 #include "app/shell/qon_core.h"
@@ -35,6 +36,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -358,7 +360,7 @@ TEST_F(MainWindowFixture, BusyCoreKeepsTheWindowOpenAndTheMenusDisabled)
     console.Core().SetMainForm(&window);
     window.show();
     {
-        const TBusyScope busy(console.Core());
+        const TPanelOperation busy(window.Operations(), -1);
         EXPECT_FALSE(window.Filr1->menuAction()->isEnabled());
         EXPECT_FALSE(window.close());
         // A file handed over meanwhile is dropped, not kept for the next Open.
@@ -485,6 +487,39 @@ TEST_F(MainWindowFixture, AFailureRaisedInAFileCommandIsShownAndLeavesTheWindowU
     EXPECT_TRUE(messages[1].startsWith(QStringLiteral("File Save failed"))) << messages[1].toStdString();
     EXPECT_FALSE(console.Core().FlagBusy());
     EXPECT_TRUE(window.FpbMainProgressBar->isHidden());
+    EXPECT_EQ(console.Core().Installations().size(), 1u);
+
+    ScriptNewPanelDialog();
+    window.Ne1->trigger();
+    EXPECT_EQ(console.Core().Installations().size(), 2u);
+}
+
+// A failure raised inside each other file command (here by the first dialog it opens) is shown,
+// gives back the busy flag and hides the progress; the next command runs.
+TEST_F(MainWindowFixture, AFailureRaisedInEachFileCommandLeavesTheWindowUsable)
+{
+    NewInstallation();
+    ASSERT_TRUE(SaveAs(File("site.qvi")));
+    struct Case {
+        const char* command;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"Open", [this] { window.Open1->trigger(); }},         // the file dialog
+        {"Save", [this] { window.Save1->trigger(); }},         // "File Saved correctly"
+        {"Save as", [this] { window.SaveAs1->trigger(); }},    // the file dialog
+        {"Close", [this] { window.Close1->trigger(); }},       // the save question
+        {"window close", [this] { window.close(); }},          // the save question
+    };
+    for (const Case& c : cases) {
+        dialogs.shown.clear();
+        dialogs.raiseNext = true;
+        c.run();
+        EXPECT_FALSE(dialogs.raiseNext) << c.command;  // it did raise
+        EXPECT_EQ(dialogs.Messages().filter(QStringLiteral("injected failure")).size(), 1) << c.command;
+        EXPECT_FALSE(console.Core().FlagBusy()) << c.command;
+        EXPECT_TRUE(window.FpbMainProgressBar->isHidden()) << c.command;
+    }
     EXPECT_EQ(console.Core().Installations().size(), 1u);
 
     ScriptNewPanelDialog();

@@ -1,5 +1,8 @@
 // The application core: one core at a time, the services it installs, the busy flag, the wire
 // database read at start and written at shut-down.
+#include "app/page_framework/panel_operation.h"
+#include "app/page_framework/progress_area.h"
+#include "app/shell/main_window_operation_host.h"
 #include "app/shell/qon_core.h"
 #include "common/settings/core_services.h"
 #include "common/settings/qv_exception.h"
@@ -20,6 +23,15 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
+
+class SilentProgress : public IProgressArea
+{
+public:
+    void ResetPb(int) override {}
+    void IncrementPb(int, const QString&, const QString&) override {}
+    void ShowPb() override {}
+    void HidePb() override {}
+};
 } // namespace
 
 TEST(QonCore, OneCoreInstallsTheServicesUntilFreed)
@@ -45,15 +57,17 @@ TEST(QonCore, OneCoreInstallsTheServicesUntilFreed)
     EXPECT_NE(&console.Core(), nullptr);  // a fresh core after Free
 }
 
-TEST(QonCore, BusyScopeRefusesASecondCommandAndClearsTheFlag)
+TEST(QonCore, FileCommandOperationRefusesASecondCommandAndClearsTheFlag)
 {
     ScratchConsole console;
     TQONCore& core = console.Core();
+    SilentProgress progress;
+    TMainWindowOperationHost host(core, progress);
     {
-        const TBusyScope outer(core);
+        const TPanelOperation outer(host, -1);
         EXPECT_TRUE(outer.Acquired());
         EXPECT_TRUE(core.FlagBusy());
-        const TBusyScope inner(core);
+        const TPanelOperation inner(host, -1);
         EXPECT_FALSE(inner.Acquired());
         EXPECT_TRUE(core.FlagBusy());
     }
