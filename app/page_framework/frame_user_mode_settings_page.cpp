@@ -130,8 +130,13 @@ void TFrameUserModeSettingsPage::CaricaLingua()
     gbSounds->setTitle(Tr("Sounds"));
     gbAdvanced->setTitle(Tr("Advanced"));
     lblUserModeExitPwd->setText(Tr("Password to unlock"));
-    for (int tag = 0; tag < kSoundRows; ++tag)
-        lblSnd[static_cast<std::size_t>(tag)]->setText(Tr(kSoundRowDesign[tag].caption) + QStringLiteral(": "));
+    for (int tag = 0; tag < kSoundRows; ++tag) {
+        const auto row = static_cast<std::size_t>(tag);
+        const QString caption = Tr(kSoundRowDesign[tag].caption);
+        lblSnd[row]->setText(caption + QStringLiteral(": "));
+        // The play button shows only a picture: it is named after its row.
+        btnPlay[row]->setAccessibleName(caption);
+    }
 }
 
 void TFrameUserModeSettingsPage::ComputeVisibility()

@@ -92,6 +92,10 @@ TEST_F(UserModePage, CaptionsAndRows)
     for (const QLabel* label : page.lblSnd)
         rows << label->text();
     EXPECT_EQ(rows.join(u'|'), u"Connection Lost: |Alarm: |Delay to Alarm: |Warning: |Fault: |Test: ");
+    QStringList playButtons;
+    for (const QToolButton* button : page.btnPlay)
+        playButtons << button->accessibleName();
+    EXPECT_EQ(playButtons.join(u'|'), u"Connection Lost|Alarm|Delay to Alarm|Warning|Fault|Test");
     EXPECT_TRUE(page.lblSnd[TFrameUserModeSettingsPage::srTest]->isHidden());
     EXPECT_TRUE(page.btnPlay[TFrameUserModeSettingsPage::srTest]->isHidden());
     EXPECT_FALSE(page.btnPlay[TFrameUserModeSettingsPage::srFault]->isHidden());
