@@ -64,6 +64,7 @@ void TFramePageSimple::LinkInstallation(TQVInstallation* InstTolink)
 void TFramePageSimple::UnlinkModel()
 {
     LinkHost(nullptr);  // through the page's own override, which hands it on to its tabs
+    parentFrame = nullptr;
     linkedPanel = nullptr;
     linkedInstallation = nullptr;
     for (TFrameSelectedObject* editor : findChildren<TFrameSelectedObject*>())

@@ -107,6 +107,7 @@ TEST(PageLifetime, APageClosedForAGlobalReadReachesNoDeviceTheReadReplaces)
                 EXPECT_EQ(page->LinkedPanel(), nullptr);
                 EXPECT_EQ(page->LinkedInstallation(), nullptr);
                 EXPECT_EQ(page->Host(), nullptr);
+                EXPECT_EQ(page->parentFrame, nullptr);
             }
             mainLoop.quit();
         });

@@ -34,11 +34,7 @@ TEST_F(MessageManagerWholePanelLink, EachCallReachesItsOperation)
     };
     const Case cases[] = {
         {{EWholePanelOp::opReadRtLogicalLoopStatus, 0}, "RT_LOOP", "BE 13 01 04"},  // wire loop 1, dirty level
-        {{EWholePanelOp::opReadDataOraCentrale}, "READ_PARAMETERS", "BE 02 05 00 00"},
         {{EWholePanelOp::opReadPSTNBridgedData}, "START_BRIDGE_READ", "BE 0E 06"},
-        {{EWholePanelOp::opWritePSTNSiaCodes}, "WRITE_BLOCK_PAGE", "BE 04 0C 00 00"},  // no writing end of its own
-        {{EWholePanelOp::opReadIPEventsData}, "READ_PARAMETERS", "BE 02 13 00 00"},
-        {{EWholePanelOp::opWriteIPEventsData}, "WRITE_BLOCK_PAGE", "BE 04 13 00 00"},  // no writing end of its own
         {{EWholePanelOp::opSendEndWriting}, "WRITING_END", "BE 05"},
         {{EWholePanelOp::opSendStartPeripheralProgramming}, "PERIPHERAL_PROGRAMMING", "BE 11 06"},  // the PSTN board
     };
@@ -52,7 +48,7 @@ TEST_F(MessageManagerWholePanelLink, EachCallReachesItsOperation)
         ASSERT_EQ(requests.size(), before + 1) << c.command;
         EXPECT_TRUE(requests.last().contains(QString::fromLatin1(c.request))) << requests.last().toStdString();
     }
-    EXPECT_EQ(panels.sim().CountRequests(QStringLiteral("WRITING_END")), 1);
+    EXPECT_EQ(panels.sim().WritingEnds().size(), 1);
 
     EmmErrorCode errorCode = mmeNONE;
     EXPECT_TRUE(link.CheckPanelAndVersion(errorCode));
@@ -65,8 +61,8 @@ TEST_F(MessageManagerWholePanelLink, EachCallReachesItsOperation)
     EXPECT_TRUE(messages.shown.empty());
 }
 
-// The configuration pages of a whole-panel run: writes as block pages left for the run's one
-// writing end, reads of the page each call names.
+// The pages of a whole-panel run: writes as block pages left for the run's one writing end
+// (none of its own), reads of the page each call names.
 TEST_F(MessageManagerWholePanelLink, ConfigurationPageCallsReachTheirPages)
 {
     ASSERT_TRUE(panels.sim().Started());
@@ -91,6 +87,10 @@ TEST_F(MessageManagerWholePanelLink, ConfigurationPageCallsReachTheirPages)
         {{opReadZona, 13}, false, ppZONE, {0, 13}},
         {{opReadUscita, 2}, false, ppPANEL_OUTPUT, {2, 0}},
         {{opReadTabellaOraLegale}, false, ppDAYLIGHT_SAVING_TIME_TABLE, {1, 0}},
+        {{opReadDataOraCentrale}, false, ppDATE_TIME, {0, 0}},
+        {{opWritePSTNSiaCodes}, true, ppEVENT_CODE_SIA, {0, 0, true}},
+        {{opReadIPEventsData}, false, ppIP_COMMUNICATOR_EVENTS, {0, 0}},
+        {{opWriteIPEventsData}, true, ppIP_COMMUNICATOR_EVENTS, {0, 0, true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(WholePanelOpName(c.call.op).toStdString());
@@ -100,7 +100,7 @@ TEST_F(MessageManagerWholePanelLink, ConfigurationPageCallsReachTheirPages)
         const QList<SimPageRequest> requests = c.write ? panels.sim().PageWrites(c.page) : panels.sim().PageReads(c.page);
         EXPECT_TRUE(requests.contains(c.request));
     }
-    EXPECT_EQ(panels.sim().CountRequests(QStringLiteral("WRITING_END")), 0);
+    EXPECT_TRUE(panels.sim().WritingEnds().isEmpty());
     EXPECT_TRUE(messages.shown.empty());
 }
 
