@@ -114,6 +114,14 @@ void TFrameUserModeSettingsPage::LinkInstallation(TQVInstallation* InstTolink)
     viewedInstallation = ownViewedInstallation.get();
 }
 
+void TFrameUserModeSettingsPage::UnlinkModel()
+{
+    TFramePageSimple::UnlinkModel();
+    userModeHost_ = nullptr;
+    viewedInstallation = nullptr;
+    ownViewedInstallation.reset();
+}
+
 QString TFrameUserModeSettingsPage::Tr(const char* english) const
 {
     return ::Tr(linkedLang, english);

@@ -44,6 +44,9 @@ public:
     // The installation as the view sees it (tests link their own).
     void LinkViewedInstallation(IViewedInstallation* InstTolink) { viewedInstallation = InstTolink; }
     void LinkUserModeHost(IUserModePageHost* host) { userModeHost_ = host; }
+    IUserModePageHost* UserModeHost() const { return userModeHost_; }
+    // Also forgets the view's sound player and the installation as the view sees it.
+    void UnlinkModel() override;
 
     void CaricaLingua() override;
     // The advanced group (the unlock code) only in installer mode.

@@ -249,3 +249,12 @@ TEST_F(UserModePage, LeavingUserModeNeedsTheUnlockCode)
         }
     }
 }
+
+TEST_F(UserModePage, AClosedPageForgetsItsHosts)
+{
+    ASSERT_EQ(page.Host(), &host);
+    ASSERT_EQ(page.UserModeHost(), &host);
+    page.UnlinkModel();
+    EXPECT_EQ(page.Host(), nullptr);
+    EXPECT_EQ(page.UserModeHost(), nullptr);
+}
