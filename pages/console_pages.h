@@ -3,8 +3,10 @@
 // console calls this once at start-up, and the page-picture command calls it too, so a page
 // registered by its group appears in both.
 #include "pages/maintenance/maintenance_pages.h"
+#include "pages/tools/tools_pages.h"
 
 inline void InstallConsolePages()
 {
     InstallMaintenancePages();
+    InstallToolPages();
 }

@@ -1,0 +1,17 @@
+#include "pages/tools/tools_pages.h"
+
+#include "app/page_framework/utils_tab_page.h"
+#include "pages/tools/battery/frame_battery_calculation.h"
+
+namespace {
+template <class Page>
+void Install(EUtilsTab tab)
+{
+    UtilsTabPageFactories()[static_cast<std::size_t>(tab)] = [](QWidget* parent) { return new Page(parent); };
+}
+} // namespace
+
+void InstallToolPages()
+{
+    Install<TFrameBatteryCalculation>(EUtilsTab::Battery);
+}
