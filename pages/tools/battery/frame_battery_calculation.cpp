@@ -9,7 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QIntValidator>
+#include <QRegularExpressionValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -85,7 +85,8 @@ TFrameBatteryCalculation::TFrameBatteryCalculation(QWidget* parent)
     sgBattery->verticalHeader()->setDefaultSectionSize(24);
     sgBattery->setColumnWidth(1, 160);
     sgBattery->setColumnWidth(2, 160);
-    eAddLoadInput->setValidator(new QIntValidator(0, 9999, eAddLoadInput));
+    // Digits only; an empty box is accepted and stores 0.
+    eAddLoadInput->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), eAddLoadInput));
     eAddLoadInput->setMaxLength(4);
     eAddLoadInput->setStyleSheet(QStringLiteral("background-color: #D7E4F2"));
     eAddLoadInput->hide();

@@ -1,0 +1,39 @@
+#include "pages/tools/tests/tool_page_fixture.h"
+
+#include "common/settings/qv_exception.h"
+#include "test_support/panel_link/drive_files_fixture.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+TQVMessageManager& ToolPageHost::Manager()
+{
+    throw QvException(QStringLiteral("the tool pages have no panel link"));
+}
+
+QString RunPythonFile(const QString& sourcePath, const QStringList& arguments)
+{
+    return QString::fromUtf8(RunTool(QStringLiteral("python3"), QStringList{QStringLiteral(QV_SOURCE_DIR "/") + sourcePath} + arguments));
+}
+
+QList<QStringList> ReadCsvWithPython(const QString& filePath, const QString& delimiter)
+{
+    const QString program = QStringLiteral(
+        "import csv, json, sys\n"
+        "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+        "    print(json.dumps(list(csv.reader(f, delimiter=sys.argv[2]))))\n");
+    const QJsonArray records = QJsonDocument::fromJson(RunPython(program, {filePath, delimiter})).array();
+    QList<QStringList> rows;
+    for (const QJsonValue& record : records) {
+        QStringList fields;
+        for (const QJsonValue& field : record.toArray())
+            fields << field.toString();
+        rows << fields;
+    }
+    return rows;
+}
+
+QString PdfText(const QString& filePath)
+{
+    return QString::fromUtf8(RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), filePath, QStringLiteral("-")}));
+}

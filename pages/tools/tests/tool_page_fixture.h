@@ -1,0 +1,33 @@
+#pragma once
+// Helpers of the tool pages' tests: the installation view's side of a page without a panel
+// link, and the outside tools that read back what the pages write (Python's csv, pdftotext).
+#include "app/installation_view/installation_progress.h"
+#include "app/page_framework/page_host.h"
+#include "test_support/app/scripted_poller.h"
+#include "test_support/app/test_operation_host.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class ToolPageHost : public TestOperationHost<IPageHost>
+{
+public:
+    ToolPageHost() : TestOperationHost<IPageHost>(progress, poller) {}
+
+    // The tool pages never talk to a panel: raises a QvException.
+    TQVMessageManager& Manager() override;
+    void ShowErrorMessageDialog(EmmErrorCode) override {}
+    void AggiornaTestoLoopSuAlbero() override {}
+    const TlanguageMngr* Language() const override { return nullptr; }
+
+    TInstallationProgress progress;
+    ScriptedPoller poller;
+};
+
+// What a Python file of the source tree (a path below the source folder) prints (RunTool).
+QString RunPythonFile(const QString& sourcePath, const QStringList& arguments);
+// The records of a CSV file as Python's csv module reads them with that delimiter.
+QList<QStringList> ReadCsvWithPython(const QString& filePath, const QString& delimiter);
+// The text of a PDF as pdftotext gives it (layout kept); raises when the tool fails.
+QString PdfText(const QString& filePath);
