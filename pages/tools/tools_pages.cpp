@@ -2,6 +2,7 @@
 
 #include "app/page_framework/utils_tab_page.h"
 #include "pages/tools/battery/frame_battery_calculation.h"
+#include "pages/tools/wire_db/frame_wire_db.h"
 
 namespace {
 template <class Page>
@@ -14,4 +15,5 @@ void Install(EUtilsTab tab)
 void InstallToolPages()
 {
     Install<TFrameBatteryCalculation>(EUtilsTab::Battery);
+    Install<TFrameWireDb>(EUtilsTab::WireDb);
 }
