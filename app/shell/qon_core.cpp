@@ -1,6 +1,7 @@
 #include "app/shell/qon_core.h"
 
 #include "app/shell/frm_main.h"
+#include "app/shell/shared_data_defaults.h"
 #include "common/presentation/message_dialog_presenter.h"
 #include "common/presentation/translated_message_dlg.h"
 #include "common/settings/application_configuration.h"
@@ -57,6 +58,8 @@ TQONCore::TQONCore(TApplicationConfiguration& AnAppData, const TCfgDb& catalogue
     thread->setObjectName(QCoreApplication::instance() != nullptr && thread == QCoreApplication::instance()->thread()
                               ? QStringLiteral("Main Thread")
                               : QStringLiteral("Qon Core Thread"));
+    for (const QString& name : SeedSharedDataFolder(FAppData.config.exeFolderPath, FAppData.config.CommonAppDataPath))
+        Warn(QStringLiteral("Unable to copy a default into the shared data folder"), name);
     LoadWireDb();
     LoadPriceList();
 }

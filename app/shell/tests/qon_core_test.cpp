@@ -151,3 +151,23 @@ TEST(QonCore, FailedSavesAtShutDownAreReportedAndTheTeardownFinishes)
     EXPECT_TRUE(dialogs.shown[0].message.startsWith(QStringLiteral("Unable to save the settings file")));
     EXPECT_TRUE(dialogs.shown[1].message.startsWith(QStringLiteral("Unable to save the wire database")));
 }
+
+TEST(QonCore, StartFillsTheSharedDataFolderWithMissingDefaultsAndKeepsTheUsersFiles)
+{
+    ScratchConsole console;
+    const QString dataFolder = console.DataFolder();
+    const QString shipped = console.settings.config.exeFolderPath + QStringLiteral("resources/defaults/QV736.fr3");
+    ASSERT_TRUE(QFile::exists(shipped));
+    console.Core();
+    QFile seeded(dataFolder + QStringLiteral("QV736.fr3"));
+    QFile original(shipped);
+    ASSERT_TRUE(seeded.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
+    EXPECT_EQ(seeded.readAll(), original.readAll());
+    seeded.close();
+    TQONCore::Free();
+
+    WriteFile(dataFolder + QStringLiteral("QV736.fr3"), "the user's own");
+    console.Core();
+    ASSERT_TRUE(seeded.open(QIODevice::ReadOnly));
+    EXPECT_EQ(seeded.readAll(), QByteArray("the user's own"));
+}
