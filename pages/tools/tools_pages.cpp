@@ -2,6 +2,7 @@
 
 #include "app/page_framework/utils_tab_page.h"
 #include "pages/tools/battery/frame_battery_calculation.h"
+#include "pages/tools/front_leaflet/frame_front_leaflet.h"
 #include "pages/tools/wire_db/frame_wire_db.h"
 
 namespace {
@@ -15,5 +16,6 @@ void Install(EUtilsTab tab)
 void InstallToolPages()
 {
     Install<TFrameBatteryCalculation>(EUtilsTab::Battery);
+    Install<TFrameFrontLeaflet>(EUtilsTab::FrontLeaflet);
     Install<TFrameWireDb>(EUtilsTab::WireDb);
 }

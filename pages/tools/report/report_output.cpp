@@ -8,6 +8,7 @@
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 
 std::unique_ptr<QTextDocument> ReportDocument(const QString& html, QPagedPaintDevice& device)
@@ -15,6 +16,8 @@ std::unique_ptr<QTextDocument> ReportDocument(const QString& html, QPagedPaintDe
     device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
                                      QPageLayout::Millimeter));
     auto document = std::make_unique<QTextDocument>();
+    // Laid out at the device's resolution, so fonts in points and the page agree.
+    document->documentLayout()->setPaintDevice(&device);
     const QRectF page = device.pageLayout().paintRectPixels(device.logicalDpiX());
     document->setPageSize(page.size());
     document->setHtml(html);

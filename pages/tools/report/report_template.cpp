@@ -47,7 +47,7 @@ TReportTemplate::TReportTemplate(const QString& filePath)
             xml.skipCurrentElement();
             continue;
         }
-        const QString name = xml.attributes().value(u"name").toString();
+        const QString name = xml.attributes().value(QStringLiteral("name")).toString();
         pages_[name] = xml.readElementText();
     }
     if (xml.hasError())

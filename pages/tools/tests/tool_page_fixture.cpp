@@ -1,8 +1,12 @@
 #include "pages/tools/tests/tool_page_fixture.h"
 
 #include "common/settings/qv_exception.h"
+#include "pages/tools/report/report_file.h"
 #include "test_support/panel_link/drive_files_fixture.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -36,4 +40,14 @@ QList<QStringList> ReadCsvWithPython(const QString& filePath, const QString& del
 QString PdfText(const QString& filePath)
 {
     return QString::fromUtf8(RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), filePath, QStringLiteral("-")}));
+}
+
+QString InstallShippedReportTemplate()
+{
+    const QString path = ReportTemplatePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile::remove(path);
+    if (!QFile::copy(QStringLiteral(QV_SOURCE_DIR "/resources/reports/QV736.fr3"), path))
+        throw QvException(QStringLiteral("Cannot copy the report template to ") + path);
+    return path;
 }

@@ -31,3 +31,7 @@ QString RunPythonFile(const QString& sourcePath, const QStringList& arguments);
 QList<QStringList> ReadCsvWithPython(const QString& filePath, const QString& delimiter);
 // The text of a PDF as pdftotext gives it (layout kept); raises when the tool fails.
 QString PdfText(const QString& filePath);
+
+// Copies the template shipped in the source tree into the shared data folder of the installed
+// core services; returns its path there.
+QString InstallShippedReportTemplate();
