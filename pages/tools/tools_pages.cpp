@@ -3,6 +3,7 @@
 #include "app/page_framework/utils_tab_page.h"
 #include "pages/tools/battery/frame_battery_calculation.h"
 #include "pages/tools/front_leaflet/frame_front_leaflet.h"
+#include "pages/tools/quotation/frame_quotation.h"
 #include "pages/tools/wire_db/frame_wire_db.h"
 
 namespace {
@@ -16,6 +17,7 @@ void Install(EUtilsTab tab)
 void InstallToolPages()
 {
     Install<TFrameBatteryCalculation>(EUtilsTab::Battery);
+    Install<TFrameQuotation>(EUtilsTab::Quotation);
     Install<TFrameFrontLeaflet>(EUtilsTab::FrontLeaflet);
     Install<TFrameWireDb>(EUtilsTab::WireDb);
 }

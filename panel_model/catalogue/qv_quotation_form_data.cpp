@@ -146,6 +146,12 @@ void TQVQuotationFormData::ClearAll()
     DateNeeded.clear();
 }
 
+void TQVQuotationFormData::RemoveQuotedItem(int index)
+{
+    if (index >= 0 && index < static_cast<int>(FListForQuotation.size()))
+        FListForQuotation.erase(FListForQuotation.begin() + index);
+}
+
 QString TQVQuotationFormData::ProductCodeName(qint32 productCode)
 {
     switch (productCode) {

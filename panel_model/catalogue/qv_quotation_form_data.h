@@ -19,6 +19,8 @@ public:
 
     const std::vector<std::unique_ptr<TQuotFormElement>>& ListForQuotation() const { return FListForQuotation; }
     void ClearList() { FListForQuotation.clear(); }
+    // Removes the item at that position of the list; nothing for a position outside it.
+    void RemoveQuotedItem(int index);
     // The list and the five texts become empty.
     void ClearAll();
 

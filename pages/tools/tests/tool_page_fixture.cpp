@@ -4,11 +4,22 @@
 #include "pages/tools/report/report_file.h"
 #include "test_support/panel_link/drive_files_fixture.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+
+OpenedUrls::OpenedUrls()
+{
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open");
+}
+
+OpenedUrls::~OpenedUrls()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
 
 TQVMessageManager& ToolPageHost::Manager()
 {
@@ -39,7 +50,7 @@ QList<QStringList> ReadCsvWithPython(const QString& filePath, const QString& del
 
 QString PdfText(const QString& filePath)
 {
-    return QString::fromUtf8(RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), filePath, QStringLiteral("-")}));
+    return QString::fromUtf8(RunTool(QStringLiteral("pdftotext"), {filePath, QStringLiteral("-")})).simplified();
 }
 
 QString InstallShippedReportTemplate()

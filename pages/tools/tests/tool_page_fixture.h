@@ -7,8 +7,24 @@
 #include "test_support/app/test_operation_host.h"
 
 #include <QList>
+#include <QObject>
+#include <QUrl>
 #include <QString>
 #include <QStringList>
+
+// Catches the files the page hands to the desktop's viewer, for its lifetime.
+class OpenedUrls : public QObject
+{
+    Q_OBJECT
+
+public:
+    OpenedUrls();
+    ~OpenedUrls() override;
+    QList<QUrl> urls;
+
+public slots:
+    void Open(const QUrl& url) { urls << url; }
+};
 
 class ToolPageHost : public TestOperationHost<IPageHost>
 {
@@ -29,7 +45,8 @@ public:
 QString RunPythonFile(const QString& sourcePath, const QStringList& arguments);
 // The records of a CSV file as Python's csv module reads them with that delimiter.
 QList<QStringList> ReadCsvWithPython(const QString& filePath, const QString& delimiter);
-// The text of a PDF as pdftotext gives it (layout kept); raises when the tool fails.
+// The text of a PDF as pdftotext reads it, every run of blanks and line breaks one blank (so a
+// text wrapped in its table cell reads whole); raises when the tool fails.
 QString PdfText(const QString& filePath);
 
 // Copies the template shipped in the source tree into the shared data folder of the installed

@@ -253,3 +253,16 @@ TEST(Quotation, TotalsRecountedFromTheSavedFileAgree)
         EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()).toStdString(), console.toStdString());
     }
 }
+
+TEST(Quotation, RemovingAnItemKeepsTheOthersInOrderAndIgnoresAPositionOutsideTheList)
+{
+    PricedServices services;
+    TQVQuotationFormData form(QStringLiteral("form"), nullptr);
+    form.AddQuotedItem(10, 1);
+    form.AddQuotedItem(11, 2);
+    form.AddQuotedItem(20, 3);
+    form.RemoveQuotedItem(1);
+    form.RemoveQuotedItem(-1);
+    form.RemoveQuotedItem(2);
+    EXPECT_EQ(Items(form), (QStringList{QStringLiteral("10x1"), QStringLiteral("20x3")}));
+}
