@@ -12,11 +12,14 @@
 #include "tools/page_pictures/still_panel_link.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTabWidget>
 
 PictureConsole::PictureConsole(QSize windowSize) : previousFont_(QApplication::font())
 {
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    // A price list, so that the quotation tab is offered and pictured.
+    QFile::copy(QStringLiteral(QV_PAGE_PICTURES_SOURCE_DIR "/demo_price_list.qvpl"), console_.DataFolder() + kPriceListFileName);
     TQONCore& core = console_.Core();
     shared_ = std::make_unique<TguiShared>(console_.settings);
     SetGuiShared(shared_.get());

@@ -18,7 +18,6 @@ class RecordingPage : public TUtilsTabPage
 public:
     RecordingPage(QWidget* parent, QString name, QStringList& log) : TUtilsTabPage(parent), name_(std::move(name)), log_(log) {}
 
-    void LinkHost(IPageHost*) override {}
     void LinkLangMngr(const TlanguageMngr* language) override { Record(language ? "LinkLangMngr" : "LinkLangMngr none"); }
     void LinkPanel(TQVPanel* panel, IViewedInstallation* owner) override
     {
