@@ -18,8 +18,9 @@
 PictureConsole::PictureConsole(QSize windowSize) : previousFont_(QApplication::font())
 {
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-    // A price list, so that the quotation tab is offered and pictured.
+    // A price list, so that the quotation tab is offered and pictured, and a few wires.
     QFile::copy(QStringLiteral(QV_PAGE_PICTURES_SOURCE_DIR "/demo_price_list.qvpl"), console_.DataFolder() + kPriceListFileName);
+    QFile::copy(QStringLiteral(QV_PAGE_PICTURES_SOURCE_DIR "/demo_wires.qonw"), console_.DataFolder() + kWireDbFileName);
     TQONCore& core = console_.Core();
     shared_ = std::make_unique<TguiShared>(console_.settings);
     SetGuiShared(shared_.get());

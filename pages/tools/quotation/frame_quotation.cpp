@@ -1,10 +1,10 @@
 #include "pages/tools/quotation/frame_quotation.h"
 
+#include "app/installation_view/viewed_installation.h"
 #include "pages/tools/quotation/frame_quotation_manager_qv736.h"
 #include "pages/tools/report/report_preview.h"
 #include "panel_model/installation/qv_installation.h"
 #include "panel_model/panel/qv_panel.h"
-#include "app/installation_view/viewed_installation.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -112,7 +112,12 @@ TFrameQuotation::TFrameQuotation(QWidget* parent)
       tbtnPrintQuotation(AddToolAction(tbQuotationPreview, "tbtnPrintQuotation", kPrintImage)),
       previewQuotationForm(Named(new TReportPreview(tsQuotPreview), "previewQuotationForm"))
 {
-    auto* header = new QFormLayout(tsQuotHeader);
+    for (QPlainTextEdit* box : {mmoFrom, mmoTo, mmoNotes})
+        box->setMaximumHeight(90);
+    auto* headerPage = new QVBoxLayout(tsQuotHeader);
+    auto* header = new QFormLayout;
+    headerPage->addLayout(header);
+    headerPage->addStretch(1);
     header->addRow(lblFrom, mmoFrom);
     header->addRow(lblTo, mmoTo);
     header->addRow(lblToAttnOf, eToAttnOf);

@@ -31,7 +31,7 @@ public:
     // Roles of the content rows: the quoted item's position (groups have none).
     static constexpr int kItemRole = Qt::UserRole + 1;
     // Pictures: the toolbar's in the shared 32 x 32 list, the warning in the 20 x 20 list.
-    static constexpr int kGenerateImage = 1;
+    static constexpr int kGenerateImage = 0;
     static constexpr int kClearImage = 12;
     static constexpr int kAddExtraImage = 11;
     static constexpr int kPrintImage = 18;

@@ -148,6 +148,8 @@ void TFrameQuotationManagerQV736::ComputeVisibility()
     TFrameQuotation* gui = TheGui();
     gui->pnlQuotEntryEditor->hide();
     gui->lvListino->hide();
+    // Not a tab change of the user's: the header is not written back before it was shown.
+    const QSignalBlocker blocker(gui->pcQuotation);
     gui->pcQuotation->setCurrentIndex(0);
 }
 

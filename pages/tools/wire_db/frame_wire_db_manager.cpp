@@ -17,7 +17,8 @@
 #include <QTableView>
 
 namespace {
-constexpr int kColumnWidths[] = {40, 150, 120, 80};
+// Wide enough for the headers in the console's font.
+constexpr int kColumnWidths[] = {40, 240, 160, 110};
 // A new wire's resistance (ohm per km) and section (mm²).
 constexpr double kNewWireResistance = 13.5;
 constexpr double kNewWireSection = 1.5;
