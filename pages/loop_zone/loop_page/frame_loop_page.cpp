@@ -1,0 +1,340 @@
+#include "pages/loop_zone/loop_page/frame_loop_page.h"
+
+#include "app/dialogs/slot_guard.h"
+#include "app/page_framework/control_hint.h"
+#include "app/page_framework/page_host.h"
+#include "app/page_framework/panel_operation.h"
+#include "app/pictures/gui_shared.h"
+#include "app/real_time/real_time_poller.h"
+#include "common/presentation/translated_message_dlg.h"
+#include "common/settings/core_services.h"
+#include "common/text/translated.h"
+#include "common/xml/xml_clipboard.h"
+#include "pages/loop_zone/loop_page/loop_page_commands.h"
+#include "pages/loop_zone/loop_page/loop_page_edits.h"
+#include "pages/loop_zone/loop_page/loop_toolbar_rules.h"
+#include "panel_model/devices/qv_logic_loop.h"
+#include "panel_model/panel/qv_panel.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QMenu>
+#include <QTableView>
+#include <algorithm>
+
+namespace {
+
+// What a failed load or store of the page raised, in a plain message box: the class of what
+// was raised, the text between, its message.
+void ShowRaised(const QString& between)
+{
+    const SRaised raised = DescribeRaised(std::current_exception());
+    TranslatedMessageDlg(MsgDlgType::Custom, QString(), raised.className + between + raised.text, {MsgDlgBtn::OK},
+                         MsgDlgBtn::OK, nullptr);
+}
+
+QAction* AddMenuItem(QAction* button, const char* name)
+{
+    QAction* item = button->menu()->addAction(QString());
+    item->setObjectName(QLatin1StringView(name));
+    return item;
+}
+} // namespace
+
+TFrameLoopPage::TFrameLoopPage(QWidget* parent, quint8 loopNumber)
+    : TFramePage(parent),
+      lvDevices(new QTableView(pnlLeft)),
+      UploadAll2(AddMenuItem(tbtn5Upload, "UploadAll2")),
+      UploadSelection1(AddMenuItem(tbtn5Upload, "UploadSelection1")),
+      DownloadSelection1(AddMenuItem(tbtn6Download, "DownloadSelection1")),
+      DownloadAll1(AddMenuItem(tbtn6Download, "DownloadAll1")),
+      SelectAll1(AddMenuItem(tbtn7Selection, "SelectAll1")),
+      InvertSelection1(AddMenuItem(tbtn7Selection, "InvertSelection1")),
+      phiLoopIdx(loopNumber),
+      editorHost_(*RightScrollLayout()),
+      edits_(std::make_unique<TLoopPageEdits>(*this)),
+      commands_(std::make_unique<TLoopPageCommands>(*this))
+{
+    lvDevices->setObjectName(QStringLiteral("lvDevices"));
+    sorted_.setSourceModel(&model_);
+    sorted_.setSortRole(TLoopDevicesModel::kSortRole);
+    lvDevices->setModel(&sorted_);
+    lvDevices->setSortingEnabled(true);
+    lvDevices->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvDevices->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lvDevices->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lvDevices->verticalHeader()->hide();
+    lvDevices->verticalHeader()->setDefaultSectionSize(22);
+    lvDevices->setIconSize(QSize(20, 20));
+    lvDevices->setWordWrap(false);
+    ApplyColumnWidths();
+    SetLeftContent(lvDevices);
+    connect(lvDevices->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { GuardSlot(QStringLiteral("TFrameLoopPage.lvDevicesClick"), [this] { lvDevicesSelectionChanged(); }); });
+
+    const auto bind = [this](QAction* action, const char* where, auto work) {
+        connect(action, &QAction::triggered, this, [where, work] { GuardSlot(QLatin1StringView(where), work); });
+    };
+    bind(tbtn1Add, "TFrameLoopPage.tbtn1AddClick", [this] { edits_->tbtn1AddClick(); });
+    bind(tbtn2Remove, "TFrameLoopPage.tbtn2RemoveClick", [this] { edits_->tbtn2RemoveClick(); });
+    bind(tbtn3Copy, "TFrameLoopPage.tbtn3CopyClick", [this] { edits_->tbtn3CopyClick(); });
+    bind(tbtn4Paste, "TFrameLoopPage.tbtn4PasteClick", [this] { edits_->tbtn4PasteClick(); });
+    bind(tbtn5Upload, "TFrameLoopPage.tbtn5UploadClick", [this] { commands_->tbtn5UploadClick(ELoopReadScope::All); });
+    bind(UploadAll2, "TFrameLoopPage.tbtn5UploadClick", [this] { commands_->tbtn5UploadClick(ELoopReadScope::All); });
+    bind(UploadSelection1, "TFrameLoopPage.tbtn5UploadClick",
+         [this] { commands_->tbtn5UploadClick(ELoopReadScope::Selection); });
+    bind(tbtn6Download, "TFrameLoopPage.tbtn6DownloadClick",
+         [this] { commands_->tbtn6DownloadClick(ELoopSendScope::Selection); });
+    bind(DownloadSelection1, "TFrameLoopPage.tbtn6DownloadClick",
+         [this] { commands_->tbtn6DownloadClick(ELoopSendScope::Selection); });
+    bind(DownloadAll1, "TFrameLoopPage.tbtn6DownloadClick", [this] { commands_->tbtn6DownloadClick(ELoopSendScope::All); });
+    bind(tbtn7Selection, "TFrameLoopPage.SelectAll", [this] { SelectAll(); });
+    bind(SelectAll1, "TFrameLoopPage.SelectAll", [this] { SelectAll(); });
+    bind(InvertSelection1, "TFrameLoopPage.InvertSelection", [this] { InvertSelection(); });
+    bind(tbtn9Print, "TFrameLoopPage.tbtn9PrintClick", [this] { commands_->tbtn9PrintClick(); });
+}
+
+TFrameLoopPage::~TFrameLoopPage() = default;
+
+void TFrameLoopPage::ApplyColumnWidths()
+{
+    QHeaderView* header = lvDevices->horizontalHeader();
+    header->setMinimumSectionSize(0);
+    for (int column = 0; column < TLoopDevicesModel::colCount; ++column) {
+        const int width = TLoopDevicesModel::ColumnWidth(column);
+        lvDevices->setColumnHidden(column, width == 0);
+        if (width > 0) {
+            header->setSectionResizeMode(column, QHeaderView::Interactive);
+            lvDevices->setColumnWidth(column, width);
+        }
+    }
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(TLoopDevicesModel::colLabel, QHeaderView::Stretch);
+    for (const int fixed : {TLoopDevicesModel::colType, TLoopDevicesModel::colBase})
+        header->setSectionResizeMode(fixed, QHeaderView::Fixed);
+}
+
+void TFrameLoopPage::LinkLangMngr(const TlanguageMngr* LangToLink)
+{
+    TFramePage::LinkLangMngr(LangToLink);
+    model_.LinkLangMngr(LangToLink);
+}
+
+void TFrameLoopPage::LinkPanel(TQVPanel* PnlTolink, TQVInstallation* owner)
+{
+    TFramePage::LinkPanel(PnlTolink, owner);
+    phiLoopRelIdx = 0;
+    lloop = PnlTolink != nullptr ? static_cast<TQVLogicLoop*>(PnlTolink->GetRawLogicLoop(phiLoopIdx, phiLoopRelIdx)) : nullptr;
+    model_.LinkPhisicalLoop(PhisicalLoop(), PnlTolink);
+    lvDevices->sortByColumn(TLoopDevicesModel::colPic, Qt::AscendingOrder);
+}
+
+void TFrameLoopPage::UnlinkModel()
+{
+    editorHost_.Free();
+    model_.LinkPhisicalLoop(nullptr, nullptr);
+    lloop = nullptr;
+    TFramePage::UnlinkModel();
+}
+
+TPhisicalLoop* TFrameLoopPage::PhisicalLoop() const
+{
+    return lloop != nullptr ? lloop->GetRawPhisicalLoop(phiLoopRelIdx) : nullptr;
+}
+
+quint8 TFrameLoopPage::LogicLoopIndex() const
+{
+    return lloop != nullptr ? static_cast<quint8>(lloop->Idx()) : 0;
+}
+
+bool TFrameLoopPage::RealTimeRuns() const
+{
+    return host_ != nullptr && host_->Poller().ThreadStatus() == tsRUNNING;
+}
+
+QString TFrameLoopPage::Hint(const char* title, const char* text, bool warning) const
+{
+    return Tr(linkedLang, title) + u'|' + Tr(linkedLang, text) + (warning ? QStringLiteral("|12") : QStringLiteral("|4"));
+}
+
+void TFrameLoopPage::CaricaLingua()
+{
+    TFramePage::CaricaLingua();
+    SetTitle(Tr(linkedLang, "Loop").toUpper() + u' ' + QString::number(phiLoopIdx));
+    if (guiShared() != nullptr)
+        SetPageIcon(guiShared()->img20x20.Pixmap(kPageImage));
+    emit model_.headerDataChanged(Qt::Horizontal, 0, TLoopDevicesModel::colCount - 1);
+    const struct {
+        QAction* action;
+        const char* title;
+        const char* text;
+    } hints[] = {
+        {tbtn1Add, "Add", "Add Device(s) to the Loop"},
+        {tbtn2Remove, "Remove", "Remove selected Device(s) from the Loop"},
+        {tbtn3Copy, "Copy", "Copy selected element to clipboard"},
+        {tbtn4Paste, "Paste", "Paste clipboard content"},
+        {tbtn7Selection, "Selection", "Select all or invert selection"},
+        {tbtn8Details, "Details", "Show device details"},
+        {tbtn9Print, "Print to file", "Print Loop Configuration to a file"},
+    };
+    for (const auto& hint : hints)
+        SetControlHint(hint.action, Hint(hint.title, hint.text));
+    const std::pair<QAction*, const char*> captions[] = {
+        {UploadAll2, "Read All"},   {UploadSelection1, "Read Selection"}, {DownloadSelection1, "Send Selection"},
+        {DownloadAll1, "Send All"}, {SelectAll1, "Select All"},           {InvertSelection1, "Invert Selection"},
+    };
+    for (const auto& [item, caption] : captions)
+        item->setText(Tr(linkedLang, caption));
+    UpdateToolbar();
+}
+
+void TFrameLoopPage::ComputeVisibility()
+{
+    ApplyColumnWidths();
+    if (!RealTimeRuns())
+        return;
+    pnlBottom->hide();
+    PnlBottomHider->hide();
+    if (RightPanelWidth() > 0)
+        ToggleRightPanel();
+}
+
+void TFrameLoopPage::DataToForm()
+{
+    try {
+        CaricaLista();
+        UpdateToolbar();
+    } catch (...) {
+        ShowRaised(QStringLiteral("Exception Occurred: with message: "));
+    }
+}
+
+void TFrameLoopPage::FormToData()
+{
+    try {
+        if (!SelectedSlots().isEmpty() && editorHost_.Editor() != nullptr) {
+            if (!RealTimeRuns())
+                editorHost_.StoreEdits();
+            FreeDeviceEditor();
+            AggiornaLista();
+        }
+        // The loading panel's spins (wire length and the like) are not on this page yet: nothing
+        // of the physical loop is written back, so no value is lost.
+    } catch (...) {
+        ShowRaised(QStringLiteral("TFrameLoopPage.FormToData Exception Occurred: with message : "));
+    }
+}
+
+void TFrameLoopPage::CaricaLista()
+{
+    editorHost_.Free();
+    model_.CaricaLista();
+    ClearSelection();
+}
+
+void TFrameLoopPage::AggiornaLista()
+{
+    model_.AggiornaLista();
+}
+
+void TFrameLoopPage::ClearSelection()
+{
+    {
+        const QSignalBlocker quiet(lvDevices->selectionModel());
+        lvDevices->clearSelection();
+    }
+    lvDevices->viewport()->update();
+    UpdateToolbar();
+}
+
+void TFrameLoopPage::FreeDeviceEditor()
+{
+    editorHost_.Free();
+}
+
+QList<quint16> TFrameLoopPage::SelectedSlots() const
+{
+    QList<quint16> chosen;
+    for (const TQVLoopDevice* device : SelectedDevices())
+        chosen << static_cast<quint16>(device->addressOnLoop() - 1);
+    return chosen;
+}
+
+QList<TQVLoopDevice*> TFrameLoopPage::SelectedDevices() const
+{
+    QList<TQVLoopDevice*> devices;
+    for (const QModelIndex& row : lvDevices->selectionModel()->selectedRows()) {
+        if (TQVLoopDevice* device = model_.DeviceAt(sorted_.mapToSource(row).row()))
+            devices << device;
+    }
+    std::ranges::sort(devices, {}, [](const TQVLoopDevice* device) { return device->addressOnLoop(); });
+    return devices;
+}
+
+bool TFrameLoopPage::AllRowsSelected() const
+{
+    return lvDevices->selectionModel()->selectedRows().size() == model_.rowCount();
+}
+
+void TFrameLoopPage::SelectAll()
+{
+    lvDevices->selectAll();
+}
+
+void TFrameLoopPage::InvertSelection()
+{
+    if (sorted_.rowCount() == 0)
+        return;
+    const QItemSelection all(sorted_.index(0, 0), sorted_.index(sorted_.rowCount() - 1, TLoopDevicesModel::colCount - 1));
+    lvDevices->selectionModel()->select(all, QItemSelectionModel::Toggle | QItemSelectionModel::Rows);
+}
+
+void TFrameLoopPage::lvDevicesSelectionChanged()
+{
+    if (host_ == nullptr)
+        return;
+    TPanelOperation operation(*host_, -1);
+    if (!operation.Acquired())
+        return;
+    FormToData();
+    UpdateToolbar();
+    ShowDeviceEditor();
+}
+
+void TFrameLoopPage::ShowDeviceEditor()
+{
+    QList<TNamed*> objects;
+    for (TQVLoopDevice* device : SelectedDevices())
+        objects << device;
+    if (objects.isEmpty()) {
+        editorHost_.StoreEdits();
+        FreeDeviceEditor();
+        return;
+    }
+    editorHost_.Show(objects, linkedLang, this);
+}
+
+void TFrameLoopPage::UpdateToolbar()
+{
+    const TPhisicalLoop* phisical = PhisicalLoop();
+    const bool realTime = RealTimeRuns();
+    SLoopPageState state;
+    state.freeSlot = lloop != nullptr && lloop->AvailableSlots() > 0;
+    state.wired = phisical != nullptr && phisical->WiringMode != EPhisicalLoopWiringMode_Type::lwNONE;
+    state.selected = static_cast<int>(lvDevices->selectionModel()->selectedRows().size());
+    state.realTime = realTime;
+    state.pastable = CoreServices().AppClipboard().ClipboardPastable(kLoopDeviceCopyTag);
+    const SLoopToolbarEnablings on = LoopToolbarEnablings(state);
+    const std::pair<QAction*, bool> enablings[] = {
+        {tbtn1Add, on.add},           {tbtn2Remove, on.remove},         {tbtn3Copy, on.copy},
+        {tbtn4Paste, on.paste},       {tbtn5Upload, on.read},           {UploadAll2, on.read},
+        {UploadSelection1, on.readSelection}, {tbtn6Download, on.send}, {DownloadAll1, on.send},
+        {DownloadSelection1, on.sendSelection}, {tbtn7Selection, on.selection}, {SelectAll1, on.selection},
+        {InvertSelection1, on.selection}, {tbtn8Details, on.details},   {tbtn9Print, on.print},
+    };
+    for (const auto& [action, enabled] : enablings)
+        action->setEnabled(enabled);
+    const char* const refusal = "Operation not possible during Real Time";
+    SetControlHint(tbtn5Upload, Hint("Read Loop", realTime ? refusal : "Reads loop configuration from Panel", realTime));
+    SetControlHint(tbtn6Download, Hint("Send Element(s)", realTime ? refusal : "Sends selected elements to Panel", realTime));
+}

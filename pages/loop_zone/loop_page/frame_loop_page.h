@@ -1,0 +1,94 @@
+#pragma once
+// The editing page of one physical loop of a panel: its devices as a sortable list with
+// several rows selectable, the editor of the selected devices in the right panel, and the
+// loop's commands (add, remove, copy, paste, select, details; read, send and print through
+// TLoopPageCommands). In real time every editing and panel command is disabled, the bottom
+// panel hidden and the right panel collapsed.
+#include "app/page_framework/frame_page.h"
+#include "pages/loop_zone/editor_host/selection_editor_host.h"
+#include "pages/loop_zone/loop_page/loop_devices_model.h"
+
+#include <QList>
+#include <QSortFilterProxyModel>
+#include <memory>
+
+class QTableView;
+class TLoopPageCommands;
+class TLoopPageEdits;
+class TPhisicalLoop;
+class TQVLogicLoop;
+class TQVLoopDevice;
+
+class TFrameLoopPage : public TFramePage
+{
+    Q_OBJECT
+
+public:
+    // Position of the page's icon in the shared 20 x 20 list.
+    static constexpr int kPageImage = 0;
+
+    // loopNumber: the absolute number of the physical loop in the panel, from 1.
+    TFrameLoopPage(QWidget* parent, quint8 loopNumber);
+    ~TFrameLoopPage() override;
+
+    void LinkLangMngr(const TlanguageMngr* LangToLink) override;
+    void LinkPanel(TQVPanel* PnlTolink, TQVInstallation* owner) override;
+    void UnlinkModel() override;
+    void CaricaLingua() override;
+    void ComputeVisibility() override;
+    void DataToForm() override;
+    void FormToData() override;
+
+    // The list follows a change of the device list (rows rebuilt, selection cleared) or of
+    // device settings (texts rewritten).
+    void CaricaLista();
+    void AggiornaLista();
+    void ClearSelection();
+    void UpdateToolbar();
+    // Stores the editor's edits and frees it.
+    void FreeDeviceEditor();
+
+    quint8 PhiLoopIdx() const { return phiLoopIdx; }
+    quint8 PhiLoopRelIdx() const { return phiLoopRelIdx; }
+    TQVLogicLoop* LogicLoop() const { return lloop; }
+    TPhisicalLoop* PhisicalLoop() const;
+    // The logic loop's index on the panel, from 0.
+    quint8 LogicLoopIndex() const;
+    bool RealTimeRuns() const;
+
+    // The selected slots (address - 1), ascending.
+    QList<quint16> SelectedSlots() const;
+    // The selected devices in ascending slot order (the order the editor links them).
+    QList<TQVLoopDevice*> SelectedDevices() const;
+    // Whether every listed row is selected (an empty list counts).
+    bool AllRowsSelected() const;
+    void SelectAll();
+    void InvertSelection();
+
+    const TLoopDevicesModel& Model() const { return model_; }
+    TSelectionEditorHost& EditorHost() { return editorHost_; }
+
+    QTableView* lvDevices;
+    QAction* UploadAll2;
+    QAction* UploadSelection1;
+    QAction* DownloadSelection1;
+    QAction* DownloadAll1;
+    QAction* SelectAll1;
+    QAction* InvertSelection1;
+
+private:
+    // One handler for clicks, navigation keys and the selection menu items.
+    void lvDevicesSelectionChanged();
+    void ShowDeviceEditor();
+    void ApplyColumnWidths();
+    QString Hint(const char* title, const char* text, bool warning = false) const;
+
+    const quint8 phiLoopIdx;
+    quint8 phiLoopRelIdx = 0;
+    TQVLogicLoop* lloop = nullptr;
+    TLoopDevicesModel model_;
+    QSortFilterProxyModel sorted_;
+    TSelectionEditorHost editorHost_;
+    std::unique_ptr<TLoopPageEdits> edits_;
+    std::unique_ptr<TLoopPageCommands> commands_;
+};

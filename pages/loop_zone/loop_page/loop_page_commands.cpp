@@ -1,0 +1,196 @@
+#include "pages/loop_zone/loop_page/loop_page_commands.h"
+
+#include "app/dialogs/dialog_service.h"
+#include "app/dialogs/slot_guard.h"
+#include "app/installation_view/installation_progress.h"
+#include "app/page_framework/page_host.h"
+#include "app/page_framework/panel_operation.h"
+#include "app/shell/qon_core.h"
+#include "common/generic_model/generic_panel_types.h"
+#include "common/presentation/translated_message_dlg.h"
+#include "common/settings/qv_exception.h"
+#include "common/text/csv_writer.h"
+#include "common/text/translated.h"
+#include "pages/loop_zone/loop_page/frame_loop_page.h"
+#include "panel_link/message_manager/message_manager.h"
+#include "panel_model/devices/qv_logic_loop.h"
+#include "panel_model/installation/qv_installation.h"
+#include "panel_model/panel/qv_panel.h"
+
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QTableView>
+
+namespace {
+void ShowMessage(MsgDlgType kind, const QString& caption, const QString& text)
+{
+    TranslatedMessageDlg(kind, caption, text, {MsgDlgBtn::OK}, MsgDlgBtn::OK, nullptr);
+}
+} // namespace
+
+QList<quint16> TLoopPageCommands::AddressesToTransfer(bool selectionOnly) const
+{
+    QList<quint16> addresses;
+    if (selectionOnly && !page_.AllRowsSelected()) {
+        for (const quint16 slot : page_.SelectedSlots())
+            addresses << static_cast<quint16>(slot + 1);
+        return addresses;
+    }
+    const TQVLogicLoop* loop = page_.LogicLoop();
+    for (quint16 address = 1; loop != nullptr && address <= loop->MAX_DEVICES_NUM(); ++address)
+        addresses << address;
+    return addresses;
+}
+
+void TLoopPageCommands::tbtn5UploadClick(ELoopReadScope scope)
+{
+    IPageHost* host = page_.Host();
+    if (host == nullptr || page_.LogicLoop() == nullptr)
+        return;
+    const QList<quint16> addresses = AddressesToTransfer(scope == ELoopReadScope::Selection);
+    TPanelOperation operation(*host, static_cast<int>(addresses.size()) + 1);
+    if (!operation.Acquired())
+        return;
+    page_.FormToData();
+    page_.ClearSelection();
+    // Runs before the operation ends, on every way out (a failure, a raised exception): the
+    // list and the tree show what the read left, then progress and busy go.
+    const auto refresh = qScopeGuard([&] {
+        page_.DataToForm();
+        host->AggiornaTestoLoopSuAlbero();
+    });
+    const TlanguageMngr* language = page_.LinkedLang();
+    const QString loopText = Tr(language, "Loop") + u' ' + QString::number(page_.PhiLoopIdx()) + u' ';
+    TQVMessageManager& manager = host->Manager();
+    EmmErrorCode errorCode = mmeNONE;
+    operation.Step(Tr(language, "Verifying Connected Panel"));
+    if (!manager.CheckPanelAndVersion(errorCode)) {
+        host->ShowErrorMessageDialog(errorCode);
+        return;
+    }
+    host->Progress().IncrementPb(0, Tr(language, "Reading From Panel"));
+    const quint8 loopIndex = page_.LogicLoopIndex();
+    for (const quint16 address : addresses) {
+        operation.Step({}, loopText + Tr(language, "Device") + QStringLiteral(" #") + QString::number(address));
+        if (!manager.ReadDispositivoLoop(loopIndex, static_cast<std::uint8_t>(address), page_.PhiLoopRelIdx(), errorCode,
+                                         address == addresses.back())) {
+            host->ShowErrorMessageDialog(errorCode);
+            return;
+        }
+    }
+    if (scope == ELoopReadScope::Selection)
+        return;
+    operation.Step({}, loopText + Tr(language, "Dirty level"));
+    if (!manager.ReadRtLogicalLoopStatus(loopIndex, EqvRtLoopStsParam_Type::rtlscDIRTY_LEVEL, errorCode, true))
+        host->ShowErrorMessageDialog(errorCode);
+}
+
+void TLoopPageCommands::tbtn6DownloadClick(ELoopSendScope scope)
+{
+    IPageHost* host = page_.Host();
+    if (host == nullptr || page_.LogicLoop() == nullptr)
+        return;
+    const QList<quint16> addresses = AddressesToTransfer(scope == ELoopSendScope::Selection);
+    TPanelOperation operation(*host, static_cast<int>(addresses.size()) + 1);
+    if (!operation.Acquired())
+        return;
+    const TlanguageMngr* language = page_.LinkedLang();
+    if (addresses.isEmpty()) {
+        ShowMessage(MsgDlgType::Information, Tr(language, "Information"),
+                    Tr(language, "Select Item(s) to send to the panel or select") + u' ' + Tr(language, "Send All") + u' '
+                        + Tr(language, "from the dropdown menu"));
+        return;
+    }
+    host->Progress().IncrementPb(0, Tr(language, "Storing Data"));
+    page_.FormToData();
+    page_.ClearSelection();
+    TQVMessageManager& manager = host->Manager();
+    EmmErrorCode errorCode = mmeNONE;
+    operation.Step(Tr(language, "Verifying Connected Panel"));
+    if (!manager.CheckPanelAndVersion(errorCode)) {
+        host->ShowErrorMessageDialog(errorCode);
+        return;
+    }
+    host->Progress().IncrementPb(0, Tr(language, "Writing To Panel"));
+    const quint8 loopIndex = page_.LogicLoopIndex();
+    for (const quint16 address : addresses) {
+        const bool last = address == addresses.back();
+        operation.Step({}, Tr(language, "Device") + QStringLiteral(" #") + QString::number(address));
+        if (!manager.WriteDispositivoLoop(loopIndex, static_cast<std::uint8_t>(address), page_.PhiLoopRelIdx(), errorCode, last,
+                                          false, last)) {
+            host->ShowErrorMessageDialog(errorCode);
+            return;
+        }
+    }
+}
+
+void TLoopPageCommands::tbtn9PrintClick()
+{
+    IPageHost* host = page_.Host();
+    if (host == nullptr)
+        return;
+    TPanelOperation operation(*host, 2);
+    if (!operation.Acquired())
+        return;
+    FileDialogRequest request;
+    request.caption = Tr(page_.LinkedLang(), "Print Loop Configuration to a file");
+    request.filters = {QStringLiteral("Comma Separated Value (*.csv)")};
+    request.defaultSuffix = QStringLiteral("csv");
+    const QString fileName = DialogService().GetSaveFileName(request);
+    if (!fileName.isEmpty())
+        ExportCsv(fileName, TQONCore::ListSeparator());
+}
+
+bool TLoopPageCommands::ExportCsv(const QString& fileName, const QString& separator)
+{
+    IPageHost* host = page_.Host();
+    const TlanguageMngr* language = page_.LinkedLang();
+    const auto step = [host](const QString& text) {
+        if (host != nullptr)
+            host->Progress().IncrementPb(1, text);
+    };
+    try {
+        if (QLatin1StringView(".") + QFileInfo(fileName).suffix().toUpper() != QLatin1StringView(".CSV"))
+            throw QvException(QStringLiteral("Unknown file extension."));
+        step(Tr(language, "Printing Loop Configuration to file"));
+        WriteCsvFile(fileName, CsvRows(), separator);
+        step(Tr(language, "Done"));
+        ShowMessage(MsgDlgType::Information, Tr(language, "Information"),
+                    Tr(language, "Successfully exported to file") + u'\n' + fileName);
+        return true;
+    } catch (...) {
+        step(Tr(language, "Fail"));
+        const SRaised raised = DescribeRaised(std::current_exception());
+        ShowMessage(MsgDlgType::Custom, QString(),
+                    raised.className + QStringLiteral("Panel Loop Configuration print failed, with message : ") + raised.text);
+        return false;
+    }
+}
+
+QList<QStringList> TLoopPageCommands::CsvRows() const
+{
+    const TlanguageMngr* language = page_.LinkedLang();
+    const TQVPanel* panel = page_.LinkedPanel();
+    const TQVInstallation* installation = page_.LinkedInstallation();
+    QList<QStringList> rows = {
+        {Tr(language, "Installation") + u':', installation != nullptr ? installation->name() : QString()},
+        {Tr(language, "Panel") + u':', panel != nullptr ? panel->name() : QString(),
+         panel != nullptr ? PanelNetTypeToText(panel->PanelNetType()) : QString()},
+        {Tr(language, "Loop") + u':', QString::number(page_.PhiLoopIdx())},
+        {},
+    };
+    // Every field is followed by the separator: each line ends with an empty field.
+    const TLoopDevicesModel& model = page_.Model();
+    QStringList header;
+    for (int column = TLoopDevicesModel::colAddress; column < TLoopDevicesModel::colCount; ++column)
+        header << model.CsvCaption(column);
+    rows << (header << QString());
+    const QAbstractItemModel& shown = *page_.lvDevices->model();
+    for (int row = 0; row < shown.rowCount(); ++row) {
+        QStringList fields;
+        for (int column = TLoopDevicesModel::colAddress; column < TLoopDevicesModel::colCount; ++column)
+            fields << shown.index(row, column).data(TLoopDevicesModel::kCsvRole).toString();
+        rows << (fields << QString());
+    }
+    return rows;
+}

@@ -1,0 +1,9 @@
+#include "pages/loop_zone/loop_zone_pages.h"
+
+#include "app/installation_view/installation_page_factories.h"
+#include "pages/loop_zone/loop_page/frame_loop_page.h"
+
+void InstallLoopZonePages()
+{
+    PageFactoryOf(EswPage_Type::ptLOOP) = [](QWidget* parent, quint8 phiLoopIdx) { return new TFrameLoopPage(parent, phiLoopIdx); };
+}
