@@ -1,0 +1,53 @@
+#pragma once
+// A loop page on loop 1 of a new second-family installation whose panel talks to the
+// simulated panel over its pty, hosted by the test page host, with the scripted dialog
+// service, real widgets offscreen and the shared pictures.
+#include "pages/loop_zone/loop_page/frame_loop_page.h"
+#include "panel_model/enumerations/panel_types.h"
+#include "test_support/app/scripted_dialogs.h"
+#include "test_support/app/shared_pictures.h"
+#include "test_support/app/sim_panel_fixture.h"
+#include "test_support/app/test_page_host.h"
+#include "test_support/panel_model/panel_fixture.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <memory>
+
+class TQVInstallation;
+class TQVLogicLoop;
+class TQVLoopDevice;
+
+// One request the simulated panel received: its command name and, for page requests, the
+// page id and its two parameters ("READ_PARAMETERS 1/1/5").
+using JournalEntry = QString;
+
+class LoopPageTest : public ::testing::Test
+{
+protected:
+    LoopPageTest();
+    ~LoopPageTest() override;
+
+    // Links and shows the page as the installation view does.
+    void Open();
+    // A device of the model at the address on the physical loop (within loop 1's logic loop).
+    TQVLoopDevice& Add(int address, ELoopDevice_Type type = ELoopDevice_Type::dt326KM, quint8 phisicalLoop = 0);
+    TQVLogicLoop& Loop() const;
+    // Selects the rows of these addresses, as a user does with Ctrl and the mouse.
+    void Select(const QList<int>& addresses);
+    // The listed addresses in the list's order, and the texts of a column.
+    QList<int> ListedAddresses() const;
+    QStringList ColumnTexts(int column, int role = Qt::DisplayRole) const;
+    // The requests the simulated panel received after the given number of log lines.
+    QStringList Journal(qsizetype fromLine = 0) const;
+    qsizetype JournalMark() const { return panels.sim().LogLines().size(); }
+
+    PanelTestServices services;
+    SimPanels panels;
+    ScriptedDialogs dialogs;
+    SharedPictures pictures;
+    std::unique_ptr<TQVInstallation> installation;
+    TQVPanel& panel;
+    TestPageHost host;
+    std::unique_ptr<TFrameLoopPage> page;
+};
