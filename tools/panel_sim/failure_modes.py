@@ -121,6 +121,21 @@ class ShortReply(Mode):
         return command, data[:max(0, len(data) - int(self.argument or "1", 0))]
 
 
+class PageByte(Mode):
+    """A byte of the page read takes another value (OFFSET=HEX), its sum byte balanced again."""
+
+    def reply(self, command, data):
+        offset, _, value = (self.argument or "").partition("=")
+        offset, value = int(offset, 0), int(value, 16) & 0xFF
+        if offset >= len(data) - 1:
+            return command, data
+        page = bytearray(data)
+        # The page's last byte keeps the 8-bit sum of the whole page where it was.
+        page[-1] = (page[-1] + page[offset] - value) & 0xFF
+        page[offset] = value
+        return command, bytes(page)
+
+
 class WrongSection(Mode):
     """The PSTN board tells the place of the next section when asked for the given one (default 300)."""
 
@@ -154,7 +169,7 @@ class JunkAfterReply(Mode):
 
 MODES = {cls.__name__: cls for cls in (NoReply, ReplyOnSecondAttempt, BadChecksum, ErrorReply,
                                        WrongCommand, Nack, SplitReply, DropConnection, JunkBeforeReply,
-                                       JunkAfterReply, ShortReply, WrongSection, GoneAfter)}
+                                       JunkAfterReply, ShortReply, PageByte, WrongSection, GoneAfter)}
 
 
 class ModeSet:

@@ -114,6 +114,8 @@ QStringList LoopPageTest::Journal(qsizetype fromLine) const
         // Start, length (2), link command (2), application command (2), then the page header.
         if (entry.contains(QLatin1StringView("PARAMETERS")) || entry.contains(QLatin1StringView("PAGE")))
             entry += QStringLiteral(" %1/%2/%3").arg(quint8(frame[7])).arg(quint8(frame[8])).arg(quint8(frame[9]));
+        else if (entry == QLatin1StringView("RT_LOOP"))
+            entry += QStringLiteral(" %1/%2").arg(quint8(frame[7])).arg(quint8(frame[8]));
         journal << entry;
     }
     return journal;

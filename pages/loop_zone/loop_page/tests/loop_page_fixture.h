@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 class TQVInstallation;
 class TQVLogicLoop;
@@ -40,6 +41,8 @@ protected:
     QStringList ColumnTexts(int column, int role = Qt::DisplayRole) const;
     // The requests the simulated panel received after the given number of log lines.
     QStringList Journal(qsizetype fromLine = 0) const;
+    // The error boxes of failed panel operations the page asked for.
+    std::vector<EmmErrorCode> Errors() const { return {host.errors.begin(), host.errors.end()}; }
     qsizetype JournalMark() const { return panels.sim().LogLines().size(); }
 
     PanelTestServices services;
