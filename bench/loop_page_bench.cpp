@@ -1,0 +1,162 @@
+// The loop page on a full loop: a first-family loop of 250 addresses and a second-family loop
+// of 128, every address in use. Figures: the time from a new page to its list painted, against
+// building the same list model alone (every cell's text read once); and the time of one
+// selection change as the arrow key makes it (the handler, the editor host and the repaint),
+// which should stay under 16 ms so that holding the key never lags.
+#include "app/installation_view/installation_progress.h"
+#include "app/page_framework/page_host.h"
+#include "pages/loop_zone/loop_page/frame_loop_page.h"
+#include "pages/loop_zone/loop_page/loop_devices_model.h"
+#include "panel_model/catalogue/qv_stuff_factory.h"
+#include "panel_model/devices/qv_logic_loop.h"
+#include "panel_model/installation/qv_installation.h"
+#include "panel_model/panel/qv_mcu_firmware.h"
+#include "panel_model/panel/qv_panel.h"
+#include "test_support/app/scripted_dialogs.h"
+#include "test_support/app/scripted_poller.h"
+#include "test_support/app/shared_pictures.h"
+#include "test_support/app/test_operation_host.h"
+#include "test_support/panel_model/installation_fixture.h"
+#include "test_support/panel_model/panel_fixture.h"
+
+#include <QApplication>
+#include <QItemSelectionModel>
+#include <QTableView>
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <stdexcept>
+
+namespace {
+int argc = 1;
+char programName[] = "loop_page_bench";
+char* argv[] = {programName, nullptr};
+
+void SetRuntimeFolder()
+{
+    if (qEnvironmentVariableIsEmpty("QV_RUNTIME_DIR")) {
+        const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
+        qputenv("QV_RUNTIME_DIR", QByteArray::fromStdString(program.parent_path().parent_path().string()));
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+QApplication& Application()
+{
+    SetRuntimeFolder();
+    static QApplication application(argc, argv);
+    return application;
+}
+
+// The view's side of the page without a panel on the line: busy flag, progress, an idle poller.
+class BenchHost : public TestOperationHost<IPageHost>
+{
+public:
+    BenchHost() : TestOperationHost(progress, poller) {}
+    TQVMessageManager& Manager() override { throw std::logic_error("no panel commands here"); }
+    void ShowErrorMessageDialog(EmmErrorCode) override {}
+    void AggiornaTestoLoopSuAlbero() override {}
+    const TlanguageMngr* Language() const override { return nullptr; }
+
+    TInstallationProgress progress;
+    ScriptedPoller poller;
+};
+
+// An installation of the variant whose first logic loop is full, on its first physical loop.
+struct FullLoop {
+    explicit FullLoop(Epanel_Variant variant) : installation(NewInstallation(variant))
+    {
+        TQVPanel& panel = Panel();
+        TQVLogicLoop& loop = *panel.GetQvLogicLoop(0);
+        const TVersionNumber& version = panel.GetQVFirmware(EMcuId_Type::mfMAIN_CTRL)->Version();
+        const std::vector<ELoopDevice_Type> models = loop.AvailableDeviceTypes().values();
+        std::size_t model = 0;
+        for (quint16 address = 1; address <= loop.MAX_DEVICES_NUM(); ++address) {
+            for (std::size_t tried = 0; tried < models.size(); ++tried) {
+                auto device = TQVStuffFactory::CreateLoopDevice(QStringLiteral("Device %1").arg(address), &loop, address - 1,
+                                                                address, models[model++ % models.size()], panel.PanelType(),
+                                                                version);
+                if (device && loop.AddDevice(device, 0) != nullptr)
+                    break;
+            }
+        }
+    }
+    TQVPanel& Panel() const { return *installation->GetPanel(EpanelNet_Type::pntMASTER); }
+
+    std::unique_ptr<TQVInstallation> installation;
+};
+
+struct BenchWorld {
+    QApplication& application = Application();
+    PanelTestServices services;
+    SharedPictures pictures;
+    ScriptedDialogs dialogs;
+    BenchHost host;
+};
+
+Epanel_Variant VariantOf(const benchmark::State& state)
+{
+    return state.range(0) == 250 ? Epanel_Variant::pvQV783 : Epanel_Variant::pvQV736E;
+}
+
+std::unique_ptr<TFrameLoopPage> ShownPage(BenchWorld& world, FullLoop& full)
+{
+    auto page = std::make_unique<TFrameLoopPage>(nullptr, 1);
+    page->resize(1000, 700);
+    page->LinkHost(&world.host);
+    page->LinkPanel(&full.Panel(), full.installation.get());
+    page->LinkLangMngr(&world.services.langMngr());
+    page->ComputeVisibility();
+    page->CaricaLingua();
+    page->DataToForm();
+    page->show();
+    page->repaint();
+    return page;
+}
+
+void BM_OpenLoopPage(benchmark::State& state)
+{
+    BenchWorld world;
+    FullLoop full(VariantOf(state));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ShownPage(world, full));
+    state.counters["rows"] = full.Panel().GetQvLogicLoop(0)->CountDevices();
+}
+
+void BM_ListModelAlone(benchmark::State& state)
+{
+    BenchWorld world;
+    FullLoop full(VariantOf(state));
+    TQVLogicLoop& loop = *full.Panel().GetQvLogicLoop(0);
+    for (auto _ : state) {
+        TLoopDevicesModel model;
+        model.LinkLangMngr(&world.services.langMngr());
+        model.LinkPhisicalLoop(loop.GetRawPhisicalLoop(0), &full.Panel());
+        for (int row = 0; row < model.rowCount(); ++row) {
+            for (int column = 0; column < model.columnCount(); ++column)
+                benchmark::DoNotOptimize(model.index(row, column).data(Qt::DisplayRole));
+        }
+    }
+}
+
+void BM_SelectionChangeByArrowKey(benchmark::State& state)
+{
+    BenchWorld world;
+    FullLoop full(VariantOf(state));
+    const std::unique_ptr<TFrameLoopPage> page = ShownPage(world, full);
+    QTableView& list = *page->lvDevices;
+    const int rows = list.model()->rowCount();
+    int row = 0;
+    for (auto _ : state) {
+        row = (row + 1) % rows;
+        // What the arrow key does: the next row becomes current and the only one selected.
+        list.selectionModel()->setCurrentIndex(list.model()->index(row, 1),
+                                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        page->repaint();
+    }
+}
+} // namespace
+
+BENCHMARK(BM_OpenLoopPage)->Arg(250)->Arg(128)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListModelAlone)->Arg(250)->Arg(128)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectionChangeByArrowKey)->Arg(250)->Arg(128)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
