@@ -4,6 +4,7 @@
 // selection change as the arrow key makes it (the handler, the editor host and the repaint),
 // which should stay under 16 ms so that holding the key never lags.
 #include "app/installation_view/installation_progress.h"
+#include "bench/gui_bench_runtime.h"
 #include "app/page_framework/page_host.h"
 #include "pages/loop_zone/loop_page/frame_loop_page.h"
 #include "pages/loop_zone/loop_page/loop_devices_model.h"
@@ -23,23 +24,12 @@
 #include <QItemSelectionModel>
 #include <QTableView>
 #include <benchmark/benchmark.h>
-#include <filesystem>
 #include <stdexcept>
 
 namespace {
 int argc = 1;
 char programName[] = "loop_page_bench";
 char* argv[] = {programName, nullptr};
-
-void SetRuntimeFolder()
-{
-    if (qEnvironmentVariableIsEmpty("QV_RUNTIME_DIR")) {
-        const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
-        qputenv("QV_RUNTIME_DIR", QByteArray::fromStdString(program.parent_path().parent_path().string()));
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-}
 
 QApplication& Application()
 {

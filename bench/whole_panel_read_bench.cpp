@@ -8,6 +8,7 @@
 // would take on a real line, since the pty carries the bytes at once. The progress bar must
 // repaint at least every 100 ms.
 #include "app/installation_view/installation_progress.h"
+#include "bench/gui_bench_runtime.h"
 #include "app/panel_commands/message_manager_whole_panel_link.h"
 #include "app/panel_commands/whole_panel_run.h"
 #include "common/presentation/message_dialog_presenter.h"
@@ -27,23 +28,11 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <algorithm>
-#include <filesystem>
 #include <vector>
 
 namespace {
 constexpr double kTurnAround_ms = 1.0;
 constexpr int kBitsPerByte = 10;  // start, 8 data bits, stop
-
-// The program's folder layout: the build folder, parent of this program's folder.
-void SetRuntimeFolder()
-{
-    if (qEnvironmentVariableIsEmpty("QV_RUNTIME_DIR")) {
-        const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
-        qputenv("QV_RUNTIME_DIR", QByteArray::fromStdString(program.parent_path().parent_path().string()));
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-}
 
 int argc = 1;
 char programName[] = "whole_panel_read_bench";

@@ -1,14 +1,11 @@
 #include "pages/loop_zone/add_device/add_device_rules.h"
 
+#include "pages/loop_zone/device_type_ranges.h"
 #include "panel_model/enumerations/enum_names.h"
 
 namespace {
-struct SFamilyRange {
-    int first;
-    int last;
-    EAddDeviceFamily family;
-};
-constexpr SFamilyRange kFamilyRanges[] = {
+// Every other model is an I/O module.
+constexpr STypeRange<EAddDeviceFamily> kFamilyRanges[] = {
     {1, 5, EAddDeviceFamily::Detectors},   {31, 34, EAddDeviceFamily::Detectors},  {44, 47, EAddDeviceFamily::Detectors},
     {10, 11, EAddDeviceFamily::Activators}, {35, 35, EAddDeviceFamily::Activators}, {6, 8, EAddDeviceFamily::Sounders},
     {20, 20, EAddDeviceFamily::Sounders},  {22, 25, EAddDeviceFamily::Sounders},   {28, 30, EAddDeviceFamily::Sounders},
@@ -36,12 +33,7 @@ constexpr SDescription kDescriptions[] = {
 
 EAddDeviceFamily AddDeviceFamilyOf(ELoopDevice_Type type)
 {
-    const int ordinal = EnumOrdinal(type);
-    for (const SFamilyRange& range : kFamilyRanges) {
-        if (ordinal >= range.first && ordinal <= range.last)
-            return range.family;
-    }
-    return EAddDeviceFamily::IoModules;
+    return GroupOfType(kFamilyRanges, EnumOrdinal(type), EAddDeviceFamily::IoModules);
 }
 
 std::optional<std::pair<int, int>> DescriptionCodes(ELoopDevice_Type type)

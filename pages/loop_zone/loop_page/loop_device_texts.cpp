@@ -2,6 +2,7 @@
 
 #include "common/generic_model/tavrin_panel.h"
 #include "common/text/translated.h"
+#include "pages/loop_zone/device_type_ranges.h"
 #include "panel_model/devices/qv_detector_device.h"
 #include "panel_model/devices/qv_io_rof322.h"
 #include "panel_model/devices/qv_out_mod_device.h"
@@ -12,12 +13,7 @@
 
 namespace {
 // Device type ordinals (inclusive ranges) of each category; any other is "Not Managed".
-struct SCategoryRange {
-    int first;
-    int last;
-    ELoopDeviceCategory category;
-};
-constexpr SCategoryRange kCategoryRanges[] = {
+constexpr STypeRange<ELoopDeviceCategory> kCategoryRanges[] = {
     {0, 0, ELoopDeviceCategory::None},           {1, 5, ELoopDeviceCategory::Detector},
     {31, 34, ELoopDeviceCategory::Detector},     {44, 47, ELoopDeviceCategory::Detector},
     {10, 11, ELoopDeviceCategory::CallPoint},    {35, 35, ELoopDeviceCategory::CallPoint},
@@ -71,12 +67,7 @@ QString YesNo(bool yes, const TlanguageMngr* language)
 
 ELoopDeviceCategory CategoryOf(ELoopDevice_Type type)
 {
-    const int ordinal = EnumOrdinal(type);
-    for (const SCategoryRange& range : kCategoryRanges) {
-        if (ordinal >= range.first && ordinal <= range.last)
-            return range.category;
-    }
-    return ELoopDeviceCategory::NotManaged;
+    return GroupOfType(kCategoryRanges, EnumOrdinal(type), ELoopDeviceCategory::NotManaged);
 }
 
 const char* CategoryEnglish(ELoopDeviceCategory category)

@@ -42,6 +42,30 @@ QList<quint16> TLoopPageCommands::AddressesToTransfer(bool selectionOnly) const
     return addresses;
 }
 
+bool TLoopPageCommands::CheckThenTransferEach(TPanelOperation& operation, const QList<quint16>& addresses,
+                                              const QString& boldText, const QString& stepText, const TTransfer& transfer)
+{
+    IPageHost& host = *page_.Host();
+    const TlanguageMngr* language = page_.LinkedLang();
+    TQVMessageManager& manager = host.Manager();
+    EmmErrorCode errorCode = mmeNONE;
+    operation.Step(Tr(language, "Verifying Connected Panel"));
+    if (!manager.CheckPanelAndVersion(errorCode)) {
+        host.ShowErrorMessageDialog(errorCode);
+        return false;
+    }
+    host.Progress().IncrementPb(0, boldText);
+    for (const quint16 address : addresses) {
+        operation.Step({}, stepText + Tr(language, "Device") + QStringLiteral(" #") + QString::number(address));
+        // The last request of the run closes the channel (and, for a send, ends the writing).
+        if (!transfer(manager, static_cast<std::uint8_t>(address), address == addresses.back(), errorCode)) {
+            host.ShowErrorMessageDialog(errorCode);
+            return false;
+        }
+    }
+    return true;
+}
+
 void TLoopPageCommands::tbtn5UploadClick(ELoopReadScope scope)
 {
     IPageHost* host = page_.Host();
@@ -61,27 +85,18 @@ void TLoopPageCommands::tbtn5UploadClick(ELoopReadScope scope)
     });
     const TlanguageMngr* language = page_.LinkedLang();
     const QString loopText = Tr(language, "Loop") + u' ' + QString::number(page_.PhiLoopIdx()) + u' ';
-    TQVMessageManager& manager = host->Manager();
-    EmmErrorCode errorCode = mmeNONE;
-    operation.Step(Tr(language, "Verifying Connected Panel"));
-    if (!manager.CheckPanelAndVersion(errorCode)) {
-        host->ShowErrorMessageDialog(errorCode);
-        return;
-    }
-    host->Progress().IncrementPb(0, Tr(language, "Reading From Panel"));
     const quint8 loopIndex = page_.LogicLoopIndex();
-    for (const quint16 address : addresses) {
-        operation.Step({}, loopText + Tr(language, "Device") + QStringLiteral(" #") + QString::number(address));
-        if (!manager.ReadDispositivoLoop(loopIndex, static_cast<std::uint8_t>(address), page_.PhiLoopRelIdx(), errorCode,
-                                         address == addresses.back())) {
-            host->ShowErrorMessageDialog(errorCode);
-            return;
-        }
-    }
-    if (scope == ELoopReadScope::Selection)
+    const quint8 phisicalLoop = page_.PhiLoopRelIdx();
+    const bool read = CheckThenTransferEach(
+        operation, addresses, Tr(language, "Reading From Panel"), loopText,
+        [&](TQVMessageManager& manager, std::uint8_t address, bool last, EmmErrorCode& errorCode) {
+            return manager.ReadDispositivoLoop(loopIndex, address, phisicalLoop, errorCode, last);
+        });
+    if (!read || scope == ELoopReadScope::Selection)
         return;
     operation.Step({}, loopText + Tr(language, "Dirty level"));
-    if (!manager.ReadRtLogicalLoopStatus(loopIndex, EqvRtLoopStsParam_Type::rtlscDIRTY_LEVEL, errorCode, true))
+    EmmErrorCode errorCode = mmeNONE;
+    if (!host->Manager().ReadRtLogicalLoopStatus(loopIndex, EqvRtLoopStsParam_Type::rtlscDIRTY_LEVEL, errorCode, true))
         host->ShowErrorMessageDialog(errorCode);
 }
 
@@ -104,24 +119,12 @@ void TLoopPageCommands::tbtn6DownloadClick(ELoopSendScope scope)
     host->Progress().IncrementPb(0, Tr(language, "Storing Data"));
     page_.FormToData();
     page_.ClearSelection();
-    TQVMessageManager& manager = host->Manager();
-    EmmErrorCode errorCode = mmeNONE;
-    operation.Step(Tr(language, "Verifying Connected Panel"));
-    if (!manager.CheckPanelAndVersion(errorCode)) {
-        host->ShowErrorMessageDialog(errorCode);
-        return;
-    }
-    host->Progress().IncrementPb(0, Tr(language, "Writing To Panel"));
     const quint8 loopIndex = page_.LogicLoopIndex();
-    for (const quint16 address : addresses) {
-        const bool last = address == addresses.back();
-        operation.Step({}, Tr(language, "Device") + QStringLiteral(" #") + QString::number(address));
-        if (!manager.WriteDispositivoLoop(loopIndex, static_cast<std::uint8_t>(address), page_.PhiLoopRelIdx(), errorCode, last,
-                                          false, last)) {
-            host->ShowErrorMessageDialog(errorCode);
-            return;
-        }
-    }
+    const quint8 phisicalLoop = page_.PhiLoopRelIdx();
+    CheckThenTransferEach(operation, addresses, Tr(language, "Writing To Panel"), QString(),
+                          [&](TQVMessageManager& manager, std::uint8_t address, bool last, EmmErrorCode& errorCode) {
+                              return manager.WriteDispositivoLoop(loopIndex, address, phisicalLoop, errorCode, last, false, last);
+                          });
 }
 
 void TLoopPageCommands::tbtn9PrintClick()

@@ -214,10 +214,8 @@ TEST_F(LoopPageTest, SendWithNothingSelectedInAListShowsTheNoticeAndSendsNothing
 {
     Add(1);
     Open();
-    const qsizetype mark = JournalMark();
-    page->tbtn6Download->trigger();
+    EXPECT_EQ(JournalOf(*page->tbtn6Download), QStringList());
     EXPECT_EQ(dialogs.Messages(), QStringList{u"Select Item(s) to send to the panel or select Send All from the dropdown menu"_s});
     EXPECT_EQ(dialogs.shown.first().caption, u"Information"_s);
-    EXPECT_EQ(Journal(mark), QStringList());
     EXPECT_FALSE(host.busy);
 }

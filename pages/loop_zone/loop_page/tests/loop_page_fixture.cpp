@@ -120,3 +120,10 @@ QStringList LoopPageTest::Journal(qsizetype fromLine) const
     }
     return journal;
 }
+
+QStringList LoopPageTest::JournalOf(QAction& action)
+{
+    const qsizetype mark = panels.sim().LogLines().size();
+    action.trigger();
+    return Journal(mark);
+}

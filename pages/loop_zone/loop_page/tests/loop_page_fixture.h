@@ -39,11 +39,12 @@ protected:
     // The listed addresses in the list's order, and the texts of a column.
     QList<int> ListedAddresses() const;
     QStringList ColumnTexts(int column, int role = Qt::DisplayRole) const;
-    // The requests the simulated panel received after the given number of log lines.
+    // The requests the simulated panel received after the given number of its log lines.
     QStringList Journal(qsizetype fromLine = 0) const;
     // The error boxes of failed panel operations the page asked for.
     std::vector<EmmErrorCode> Errors() const { return {host.errors.begin(), host.errors.end()}; }
-    qsizetype JournalMark() const { return panels.sim().LogLines().size(); }
+    // Triggers the action and gives the requests it made.
+    QStringList JournalOf(QAction& action);
 
     PanelTestServices services;
     SimPanels panels;

@@ -65,10 +65,8 @@ protected:
 TEST_F(LoopPageSim, ReadAllChecksThePanelThenReadsEveryAddressAndTheDirtyLevels)
 {
     SeedPanel();
-    const qsizetype mark = JournalMark();
-    page->tbtn5Upload->trigger();
+    const QStringList journal = JournalOf(*page->tbtn5Upload);
     EXPECT_EQ(Errors(), std::vector<EmmErrorCode>());
-    const QStringList journal = Journal(mark);
     ASSERT_TRUE(journal.startsWith(u"READ_VERSION"_s)) << journal.join(u", "_s).toStdString();
     EXPECT_TRUE(journal.contains(u"READ_PARAMETERS 4/0/0"_s)) << "the panel's options are verified";
     const QString wire = WireLoop(journal);
@@ -94,9 +92,7 @@ TEST_F(LoopPageSim, ReadSelectionReadsOnlyTheSelectedAddressesAndNoDirtyLevel)
     Add(5);
     page->DataToForm();
     Select({5});
-    const qsizetype mark = JournalMark();
-    page->UploadSelection1->trigger();
-    const QStringList journal = Journal(mark);
+    const QStringList journal = JournalOf(*page->UploadSelection1);
     const QString wire = WireLoop(journal);
     EXPECT_EQ(Text(AfterCheck(journal)), Text({u"READ_PARAMETERS 1/%1/5"_s.arg(wire), u"READ_PARAMETERS 7/%1/5"_s.arg(wire)}));
     EXPECT_EQ(Errors(), std::vector<EmmErrorCode>());
@@ -108,9 +104,7 @@ TEST_F(LoopPageSim, ReadSelectionOfEveryListedRowReadsTheWholeLoopWithoutDirtyLe
     Add(1);
     page->DataToForm();
     Select({1});
-    const qsizetype mark = JournalMark();
-    page->UploadSelection1->trigger();
-    const QStringList journal = AfterCheck(Journal(mark));
+    const QStringList journal = AfterCheck(JournalOf(*page->UploadSelection1));
     EXPECT_EQ(journal.filter(QRegularExpression(u"^READ_PARAMETERS 1/"_s)).size(), Loop().MAX_DEVICES_NUM());
     EXPECT_EQ(Text(journal.filter(u"RT_LOOP"_s)), "");
 }
@@ -127,11 +121,13 @@ TEST_F(LoopPageSim, AFailureAtTheThirdOfFiveAddressesStopsWithOneErrorBoxAndKeep
     page->DataToForm();
     Select({1, 2, 3, 4, 5});
     panels.sim().Control(u"mode GoneAfter:2@0xBE02/1"_s);
-    const qsizetype mark = JournalMark();
-    page->UploadSelection1->trigger();
+    const QStringList devicePages = JournalOf(*page->UploadSelection1).filter(QRegularExpression(u"^READ_PARAMETERS 1/"_s));
     EXPECT_EQ(Errors().size(), 1U);
-    const QStringList devicePages = Journal(mark).filter(QRegularExpression(u"^READ_PARAMETERS 1/"_s));
-    EXPECT_FALSE(devicePages.filter(QRegularExpression(u"/4$"_s)).size() > 0) << "the read stopped at address 3";
+    QStringList asked;
+    for (const QString& entry : devicePages)
+        asked << entry.section(u'/', 2);
+    asked.removeDuplicates();  // the failed address is asked again before the run gives up
+    EXPECT_EQ(asked, (QStringList{u"1"_s, u"2"_s, u"3"_s}));
     QStringList labels;
     for (const int address : {1, 2, 3, 4, 5})
         labels << Loop().GetDevice(address - 1)->name().trimmed();
@@ -146,10 +142,8 @@ TEST_F(LoopPageSim, SendSelectionWritesOneBlockClosedByOneWritingEnd)
         Add(address);
     Open();
     Select({2, 5});
-    const qsizetype mark = JournalMark();
-    page->tbtn6Download->trigger();
+    const QStringList journal = JournalOf(*page->tbtn6Download);
     EXPECT_EQ(Errors(), std::vector<EmmErrorCode>());
-    const QStringList journal = Journal(mark);
     const QString wire = WireLoop(journal);
     EXPECT_EQ(Text(AfterCheck(journal)),
               Text({u"WRITE_BLOCK_PAGE 1/%1/2"_s.arg(wire), u"WRITE_BLOCK_PAGE 7/%1/2"_s.arg(wire),
@@ -160,10 +154,8 @@ TEST_F(LoopPageSim, SendSelectionWritesOneBlockClosedByOneWritingEnd)
 TEST_F(LoopPageSim, SendWithAnEmptyListSendsEveryAddressOfTheLoop)
 {
     Open();
-    const qsizetype mark = JournalMark();
-    page->tbtn6Download->trigger();
+    const QStringList journal = JournalOf(*page->tbtn6Download);
     EXPECT_EQ(Errors(), std::vector<EmmErrorCode>());
-    const QStringList journal = Journal(mark);
     EXPECT_EQ(journal.filter(u"WRITING_END"_s).size(), 1);
     EXPECT_TRUE(journal.contains(u"WRITE_BLOCK_PAGE 1/%1/%2"_s.arg(WireLoop(journal)).arg(Loop().MAX_DEVICES_NUM())));
 }
