@@ -4,14 +4,12 @@
 // selection change as the arrow key makes it (the handler, the editor host and the repaint),
 // which should stay under 16 ms so that holding the key never lags.
 #include "app/installation_view/installation_progress.h"
-#include "bench/gui_bench_runtime.h"
 #include "app/page_framework/page_host.h"
+#include "bench/gui_bench_runtime.h"
 #include "pages/loop_zone/loop_page/frame_loop_page.h"
 #include "pages/loop_zone/loop_page/loop_devices_model.h"
-#include "panel_model/catalogue/qv_stuff_factory.h"
 #include "panel_model/devices/qv_logic_loop.h"
 #include "panel_model/installation/qv_installation.h"
-#include "panel_model/panel/qv_mcu_firmware.h"
 #include "panel_model/panel/qv_panel.h"
 #include "test_support/app/scripted_dialogs.h"
 #include "test_support/app/scripted_poller.h"
@@ -56,20 +54,7 @@ public:
 struct FullLoop {
     explicit FullLoop(Epanel_Variant variant) : installation(NewInstallation(variant))
     {
-        TQVPanel& panel = Panel();
-        TQVLogicLoop& loop = *panel.GetQvLogicLoop(0);
-        const TVersionNumber& version = panel.GetQVFirmware(EMcuId_Type::mfMAIN_CTRL)->Version();
-        const std::vector<ELoopDevice_Type> models = loop.AvailableDeviceTypes().values();
-        std::size_t model = 0;
-        for (quint16 address = 1; address <= loop.MAX_DEVICES_NUM(); ++address) {
-            for (std::size_t tried = 0; tried < models.size(); ++tried) {
-                auto device = TQVStuffFactory::CreateLoopDevice(QStringLiteral("Device %1").arg(address), &loop, address - 1,
-                                                                address, models[model++ % models.size()], panel.PanelType(),
-                                                                version);
-                if (device && loop.AddDevice(device, 0) != nullptr)
-                    break;
-            }
-        }
+        FillLoop(Panel(), 0, [](quint16) { return quint8{0}; });
     }
     TQVPanel& Panel() const { return *installation->GetPanel(EpanelNet_Type::pntMASTER); }
 

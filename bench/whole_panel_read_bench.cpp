@@ -8,13 +8,12 @@
 // would take on a real line, since the pty carries the bytes at once. The progress bar must
 // repaint at least every 100 ms.
 #include "app/installation_view/installation_progress.h"
-#include "bench/gui_bench_runtime.h"
 #include "app/panel_commands/message_manager_whole_panel_link.h"
 #include "app/panel_commands/whole_panel_run.h"
+#include "bench/gui_bench_runtime.h"
 #include "common/presentation/message_dialog_presenter.h"
 #include "panel_link/message_manager/qv_panel_link_parts.h"
 #include "panel_link/transport/comm_types.h"
-#include "panel_model/catalogue/qv_stuff_factory.h"
 #include "panel_model/communicators/qv733_ip.h"
 #include "panel_model/communicators/qv733_pstn.h"
 #include "panel_model/devices/qv_logic_loop.h"
@@ -22,6 +21,7 @@
 #include "panel_model/panel/qv_panel.h"
 #include "test_support/app/exchange_turns.h"
 #include "test_support/app/sim_panel_fixture.h"
+#include "test_support/panel_model/installation_fixture.h"
 #include "test_support/panel_model/panel_fixture.h"
 
 #include <QApplication>
@@ -56,20 +56,9 @@ public:
 // Every address of every logic loop in use, the loop's models in turn; both communicators on.
 void FillPanel(TQVPanel& panel)
 {
-    const TVersionNumber& version = panel.GetQVFirmware(EMcuId_Type::mfMAIN_CTRL)->Version();
     for (quint8 l = 0; l < panel.LOGICAL_LOOPS_NUM(); ++l) {
-        TQVLogicLoop& loop = *panel.GetQvLogicLoop(l);
-        const std::vector<ELoopDevice_Type> models = loop.AvailableDeviceTypes().values();
-        std::size_t model = 0;
-        for (quint16 address = 1; address <= loop.MAX_DEVICES_NUM(); ++address) {
-            for (std::size_t tried = 0; tried < models.size(); ++tried) {
-                auto device = TQVStuffFactory::CreateLoopDevice(QStringLiteral("Device %1").arg(address), &loop, address - 1,
-                                                                address, models[model++ % models.size()], panel.PanelType(),
-                                                                version);
-                if (device && loop.AddDevice(device, static_cast<quint8>(address % loop.PHISICAL_LOOPS_NUM())) != nullptr)
-                    break;
-            }
-        }
+        const quint8 phisicalLoops = panel.GetQvLogicLoop(l)->PHISICAL_LOOPS_NUM();
+        FillLoop(panel, l, [phisicalLoops](quint16 address) { return static_cast<quint8>(address % phisicalLoops); });
     }
     panel.CommunicatorPSTN()->Presence = Epresence_Type::prtPRESENT_AND_ENABLED;
     panel.CommunicatorIP()->Presence = Epresence_Type::prtPRESENT_AND_ENABLED;

@@ -36,6 +36,23 @@ void AddDevices(TQVPanel& panel, int count, quint8 loopIdx)
     }
 }
 
+void FillLoop(TQVPanel& panel, quint8 loopIdx, const std::function<quint8(quint16 address)>& phisicalLoopOf)
+{
+    TQVLogicLoop& loop = *panel.GetQvLogicLoop(loopIdx);
+    const TVersionNumber& version = panel.GetQVFirmware(EMcuId_Type::mfMAIN_CTRL)->Version();
+    const std::vector<ELoopDevice_Type> models = loop.AvailableDeviceTypes().values();
+    std::size_t model = 0;
+    for (quint16 address = 1; address <= loop.MAX_DEVICES_NUM(); ++address) {
+        for (std::size_t tried = 0; tried < models.size(); ++tried) {
+            auto device = TQVStuffFactory::CreateLoopDevice(QStringLiteral("Device %1").arg(address), &loop, address - 1,
+                                                            address, models[model++ % models.size()], panel.PanelType(),
+                                                            version);
+            if (device && loop.AddDevice(device, phisicalLoopOf(address)) != nullptr)
+                break;
+        }
+    }
+}
+
 namespace {
 void Populate(TQVPanel& panel, int seed)
 {

@@ -6,6 +6,7 @@
 #include "panel_model/installation/qv_installation.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <pugixml.hpp>
 
@@ -22,6 +23,10 @@ std::unique_ptr<TQVInstallation> FullSecondFamilyInstallation();
 // Places devices of the logic loop's first allowed models at addresses 1, 2, ... (up to
 // `count`), spread over its physical loops in turn.
 void AddDevices(TQVPanel& panel, int count, quint8 loopIdx = 0);
+// Places a device at every address of the logic loop, the loop's allowed models in turn (a
+// model the loop refuses at an address gives way to the next), address a on the physical loop
+// phisicalLoopOf(a).
+void FillLoop(TQVPanel& panel, quint8 loopIdx, const std::function<quint8(quint16 address)>& phisicalLoopOf);
 
 // The installation written on an "installation" element, as indented text.
 QString InstallationXml(const TQVInstallation& installation);
