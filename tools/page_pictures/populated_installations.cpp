@@ -20,7 +20,10 @@ constexpr int kNamedZones = 4;
 
 void Populate(TQVPanel& panel)
 {
-    for (quint8 loop = 0; loop < panel.LOGICAL_LOOPS_NUM(); ++loop)
+    // The first loop full, every address in use over its physical loops, as a busy site has it.
+    const quint8 phisicalLoops = panel.GetQvLogicLoop(0)->PHISICAL_LOOPS_NUM();
+    FillLoop(panel, 0, [phisicalLoops](quint16 address) { return static_cast<quint8>((address - 1) % phisicalLoops); });
+    for (quint8 loop = 1; loop < panel.LOGICAL_LOOPS_NUM(); ++loop)
         AddDevices(panel, panel.GetQvLogicLoop(loop)->AvailableDeviceTypes().size(), loop);
     for (quint16 zone = 0; zone < std::min<quint16>(kNamedZones, panel.ZONES_NUM()); ++zone)
         panel.GetQVZone(zone)->SetName(QStringLiteral("Floor %1").arg(zone));

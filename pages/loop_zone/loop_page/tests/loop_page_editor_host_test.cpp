@@ -1,0 +1,104 @@
+// The right panel of the loop page hosts the editor of the selected devices: every selection
+// change stores the shown editor's edits, frees it and shows a new one linked to the newly
+// selected devices in address order; no selection, no editor.
+#include "app/page_framework/frame_selected_object.h"
+#include "common/xml/named.h"
+#include "pages/loop_zone/loop_page/tests/loop_page_fixture.h"
+#include "panel_model/devices/qv_loop_device.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QItemSelectionModel>
+#include <QScrollArea>
+#include <QTableView>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// An editor that notes what the host asks of it.
+class NotingEditor : public TFrameSelectedObject
+{
+public:
+    NotingEditor(QWidget* parent, QStringList& log) : TFrameSelectedObject(parent), log_(log) {}
+    void CaricaLingua() override {}
+    void DataToForm() override { log_ << u"DataToForm "_s + Linked(); }
+    void FormToData() override { log_ << u"FormToData "_s + Linked(); }
+
+private:
+    QString Linked() const
+    {
+        QStringList names;
+        for (const TNamed* object : linkedObjectsList())
+            names << QString::number(static_cast<const TQVLoopDevice*>(object)->addressOnLoop());
+        return names.join(u',');
+    }
+    QStringList& log_;
+};
+
+class LoopPageEditorHost : public LoopPageTest
+{
+protected:
+    LoopPageEditorHost()
+    {
+        for (const int address : {2, 5, 9})
+            Add(address);
+        page->EditorHost().SetEditorMaker([this](QWidget* parent) {
+            auto* editor = new NotingEditor(parent, log);
+            editors << editor;
+            return editor;
+        });
+        Open();
+    }
+    void SelectOnly(const QList<int>& addresses)
+    {
+        page->ClearSelection();
+        Select(addresses);
+    }
+
+    QStringList log;
+    QList<QPointer<NotingEditor>> editors;
+};
+} // namespace
+
+TEST_F(LoopPageEditorHost, TheEditorIsLinkedToTheSelectedDevicesInAddressOrder)
+{
+    Select({9, 2});
+    ASSERT_NE(page->EditorHost().Editor(), nullptr);
+    EXPECT_TRUE(page->sbRightScrollArea->widget()->isAncestorOf(page->EditorHost().Editor()));
+    EXPECT_EQ(log.last(), u"DataToForm 2,9"_s);
+    EXPECT_FALSE(host.busy);
+}
+
+TEST_F(LoopPageEditorHost, ASelectionChangeStoresTheEditsThenFreesTheEditor)
+{
+    Select({5});
+    log.clear();
+    SelectOnly({9});
+    EXPECT_EQ(log, (QStringList{u"FormToData 5"_s, u"DataToForm 9"_s}));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(editors.first().isNull());
+    // The user unselects every row.
+    page->lvDevices->selectionModel()->clearSelection();
+    EXPECT_EQ(page->EditorHost().Editor(), nullptr);
+    EXPECT_EQ(log.last(), u"FormToData 9"_s);
+}
+
+TEST_F(LoopPageEditorHost, WhileAnotherCommandRunsASelectionChangeLeavesTheEditor)
+{
+    Select({5});
+    log.clear();
+    host.busy = true;
+    Select({9});
+    EXPECT_EQ(log, QStringList());
+    host.busy = false;
+}
+
+TEST_F(LoopPageEditorHost, ClosingThePageStoresTheEditsAndUnlinksTheEditor)
+{
+    Select({2, 5});
+    NotingEditor* editor = editors.last();
+    log.clear();
+    page->FormToData();
+    EXPECT_EQ(log, QStringList{u"FormToData 2,5"_s});
+    EXPECT_TRUE(editor->linkedObjectsList().isEmpty());
+}
