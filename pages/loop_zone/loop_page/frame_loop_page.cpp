@@ -228,8 +228,14 @@ void TFrameLoopPage::FormToData()
 void TFrameLoopPage::CaricaLista()
 {
     editorHost_.Free();
-    model_.CaricaLista();
+    model_.LinkPhisicalLoop(PhisicalLoop(), linkedPanel);
     ClearSelection();
+}
+
+void TFrameLoopPage::DetachList()
+{
+    editorHost_.Free();
+    model_.LinkPhisicalLoop(nullptr, nullptr);
 }
 
 void TFrameLoopPage::AggiornaLista()

@@ -43,6 +43,9 @@ public:
     // device settings (texts rewritten).
     void CaricaLista();
     void AggiornaLista();
+    // Empties the list while the loop's devices are replaced under it (a read lets the window
+    // repaint between its requests); CaricaLista shows them again.
+    void DetachList();
     void ClearSelection();
     void UpdateToolbar();
     // Stores the editor's edits and frees it.

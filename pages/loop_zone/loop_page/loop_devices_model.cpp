@@ -104,12 +104,6 @@ void TLoopDevicesModel::LinkPhisicalLoop(const TPhisicalLoop* loop, const TTavri
     endResetModel();
 }
 
-void TLoopDevicesModel::CaricaLista()
-{
-    beginResetModel();
-    endResetModel();
-}
-
 void TLoopDevicesModel::AggiornaLista()
 {
     if (rowCount() > 0)

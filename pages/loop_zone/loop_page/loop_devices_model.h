@@ -1,7 +1,7 @@
 #pragma once
 // The loop page's list: one row per device of a physical loop, in the order of its device
-// list. The model reads the loop live and owns nothing; CaricaLista follows a change of the
-// device list (add, remove, paste, read), AggiornaLista a change of device settings. The nine
+// list. The model reads the loop live and owns nothing; linking the loop again follows a change
+// of the device list (add, remove, paste, read), AggiornaLista a change of device settings. The nine
 // columns are described once (loop_devices_model.cpp): the view, its sorting and the CSV
 // export all read that table.
 #include <QAbstractTableModel>
@@ -25,9 +25,9 @@ public:
 
     explicit TLoopDevicesModel(QObject* parent = nullptr);
 
+    // Rows rebuilt for the loop's device list (none for no loop).
     void LinkPhisicalLoop(const TPhisicalLoop* loop, const TTavrinPanel* panel);
     void LinkLangMngr(const TlanguageMngr* language) { language_ = language; }
-    void CaricaLista();
     void AggiornaLista();
 
     // The device of a row; nullptr outside the list.

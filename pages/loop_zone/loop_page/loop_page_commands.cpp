@@ -77,6 +77,7 @@ void TLoopPageCommands::tbtn5UploadClick(ELoopReadScope scope)
         return;
     page_.FormToData();
     page_.ClearSelection();
+    page_.DetachList();
     // Runs before the operation ends, on every way out (a failure, a raised exception): the
     // list and the tree show what the read left, then progress and busy go.
     const auto refresh = qScopeGuard([&] {
