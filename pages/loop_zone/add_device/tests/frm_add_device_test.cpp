@@ -129,6 +129,8 @@ TEST_F(AddDeviceDialog, OkGivesTheModelAndConsecutiveFreeAddresses)
     EXPECT_TRUE(dialog.tbtnOk->isEnabled());
     EXPECT_EQ(dialog.cmbDevChoice->currentIndex(), -1) << "the other lists lose their choice";
     EXPECT_TRUE(dialog.Features().contains(u"Smoke Detection"_s));
+    EXPECT_TRUE(dialog.lbllDescription->text().startsWith(u"Smoke and Heat Detector\n\nAn addressable"_s))
+        << dialog.lbllDescription->text().toStdString();
     dialog.cmbAddress->setCurrentText(u"7"_s);
     dialog.seQuantity->setValue(3);
     dialog.tbtnOk->click();
