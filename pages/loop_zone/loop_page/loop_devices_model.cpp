@@ -66,7 +66,7 @@ int BasePicture(const TQVLoopDevice& device)
 struct SLoopColumn {
     const char* caption;     // English; translated when shown
     const char* csvCaption;  // the CSV header's caption; nullptr: not exported
-    int width;               // 0 hidden, -1 fills the rest
+    int width;               // 0 hidden, -1 fills the rest; a picture's column holds 20 px and the cell's margins
     QString (*text)(const SColumnContext&);     // the list's text (and sort text)
     QString (*csvText)(const SColumnContext&);  // the CSV text
     int (*picture)(const TQVLoopDevice&);       // the picture drawn in place of the text, or nullptr
@@ -77,11 +77,11 @@ const SLoopColumn kLoopColumns[] = {
     {"Pic.", nullptr, 0, AddressText, AddressText, nullptr, true, Qt::AlignLeft},
     {"Add.", "Add.", 40, AddressText, AddressText, nullptr, true, Qt::AlignCenter},
     {"Device", "Device", 75, DeviceTypeText, DeviceTypeText, nullptr, false, Qt::AlignLeft},
-    {"T", "Type", 20, CategoryText, CategoryText, CategoryPicture, false, Qt::AlignCenter},
+    {"T", "Type", 26, CategoryText, CategoryText, CategoryPicture, false, Qt::AlignCenter},
     {"Label", "Label", -1, LabelText, LabelText, nullptr, false, Qt::AlignLeft},
     {"Ena.", "Ena.", 60, EnabledColumnText, EnabledColumnText, nullptr, false, Qt::AlignLeft},
     {"DL", "DL", 40, DirtyLevelColumnText, DirtyLevelColumnText, nullptr, false, Qt::AlignLeft},
-    {"B", "Base", 20, BaseCodeText, BaseCsvText, BasePicture, false, Qt::AlignCenter},
+    {"B", "Base", 26, BaseCodeText, BaseCsvText, BasePicture, false, Qt::AlignCenter},
     {"Isol.", "Isol.", 50, IsolatorColumnText, IsolatorColumnText, nullptr, false, Qt::AlignLeft},
 };
 static_assert(std::size(kLoopColumns) == TLoopDevicesModel::colCount);
