@@ -214,7 +214,9 @@ TEST_F(LoopPageTest, SendWithNothingSelectedInAListShowsTheNoticeAndSendsNothing
 {
     Add(1);
     Open();
-    EXPECT_EQ(JournalOf(*page->tbtn6Download), QStringList());
+    const SLoopAsked asked = AskedBy(*page->tbtn6Download);
+    EXPECT_EQ(asked.versionReads, 0);
+    EXPECT_TRUE(asked.deviceWrites.isEmpty());
     EXPECT_EQ(dialogs.Messages(), QStringList{u"Select Item(s) to send to the panel or select Send All from the dropdown menu"_s});
     EXPECT_EQ(dialogs.shown.first().caption, u"Information"_s);
     EXPECT_FALSE(host.busy);

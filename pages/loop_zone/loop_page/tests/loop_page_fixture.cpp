@@ -7,25 +7,24 @@
 #include "test_support/panel_model/installation_fixture.h"
 
 #include <QItemSelectionModel>
-#include <QRegularExpression>
 #include <QTableView>
 #include <stdexcept>
 
 namespace {
-// The frame as the panel took it: the escapes of the serial line undone.
-QByteArray Unstuffed(const QByteArray& frame)
+template <class T>
+QList<T> Since(const QList<T>& after, const QList<T>& before)
 {
-    QByteArray bytes;
-    for (qsizetype i = 0; i < frame.size(); ++i) {
-        const auto byte = static_cast<quint8>(frame[i]);
-        if (byte == 0x7D && i + 1 < frame.size())
-            bytes += static_cast<char>(0x7D + static_cast<quint8>(frame[++i]));
-        else
-            bytes += frame[i];
-    }
-    return bytes;
+    return after.mid(before.size());
 }
 } // namespace
+
+QList<int> Addresses(const QList<SimPageRequest>& requests)
+{
+    QList<int> addresses;
+    for (const SimPageRequest& request : requests)
+        addresses << request.second;
+    return addresses;
+}
 
 LoopPageTest::LoopPageTest()
     : installation(NewInstallation(Epanel_Variant::pvQV736E)),
@@ -99,31 +98,21 @@ QStringList LoopPageTest::ColumnTexts(int column, int role) const
     return texts;
 }
 
-QStringList LoopPageTest::Journal(qsizetype fromLine) const
+SLoopAsked LoopPageTest::Asked() const
 {
-    // "hh:mm:ss.mmm pty RX 7E 00 ...  NAME": the frame's bytes and the command's name.
-    static const QRegularExpression received(QStringLiteral(" RX ((?:[0-9A-F]{2} ?)+)  (\\w+)$"));
-    QStringList journal;
-    const QStringList lines = panels.sim().LogLines();
-    for (qsizetype i = fromLine; i < lines.size(); ++i) {
-        const QRegularExpressionMatch match = received.match(lines[i]);
-        if (!match.hasMatch())
-            continue;
-        const QByteArray frame = Unstuffed(QByteArray::fromHex(match.captured(1).toLatin1()));
-        QString entry = match.captured(2);
-        // Start, length (2), link command (2), application command (2), then the page header.
-        if (entry.contains(QLatin1StringView("PARAMETERS")) || entry.contains(QLatin1StringView("PAGE")))
-            entry += QStringLiteral(" %1/%2/%3").arg(quint8(frame[7])).arg(quint8(frame[8])).arg(quint8(frame[9]));
-        else if (entry == QLatin1StringView("RT_LOOP"))
-            entry += QStringLiteral(" %1/%2").arg(quint8(frame[7])).arg(quint8(frame[8]));
-        journal << entry;
-    }
-    return journal;
+    const PanelSimFixture& sim = panels.sim();
+    return {sim.PageReads(EqvProgrammingPage_Type::ppLOOP_DEVICE), sim.PageReads(EqvProgrammingPage_Type::ppLABELS),
+            sim.PageWrites(EqvProgrammingPage_Type::ppLOOP_DEVICE), sim.PageWrites(EqvProgrammingPage_Type::ppLABELS),
+            sim.WritingEnds(), sim.CountRequests(QStringLiteral("READ_VERSION")), sim.CountRequests(QStringLiteral("RT_LOOP"))};
 }
 
-QStringList LoopPageTest::JournalOf(QAction& action)
+SLoopAsked LoopPageTest::AskedBy(QAction& action)
 {
-    const qsizetype mark = panels.sim().LogLines().size();
+    const SLoopAsked before = Asked();
     action.trigger();
-    return Journal(mark);
+    const SLoopAsked after = Asked();
+    return {Since(after.deviceReads, before.deviceReads), Since(after.labelReads, before.labelReads),
+            Since(after.deviceWrites, before.deviceWrites), Since(after.labelWrites, before.labelWrites),
+            Since(after.writingEnds, before.writingEnds), after.versionReads - before.versionReads,
+            after.loopStatusReads - before.loopStatusReads};
 }

@@ -19,9 +19,20 @@ class TQVInstallation;
 class TQVLogicLoop;
 class TQVLoopDevice;
 
-// One request the simulated panel received: its command name and, for page requests, the
-// page id and its two parameters ("READ_PARAMETERS 1/1/5").
-using JournalEntry = QString;
+// What the simulated panel was asked while one command ran: the reads and writes of the
+// loop-device and label pages (the first parameter the loop as the link numbers it, the second
+// the address), the block pages each writing end closed, and the version and loop-status reads.
+struct SLoopAsked {
+    QList<SimPageRequest> deviceReads;
+    QList<SimPageRequest> labelReads;
+    QList<SimPageRequest> deviceWrites;
+    QList<SimPageRequest> labelWrites;
+    QList<int> writingEnds;
+    int versionReads = 0;
+    int loopStatusReads = 0;
+};
+// The addresses of page requests, in order.
+QList<int> Addresses(const QList<SimPageRequest>& requests);
 
 class LoopPageTest : public ::testing::Test
 {
@@ -39,12 +50,12 @@ protected:
     // The listed addresses in the list's order, and the texts of a column.
     QList<int> ListedAddresses() const;
     QStringList ColumnTexts(int column, int role = Qt::DisplayRole) const;
-    // The requests the simulated panel received after the given number of its log lines.
-    QStringList Journal(qsizetype fromLine = 0) const;
+    // Everything the simulated panel was asked so far.
+    SLoopAsked Asked() const;
     // The error boxes of failed panel operations the page asked for.
     std::vector<EmmErrorCode> Errors() const { return {host.errors.begin(), host.errors.end()}; }
-    // Triggers the action and gives the requests it made.
-    QStringList JournalOf(QAction& action);
+    // Triggers the action and gives what the panel was asked meanwhile.
+    SLoopAsked AskedBy(QAction& action);
 
     PanelTestServices services;
     SimPanels panels;

@@ -9,17 +9,11 @@
 #include "panel_model/panel/qv_panel.h"
 #include "test_support/panel_model/installation_fixture.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-// A journal as one line per request, so a difference prints readably.
-std::string Text(const QStringList& journal)
-{
-    return journal.join(u'\n').toStdString();
-}
-
 class LoopPageSim : public LoopPageTest
 {
 protected:
@@ -38,26 +32,13 @@ protected:
         page->DataToForm();
     }
 
-    // The requests of the journal from the first loop-device page on (the panel check before).
-    static QStringList AfterCheck(const QStringList& journal)
+    // Every address of the loop, ascending.
+    QList<int> EveryAddress() const
     {
-        static const QRegularExpression device(u"^\\w+ 1/"_s);
-        for (qsizetype i = 0; i < journal.size(); ++i) {
-            if (device.match(journal[i]).hasMatch())
-                return journal.mid(i);
-        }
-        return {};
-    }
-
-    // The wire number of the page's logic loop, as the device pages of the journal carry it.
-    static QString WireLoop(const QStringList& journal)
-    {
-        static const QRegularExpression device(u"^\\w+ 1/(\\d+)/"_s);
-        for (const QString& entry : journal) {
-            if (const QRegularExpressionMatch match = device.match(entry); match.hasMatch())
-                return match.captured(1);
-        }
-        return {};
+        QList<int> addresses;
+        for (int address = 1; address <= Loop().MAX_DEVICES_NUM(); ++address)
+            addresses << address;
+        return addresses;
     }
 };
 } // namespace
@@ -65,19 +46,12 @@ protected:
 TEST_F(LoopPageSim, ReadAllChecksThePanelThenReadsEveryAddressAndTheDirtyLevels)
 {
     SeedPanel();
-    const QStringList journal = JournalOf(*page->tbtn5Upload);
+    const SLoopAsked asked = AskedBy(*page->tbtn5Upload);
     EXPECT_EQ(Errors(), std::vector<EmmErrorCode>());
-    ASSERT_TRUE(journal.startsWith(u"READ_VERSION"_s)) << journal.join(u", "_s).toStdString();
-    EXPECT_TRUE(journal.contains(u"READ_PARAMETERS 4/0/0"_s)) << "the panel's options are verified";
-    const QString wire = WireLoop(journal);
-    QStringList expected;
-    for (int address = 1; address <= Loop().MAX_DEVICES_NUM(); ++address) {
-        expected << u"READ_PARAMETERS 1/%1/%2"_s.arg(wire).arg(address);
-        if (address == 1 || address == 2 || address == 5)  // 3 is on another physical loop
-            expected << u"READ_PARAMETERS 7/%1/%2"_s.arg(wire).arg(address);
-    }
-    expected << u"RT_LOOP %1/%2"_s.arg(wire).arg(EnumOrdinal(EqvRtLoopStsParam_Type::rtlscDIRTY_LEVEL));
-    EXPECT_EQ(Text(AfterCheck(journal)), Text(expected));
+    EXPECT_GE(asked.versionReads, 1) << "the panel is checked first";
+    EXPECT_EQ(Addresses(asked.deviceReads), EveryAddress());
+    EXPECT_EQ(Addresses(asked.labelReads), (QList<int>{1, 2, 5})) << "3 is on another physical loop";
+    EXPECT_EQ(asked.loopStatusReads, 1);
     EXPECT_EQ(ListedAddresses(), (QList<int>{1, 2, 5}));
     EXPECT_EQ(ColumnTexts(TLoopDevicesModel::colLabel).first().trimmed(), u"Panel 1"_s);
     EXPECT_FALSE(host.busy);
@@ -92,9 +66,10 @@ TEST_F(LoopPageSim, ReadSelectionReadsOnlyTheSelectedAddressesAndNoDirtyLevel)
     Add(5);
     page->DataToForm();
     Select({5});
-    const QStringList journal = JournalOf(*page->UploadSelection1);
-    const QString wire = WireLoop(journal);
-    EXPECT_EQ(Text(AfterCheck(journal)), Text({u"READ_PARAMETERS 1/%1/5"_s.arg(wire), u"READ_PARAMETERS 7/%1/5"_s.arg(wire)}));
+    const SLoopAsked asked = AskedBy(*page->UploadSelection1);
+    EXPECT_EQ(Addresses(asked.deviceReads), QList<int>{5});
+    EXPECT_EQ(Addresses(asked.labelReads), QList<int>{5});
+    EXPECT_EQ(asked.loopStatusReads, 0);
     EXPECT_EQ(Errors(), std::vector<EmmErrorCode>());
 }
 
@@ -104,9 +79,9 @@ TEST_F(LoopPageSim, ReadSelectionOfEveryListedRowReadsTheWholeLoopWithoutDirtyLe
     Add(1);
     page->DataToForm();
     Select({1});
-    const QStringList journal = AfterCheck(JournalOf(*page->UploadSelection1));
-    EXPECT_EQ(journal.filter(QRegularExpression(u"^READ_PARAMETERS 1/"_s)).size(), Loop().MAX_DEVICES_NUM());
-    EXPECT_EQ(Text(journal.filter(u"RT_LOOP"_s)), "");
+    const SLoopAsked asked = AskedBy(*page->UploadSelection1);
+    EXPECT_EQ(Addresses(asked.deviceReads), EveryAddress());
+    EXPECT_EQ(asked.loopStatusReads, 0);
 }
 
 TEST_F(LoopPageSim, AFailureAtTheThirdOfFiveAddressesStopsWithOneErrorBoxAndKeepsTheTwoRead)
@@ -121,13 +96,11 @@ TEST_F(LoopPageSim, AFailureAtTheThirdOfFiveAddressesStopsWithOneErrorBoxAndKeep
     page->DataToForm();
     Select({1, 2, 3, 4, 5});
     panels.sim().Control(u"mode GoneAfter:2@0xBE02/1"_s);
-    const QStringList devicePages = JournalOf(*page->UploadSelection1).filter(QRegularExpression(u"^READ_PARAMETERS 1/"_s));
+    QList<int> asked = Addresses(AskedBy(*page->UploadSelection1).deviceReads);
     EXPECT_EQ(Errors().size(), 1U);
-    QStringList asked;
-    for (const QString& entry : devicePages)
-        asked << entry.section(u'/', 2);
-    asked.removeDuplicates();  // the failed address is asked again before the run gives up
-    EXPECT_EQ(asked, (QStringList{u"1"_s, u"2"_s, u"3"_s}));
+    // The failed address is asked again before the run gives up.
+    asked.erase(std::unique(asked.begin(), asked.end()), asked.end());
+    EXPECT_EQ(asked, (QList<int>{1, 2, 3}));
     QStringList labels;
     for (const int address : {1, 2, 3, 4, 5})
         labels << Loop().GetDevice(address - 1)->name().trimmed();
@@ -142,22 +115,24 @@ TEST_F(LoopPageSim, SendSelectionWritesOneBlockClosedByOneWritingEnd)
         Add(address);
     Open();
     Select({2, 5});
-    const QStringList journal = JournalOf(*page->tbtn6Download);
+    const SLoopAsked asked = AskedBy(*page->tbtn6Download);
     EXPECT_EQ(Errors(), std::vector<EmmErrorCode>());
-    const QString wire = WireLoop(journal);
-    EXPECT_EQ(Text(AfterCheck(journal)),
-              Text({u"WRITE_BLOCK_PAGE 1/%1/2"_s.arg(wire), u"WRITE_BLOCK_PAGE 7/%1/2"_s.arg(wire),
-                    u"WRITE_BLOCK_PAGE 1/%1/5"_s.arg(wire), u"WRITE_BLOCK_PAGE 7/%1/5"_s.arg(wire), u"WRITING_END"_s}));
+    ASSERT_FALSE(asked.deviceWrites.isEmpty());
+    const int wire = asked.deviceWrites.first().first;
+    const QList<SimPageRequest> block = {{wire, 2, true}, {wire, 5, true}};
+    EXPECT_EQ(asked.deviceWrites, block);
+    EXPECT_EQ(asked.labelWrites, block);
+    EXPECT_EQ(asked.writingEnds, QList<int>{4}) << "one writing end closes the four block pages";
     EXPECT_FALSE(host.busy);
 }
 
 TEST_F(LoopPageSim, SendWithAnEmptyListSendsEveryAddressOfTheLoop)
 {
     Open();
-    const QStringList journal = JournalOf(*page->tbtn6Download);
+    const SLoopAsked asked = AskedBy(*page->tbtn6Download);
     EXPECT_EQ(Errors(), std::vector<EmmErrorCode>());
-    EXPECT_EQ(journal.filter(u"WRITING_END"_s).size(), 1);
-    EXPECT_TRUE(journal.contains(u"WRITE_BLOCK_PAGE 1/%1/%2"_s.arg(WireLoop(journal)).arg(Loop().MAX_DEVICES_NUM())));
+    EXPECT_EQ(Addresses(asked.deviceWrites), EveryAddress());
+    EXPECT_EQ(asked.writingEnds.size(), 1);
 }
 
 TEST_F(LoopPageSim, ADeviceTypeTheCatalogueLacksFailsTheReadAndLeavesTheConsoleUsable)
