@@ -16,26 +16,23 @@ using namespace Qt::StringLiterals;
 
 TEST(LoopDeviceTexts, CategoriesFollowTheTypeTable)
 {
-    const struct {
-        int firstType;
-        int lastType;
-        ELoopDeviceCategory category;
-    } cases[] = {
-        {0, 0, ELoopDeviceCategory::None},          {1, 5, ELoopDeviceCategory::Detector},
-        {31, 34, ELoopDeviceCategory::Detector},    {44, 47, ELoopDeviceCategory::Detector},
-        {10, 11, ELoopDeviceCategory::CallPoint},   {35, 35, ELoopDeviceCategory::CallPoint},
-        {9, 9, ELoopDeviceCategory::InputModule},   {12, 13, ELoopDeviceCategory::InputModule},
-        {15, 15, ELoopDeviceCategory::InputModule}, {21, 21, ELoopDeviceCategory::InputModule},
-        {6, 8, ELoopDeviceCategory::OutputModule},  {16, 16, ELoopDeviceCategory::OutputModule},
-        {18, 20, ELoopDeviceCategory::OutputModule}, {22, 25, ELoopDeviceCategory::OutputModule},
-        {28, 30, ELoopDeviceCategory::OutputModule}, {36, 43, ELoopDeviceCategory::OutputModule},
-        {14, 14, ELoopDeviceCategory::IoModule},    {17, 17, ELoopDeviceCategory::IoModule},
-        {26, 27, ELoopDeviceCategory::IoModule},    {48, 48, ELoopDeviceCategory::Unknown},
-        {49, 255, ELoopDeviceCategory::NotManaged},
+    // The design's table, one row per category with its device types.
+    const std::pair<ELoopDeviceCategory, QList<int>> rows[] = {
+        {ELoopDeviceCategory::None, {0}},
+        {ELoopDeviceCategory::Detector, {1, 2, 3, 4, 5, 31, 32, 33, 34, 44, 45, 46, 47}},
+        {ELoopDeviceCategory::CallPoint, {10, 11, 35}},
+        {ELoopDeviceCategory::InputModule, {9, 12, 13, 15, 21}},
+        {ELoopDeviceCategory::OutputModule, {6, 7, 8, 16, 18, 19, 20, 22, 23, 24, 25, 28, 29, 30, 36, 37, 38, 39, 40, 41, 42, 43}},
+        {ELoopDeviceCategory::IoModule, {14, 17, 26, 27}},
+        {ELoopDeviceCategory::Unknown, {48}},
     };
-    for (const auto& c : cases) {
-        for (int type = c.firstType; type <= c.lastType; ++type)
-            EXPECT_EQ(CategoryOf(static_cast<ELoopDevice_Type>(type)), c.category) << type;
+    for (int type = 0; type <= 255; ++type) {
+        ELoopDeviceCategory expected = ELoopDeviceCategory::NotManaged;
+        for (const auto& [category, types] : rows) {
+            if (types.contains(type))
+                expected = category;
+        }
+        EXPECT_EQ(CategoryOf(static_cast<ELoopDevice_Type>(type)), expected) << type;
     }
     const std::pair<ELoopDeviceCategory, int> pictures[] = {
         {ELoopDeviceCategory::Detector, 60},    {ELoopDeviceCategory::CallPoint, 61}, {ELoopDeviceCategory::InputModule, 20},
