@@ -3,10 +3,12 @@
 // console calls this once at start-up, and the page-picture command calls it too, so a page
 // registered by its group appears in both.
 #include "pages/maintenance/maintenance_pages.h"
+#include "pages/options_comm_log/options_comm_log_pages.h"
 #include "pages/tools/tools_pages.h"
 
 inline void InstallConsolePages()
 {
     InstallMaintenancePages();
+    InstallOptionsCommLogPages();
     InstallToolPages();
 }
