@@ -1,0 +1,47 @@
+#pragma once
+// The pages of this layer as the installation view opens them (host, panel, visibility,
+// captions, form), on panels whose link-layer parts are the link layer's own, hosted by the test
+// page host, with the scripted dialog service. Panels for tests without a simulated panel come
+// from OfflinePanels; those on the simulated panel from SimPanels (test_support/app).
+#include "app/page_framework/frame_page_simple.h"
+#include "panel_link/transport/port_list_service.h"
+#include "panel_model/enumerations/panel_types.h"
+#include "panel_model/panel/panel_services.h"
+#include "test_support/app/scripted_dialogs.h"
+#include "test_support/app/test_page_host.h"
+#include "test_support/panel_model/panel_fixture.h"
+
+#include <QStringList>
+#include <memory>
+
+class PanelSimFixture;
+
+// Link-layer parts without ports for every panel made while this lives.
+class OfflinePanels : public IPanelServices
+{
+public:
+    OfflinePanels();
+    ~OfflinePanels() override;
+
+    QDateTime Now() const override;
+    std::unique_ptr<IPanelLinkParts> CreateLinkParts(TQVPanel& panel) const override;
+
+    PanelTestServices services;
+
+private:
+    class NoPorts : public IPortListService
+    {
+    public:
+        QList<int> FindSerialPorts(bool) const override { return {}; }
+        QList<int> FindUsbPorts(const QString&) const override { return {}; }
+    };
+    NoPorts ports_;
+    ScopedPanelServices installed_;
+};
+
+// Links the page to the host and the panel and fills it, in the installation view's order.
+void OpenPage(TFramePageSimple& page, TestPageHost& host, TQVPanel& panel);
+
+// The programming-page requests the simulated panel received from log line `from` on, one entry
+// per request: "READ <page>", "SINGLE <page>", "BLOCK <page>" (page ids in decimal) or "END".
+QStringList PageJournal(const PanelSimFixture& sim, qsizetype from = 0);
