@@ -1,15 +1,10 @@
 #include "pages/options_comm_log/general_options/frame_opzioni_generali_page.h"
 
 #include "app/dialogs/slot_guard.h"
-#include "app/page_framework/multi_object_controls.h"
 #include "app/page_framework/page_host.h"
 #include "app/pictures/gui_shared.h"
 #include "app/real_time/real_time_poller.h"
-#include "app/widgets/combo_box_helpers.h"
 #include "app/widgets/tspin_edit.h"
-#include "common/presentation/translated_message_dlg.h"
-#include "common/settings/application_configuration.h"
-#include "common/settings/core_services.h"
 #include "common/text/translated.h"
 #include "pages/options_comm_log/display_text_field.h"
 #include "pages/options_comm_log/general_options/day_night_pictures.h"
@@ -17,12 +12,8 @@
 #include "pages/options_comm_log/general_options/frame_threshold_sets.h"
 #include "pages/options_comm_log/general_options/general_options_commands.h"
 #include "pages/options_comm_log/general_options/general_options_rules.h"
-#include "panel_model/communicators/qv733_ip.h"
-#include "panel_model/communicators/qv733_pstn.h"
 #include "panel_model/panel/qv_panel.h"
-#include "panel_model/panel/qv_panel_defaults.h"
 #include "panel_model/panel/qv_panel_out.h"
-#include "panel_model/panel/qv_psu.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -43,8 +34,6 @@
 #include <QTimeEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <cmath>
 
 namespace {
 constexpr int kMinutesPerDay = 1440;
@@ -447,11 +436,6 @@ QWidget* TFrameOpzioniGeneraliPage::BuildGeneralOutputsTab()
     return tab;
 }
 
-void TFrameOpzioniGeneraliPage::LinkHost(IPageHost* host)
-{
-    TFramePageSimple::LinkHost(host);
-}
-
 void TFrameOpzioniGeneraliPage::LinkPanel(TQVPanel* PnlTolink, TQVInstallation* owner)
 {
     TFramePageSimple::LinkPanel(PnlTolink, owner);
@@ -526,6 +510,9 @@ void TFrameOpzioniGeneraliPage::ComputeVisibility()
         for (QWidget* widget : element.value())
             widget->setVisible(shown);
     }
+    // A panel without one of the communicators shows no box for it.
+    chkPSTNEnable->parentWidget()->setVisible(linkedPanel->CommunicatorPSTN() != nullptr);
+    chkIPEnable->parentWidget()->setVisible(linkedPanel->CommunicatorIP() != nullptr);
     FillNetworkList(clbRepeaters, linkedPanel->Num_Repeaters(), "Repeater");
     FillNetworkList(clbMfis, linkedPanel->Num_Mfis(), "MFI");
     FillNetworkList(clbSlaves, linkedPanel->Num_Slaves(), "Slave");

@@ -49,7 +49,6 @@ public:
     explicit TFrameOpzioniGeneraliPage(QWidget* parent = nullptr);
     ~TFrameOpzioniGeneraliPage() override;
 
-    void LinkHost(IPageHost* host) override;
     void LinkPanel(TQVPanel* PnlTolink, TQVInstallation* owner) override;
     void CaricaLingua() override;
     void ComputeVisibility() override;

@@ -143,15 +143,14 @@ void TFrameOpzioniGeneraliPage::DataToForm()
     Users->FillUsersList();
     Users->chkLockInstallerPassword->setChecked(options.LockInstallerPwd);
 
-    const QCheckBox* enables[] = {chkPSTNEnable, chkIPEnable};
+    QCheckBox* enables[] = {chkPSTNEnable, chkIPEnable};
     QCheckBox* alarms[] = {chkPSTNAlarms, chkIPAlarms};
     QCheckBox* faults[] = {chkPSTNFaults, chkIPFaults};
     for (int tag = 0; tag < 2; ++tag) {
         const TPanelCommunicator* communicator = CommunicatorOf(panel, tag);
-        const_cast<QCheckBox*>(enables[tag])->setVisible(communicator != nullptr);
-        if (communicator == nullptr)
+        if (communicator == nullptr || !IsShownOnForm(enables[tag]))
             continue;
-        SetState(const_cast<QCheckBox*>(enables[tag]), PresenceState(communicator->Presence));
+        SetState(enables[tag], PresenceState(communicator->Presence));
         alarms[tag]->setChecked(communicator->AlarmEventsEnabled);
         faults[tag]->setChecked(communicator->FaultEventsEnabled);
     }

@@ -1,5 +1,6 @@
 #include "pages/options_comm_log/tests/linked_page_fixture.h"
 
+#include "common/settings/qv_exception.h"
 #include "panel_link/message_manager/qv_panel_link_parts.h"
 #include "test_support/panel_link/panel_sim_fixture.h"
 
@@ -19,7 +20,12 @@ std::unique_ptr<IPanelLinkParts> OfflinePanels::CreateLinkParts(TQVPanel& panel)
     return std::make_unique<TQVPanelLinkParts>(panel, ports_);
 }
 
-void OpenPage(TFramePageSimple& page, TestPageHost& host, TQVPanel& panel)
+TQVMessageManager& RealTimePageHost::Manager()
+{
+    throw QvException(QStringLiteral("no panel operation may run while real time runs"));
+}
+
+void OpenPage(TFramePageSimple& page, IPageHost& host, TQVPanel& panel)
 {
     page.LinkHost(&host);
     page.LinkPanel(&panel, nullptr);

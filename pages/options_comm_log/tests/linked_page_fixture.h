@@ -8,6 +8,8 @@
 #include "panel_model/enumerations/panel_types.h"
 #include "panel_model/panel/panel_services.h"
 #include "test_support/app/scripted_dialogs.h"
+#include "test_support/app/scripted_poller.h"
+#include "test_support/app/test_operation_host.h"
 #include "test_support/app/test_page_host.h"
 #include "test_support/panel_model/panel_fixture.h"
 
@@ -39,8 +41,25 @@ private:
     ScopedPanelServices installed_;
 };
 
+// A page host whose polling thread is scripted (real time running or not); the message
+// manager is never reached.
+class RealTimePageHost : public TestOperationHost<IPageHost>
+{
+public:
+    RealTimePageHost() : TestOperationHost<IPageHost>(progress, poller) { poller.status = tsRUNNING; }
+
+    TQVMessageManager& Manager() override;
+    void ShowErrorMessageDialog(EmmErrorCode errorCode) override { errors << errorCode; }
+    void AggiornaTestoLoopSuAlbero() override {}
+    const TlanguageMngr* Language() const override { return nullptr; }
+
+    TInstallationProgress progress;
+    ScriptedPoller poller;
+    QList<EmmErrorCode> errors;
+};
+
 // Links the page to the host and the panel and fills it, in the installation view's order.
-void OpenPage(TFramePageSimple& page, TestPageHost& host, TQVPanel& panel);
+void OpenPage(TFramePageSimple& page, IPageHost& host, TQVPanel& panel);
 
 // The programming-page requests the simulated panel received from log line `from` on, one entry
 // per request: "READ <page>", "SINGLE <page>", "BLOCK <page>" (page ids in decimal) or "END".

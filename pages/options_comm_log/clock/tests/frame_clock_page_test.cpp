@@ -147,3 +147,22 @@ TEST_F(ClockPage, ViewThenSaveIsIdentity)
     }
 }
 }  // namespace
+
+namespace {
+TEST(ClockPageRealTime, EveryControlIsDisabledWithTheRefusalHints)
+{
+    OfflinePanels panels;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TQVPanel> panel = NewSecondFamilyPanel();
+    RealTimePageHost host;
+    TFrameClockPage page;
+    OpenPage(page, host, *panel);
+    for (QGroupBox* group : {page.gbDateTime, page.gbDaylightSaving, page.gbDaylightSavingTable})
+        EXPECT_FALSE(group->isEnabled()) << group->objectName().toStdString();
+    for (QToolButton* button : {page.tbtnUpdateCurrentTime, page.tbtnDownloadCurrentTime, page.tbtnUpdateTimeTable,
+                                page.tbtnDownloadTimetable}) {
+        EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+        EXPECT_EQ(button->statusTip(), u"Operation not possible during Real Time"_s) << button->objectName().toStdString();
+    }
+}
+}  // namespace

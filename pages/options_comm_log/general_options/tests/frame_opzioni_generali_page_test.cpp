@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QToolButton>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -316,5 +317,29 @@ TEST_F(GeneralOptionsPage, ViewThenSaveIsIdentity)
             host.reset();
         }
     }
+}
+}  // namespace
+
+namespace {
+TEST(GeneralOptionsPageRealTime, ShowsTheModelReadOnlyAndStoresNothing)
+{
+    OfflinePanels panels;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TQVPanel> panel = NewSecondFamilyPanel();
+    panel->Options().InvestigationDelay = 77;
+    RealTimePageHost host;
+    TFrameOpzioniGeneraliPage page;
+    OpenPage(page, host, *panel);
+
+    EXPECT_EQ(page.seInvestigationTime->Value(), 77);
+    EXPECT_FALSE(page.gbGeneral->isEnabled());
+    for (int tab = TFrameOpzioniGeneraliPage::tabUsers; tab < static_cast<int>(page.tabs.size()); ++tab)
+        EXPECT_FALSE(page.tabs[tab]->isEnabled()) << tab;
+    EXPECT_FALSE(page.tbtnL1Upload->isEnabled());
+    EXPECT_FALSE(page.tbtnL2Download->isEnabled());
+    EXPECT_EQ(page.tbtnL2Download->statusTip(), u"Operation not possible during Real Time"_s);
+    page.seInvestigationTime->SetValue(10);
+    page.FormToData();
+    EXPECT_EQ(panel->Options().InvestigationDelay, 77);
 }
 }  // namespace
