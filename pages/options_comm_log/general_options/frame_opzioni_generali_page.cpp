@@ -12,6 +12,7 @@
 #include "pages/options_comm_log/general_options/frame_threshold_sets.h"
 #include "pages/options_comm_log/general_options/general_options_commands.h"
 #include "pages/options_comm_log/general_options/general_options_rules.h"
+#include "pages/options_comm_log/general_options/panel_wide_sound_events.h"
 #include "panel_model/panel/qv_panel.h"
 #include "panel_model/panel/qv_panel_out.h"
 
@@ -406,13 +407,16 @@ QWidget* TFrameOpzioniGeneraliPage::BuildGeneralOutputsTab()
 {
     auto* tab = new QWidget;
     auto* layout = new QVBoxLayout(tab);
-    // The three event rows of each group (alarm, pre-alarm, warning) are the sounder-event
-    // editor's; the group holds their column headers until it is there.
+    // The column headers, then one row per event (alarm, pre-alarm, warning); each row is the
+    // event's caption until the sounder-event editor sits there.
     const auto soundGroup = [&](const char* name, const char* title) {
         auto* group = static_cast<QGroupBox*>(Caption(Named(new QGroupBox, name), title));
-        auto* headers = new QHBoxLayout(group);
+        auto* rows = new QVBoxLayout(group);
+        auto* headers = new QHBoxLayout;
+        headers->addSpacing(120);
         for (const char* header : {"Tone", "Volume", "Beacon"})
-            headers->addWidget(Caption(new QLabel, header));
+            headers->addWidget(Caption(new QLabel, header), 1);
+        rows->addLayout(headers);
         layout->addWidget(group);
         return group;
     };
@@ -443,6 +447,16 @@ void TFrameOpzioniGeneraliPage::LinkPanel(TQVPanel* PnlTolink, TQVInstallation* 
     Thresholds->LinkPanel(PnlTolink);
     generalOutputsShown_ = PnlTolink != nullptr && OptionsElementShown(QStringLiteral("tabGeneralOutputs"), *PnlTolink);
     pcTabPages->setTabVisible(tabGeneralOutputs, generalOutputsShown_);
+    // Decided once: a later change of firmware or supply takes effect when the page reopens.
+    if (!generalOutputsShown_ || !soundEvents_.empty())
+        return;
+    soundEvents_ = PanelWideSoundEvents(*PnlTolink);
+    for (const SPanelWideSoundEvent& event : soundEvents_) {
+        auto* row = new QLabel;
+        row->setObjectName(QStringLiteral("lblSoundEvent"));
+        Caption(row, SoundEventCaption(event.eventType));
+        (event.baseSounder ? gbBaseSounders : gbWallSounders)->layout()->addWidget(row);
+    }
 }
 
 bool TFrameOpzioniGeneraliPage::RealTimeRunning() const

@@ -10,6 +10,7 @@
 // page), except the communicator boxes and the users' codes, which write at once. While real
 // time runs the page shows the model read-only and FormToData writes nothing.
 #include "app/page_framework/frame_page_simple.h"
+#include "pages/options_comm_log/general_options/panel_wide_sound_events.h"
 
 #include <QHash>
 #include <array>
@@ -142,6 +143,9 @@ public:
     QCheckBox* chkPulseOnWarning;
     QGroupBox* gbNotes;
 
+    // The six panel-wide sound events when the "General Outputs Settings" tab is shown.
+    const std::vector<SPanelWideSoundEvent>& SoundEvents() const { return soundEvents_; }
+
     void tbtnL1UploadClick();
     void tbtnL2DownloadClick();
     void btnResetDelaysClick(int tag);
@@ -180,5 +184,6 @@ private:
     std::vector<std::pair<QWidget*, const char*>> captions_;
     QWidget* Caption(QWidget* widget, const char* english);
     bool generalOutputsShown_ = false;
+    std::vector<SPanelWideSoundEvent> soundEvents_;
     bool filling_ = false;
 };

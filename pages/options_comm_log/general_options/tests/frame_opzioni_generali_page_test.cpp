@@ -343,3 +343,51 @@ TEST(GeneralOptionsPageRealTime, ShowsTheModelReadOnlyAndStoresNothing)
     EXPECT_EQ(panel->Options().InvestigationDelay, 77);
 }
 }  // namespace
+
+namespace {
+struct SoundEventsCase {
+    const char* name;
+    const char* mainVersion;
+    int beaconLevels;
+};
+
+TEST_F(GeneralOptionsPage, TheSixSoundEventsLieOverTheOptionsSoundRecords)
+{
+    const SoundEventsCase cases[] = {{"main 1.13", "1.13.0", 1}, {"main 1.14", "1.14.0", 2}};
+    for (const SoundEventsCase& c : cases) {
+        SetMainVersion(*panel, c.mainVersion);
+        Open(*panel);
+        const std::vector<SPanelWideSoundEvent>& events = page->SoundEvents();
+        ASSERT_EQ(events.size(), 6u) << c.name;
+        TQVPanelOptions& options = panel->Options();
+        const TSound* records[] = {&options.SonavireSndAlarm, &options.SonavireSndPrealarm, &options.SonavireSndWarning,
+                                   &options.AvBaseSndAlarm,   &options.AvBaseSndPrealarm,   &options.AvBaseSndWarning};
+        const EGeneralEvent_Type kinds[] = {etALARM, etPREALARM, etWARNING};
+        const std::vector<std::uint8_t> wallVolumes = {90, 103};
+        const std::vector<std::uint8_t> baseVolumes = {60, 70, 80, 90};
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            const SPanelWideSoundEvent& event = events[i];
+            EXPECT_EQ(event.sound, records[i]) << c.name << i;
+            EXPECT_EQ(event.eventType, kinds[i % 3]) << c.name << i;
+            EXPECT_EQ(event.beaconLevels, c.beaconLevels) << c.name << i;
+            std::vector<int> tones;
+            for (const ESonavireTone_Type tone : event.availableTones.values())
+                tones.push_back(static_cast<int>(tone));
+            const std::vector<int> wallTones = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+            const std::vector<int> baseTones = {1, 2, 3, 4, 5, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17};
+            EXPECT_EQ(tones, i < 3 ? wallTones : baseTones) << c.name << i;
+            EXPECT_EQ(event.availableVolumes_dB, i < 3 ? wallVolumes : baseVolumes) << c.name << i;
+        }
+        page.reset();
+        host.reset();
+    }
+}
+
+TEST_F(GeneralOptionsPage, NoSoundEventsWithoutTheGeneralOutputsTab)
+{
+    SetMainVersion(*panel, "1.11.0");
+    Open(*panel);
+    EXPECT_TRUE(page->SoundEvents().empty());
+    EXPECT_FALSE(page->pcTabPages->isTabVisible(TFrameOpzioniGeneraliPage::tabGeneralOutputs));
+}
+}  // namespace
