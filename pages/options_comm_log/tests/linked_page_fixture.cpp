@@ -54,3 +54,13 @@ QStringList PageJournal(const PanelSimFixture& sim, qsizetype from)
     }
     return journal;
 }
+
+QStringList JournalWrites(const QStringList& journal)
+{
+    QStringList writes;
+    for (const QString& entry : journal) {
+        if (!entry.startsWith(QStringLiteral("READ")))
+            writes << entry;
+    }
+    return writes;
+}

@@ -9,14 +9,13 @@
 #include "panel_model/panel/panel_services.h"
 #include "test_support/app/scripted_dialogs.h"
 #include "test_support/app/scripted_poller.h"
+#include "test_support/app/sim_panel_fixture.h"
 #include "test_support/app/test_operation_host.h"
 #include "test_support/app/test_page_host.h"
 #include "test_support/panel_model/panel_fixture.h"
 
 #include <QStringList>
 #include <memory>
-
-class PanelSimFixture;
 
 // Link-layer parts without ports for every panel made while this lives.
 class OfflinePanels : public IPanelServices
@@ -64,3 +63,33 @@ void OpenPage(TFramePageSimple& page, IPageHost& host, TQVPanel& panel);
 // The programming-page requests the simulated panel received from log line `from` on, one entry
 // per request: "READ <page>", "SINGLE <page>", "BLOCK <page>" (page ids in decimal) or "END".
 QStringList PageJournal(const PanelSimFixture& sim, qsizetype from = 0);
+// The entries of a journal that write: everything but the reads.
+QStringList JournalWrites(const QStringList& journal);
+
+// The page on a new panel of the simulated panel (on its pty), with a mark in the simulated
+// panel's journal from which the test reads the requests of the command it runs.
+template <class Page>
+struct SimPage {
+    explicit SimPage(const QStringList& simArguments = {}) : panels(simArguments) {}
+    void Open() { OpenPage(page, host, *panel); }
+    void MarkJournal() { from = panels.sim().LogLines().size(); }
+    // Marks the journal, switches the simulated panel's failure mode on (when given) and clicks.
+    template <class Button>
+    void RunCommand(Button* button, const QString& failureMode = {})
+    {
+        if (!failureMode.isEmpty())
+            panels.sim().Control(QStringLiteral("mode ") + failureMode);
+        MarkJournal();
+        button->click();
+    }
+    QStringList JournalFromHere() const { return PageJournal(panels.sim(), from); }
+
+    PanelTestServices services;
+    ScriptedDialogs dialogs;
+    SimPanels panels;
+    std::unique_ptr<TQVPanel> panel = panels.NewPanel();
+    TestPageHost host{*panel};
+    Page page;
+    qsizetype from = 0;
+};
+

@@ -10,7 +10,6 @@
 #include <QDateEdit>
 #include <QTableView>
 #include <QTimeEdit>
-#include <QRegularExpression>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -18,23 +17,14 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-class ClockPageSim : public ::testing::Test
+class ClockPageSim : public ::testing::Test, public SimPage<TFrameClockPage>
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(panels.sim().Started());
-        OpenPage(page, host, *panel);
-        from = panels.sim().LogLines().size();
+        Open();
     }
-
-    PanelTestServices services;
-    ScriptedDialogs dialogs;
-    SimPanels panels;
-    std::unique_ptr<TQVPanel> panel = panels.NewPanel();
-    TestPageHost host{*panel};
-    TFrameClockPage page;
-    qsizetype from = 0;
 };
 
 TEST_F(ClockPageSim, DateAndTimeGoAsOneSinglePageAndComeBack)
@@ -42,9 +32,9 @@ TEST_F(ClockPageSim, DateAndTimeGoAsOneSinglePageAndComeBack)
     const QDateTime sent(QDate(2025, 3, 4), QTime(5, 6, 7), Qt::UTC);
     page.CurrentDate->setDate(sent.date());
     page.currentTime->setTime(sent.time());
-    page.tbtnDownloadCurrentTime->click();
+    RunCommand(page.tbtnDownloadCurrentTime);
     EXPECT_EQ(host.errors, QList<EmmErrorCode>());
-    const QStringList writes = PageJournal(panels.sim(), from).filter(QRegularExpression(u"^(SINGLE|BLOCK|END)"_s));
+    const QStringList writes = JournalWrites(JournalFromHere());
     // A single-page write needs no writing end: the message manager sends none after it, even
     // when asked for one.
     EXPECT_EQ(writes, QStringList{u"SINGLE 5"_s});
@@ -65,9 +55,9 @@ TEST_F(ClockPageSim, TheTableIsSentWithAnOpenHourAndReadBack)
     page.sgrdDaylightSavingTimes->setCurrentIndex(hour);
     emit page.sgrdDaylightSavingTimes->clicked(hour);
     page.cmbTimeEdit->setCurrentIndex(4);  // chosen, the list not yet left
-    page.tbtnDownloadTimetable->click();
+    RunCommand(page.tbtnDownloadTimetable);
     EXPECT_EQ(host.errors, QList<EmmErrorCode>());
-    const QStringList writes = PageJournal(panels.sim(), from).filter(QRegularExpression(u"^(SINGLE|BLOCK|END)"_s));
+    const QStringList writes = JournalWrites(JournalFromHere());
     ASSERT_FALSE(writes.isEmpty());
     EXPECT_EQ(writes.last(), u"END"_s);
     EXPECT_EQ(writes.count(u"END"_s), 1);

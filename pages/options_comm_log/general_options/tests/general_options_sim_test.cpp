@@ -21,9 +21,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-// The page on a new panel of the simulated panel, its delays at the given total.
-struct SimPage {
-    explicit SimPage(const QStringList& simArguments = {}) : panels(simArguments)
+// The general options page on the simulated panel, its delays at 600 s in all.
+struct OptionsSim : SimPage<TFrameOpzioniGeneraliPage> {
+    explicit OptionsSim(const QStringList& simArguments = {}) : SimPage(simArguments)
     {
         TQVPanelOptions& options = panel->Options();
         options.InvestigationDelay = 300;
@@ -31,7 +31,6 @@ struct SimPage {
         for (quint8 i = 0; i < panel->NUM_ALARM_DELAYS(); ++i)
             panel->GetDelay(i)->DelayValue = i == 1 ? 200 : 0;
     }
-    void Open() { OpenPage(page, host, *panel); }
     // The zone programmed in the simulated panel with that pre-alarm time; the installation's
     // zone is left without pre-alarm.
     void ProgramZonePrealarm(qint32 seconds)
@@ -44,42 +43,21 @@ struct SimPage {
         zone.Prealarm = false;
         zone.PrealarmDuration_s = 0;
     }
-    QStringList JournalFromHere() const { return PageJournal(panels.sim(), from); }
-    void MarkJournal() { from = panels.sim().LogLines().size(); }
     bool ChannelOpen() const { return PanelLinkParts(*panel).Channel().isOpen(); }
-
-    PanelTestServices services;
-    ScriptedDialogs dialogs;
-    SimPanels panels;
-    std::unique_ptr<TQVPanel> panel = panels.NewPanel();
-    TestPageHost host{*panel};
-    TFrameOpzioniGeneraliPage page;
-    qsizetype from = 0;
 };
-
-QStringList Writes(const QStringList& journal)
-{
-    QStringList writes;
-    for (const QString& entry : journal) {
-        if (!entry.startsWith(u"READ"_s))
-            writes << entry;
-    }
-    return writes;
-}
 
 TEST(GeneralOptionsSim, SendAtExactly600WritesOptionsThenThresholdSetsAndOneWritingEnd)
 {
-    SimPage sim;
+    OptionsSim sim;
     ASSERT_TRUE(sim.panels.sim().Started());
     sim.ProgramZonePrealarm(100);
     sim.Open();
-    sim.MarkJournal();
-    sim.page.tbtnL2Download->click();
+    sim.RunCommand(sim.page.tbtnL2Download);
 
     EXPECT_EQ(sim.dialogs.Messages(), QStringList());
     EXPECT_EQ(sim.host.errors, QList<EmmErrorCode>());
     const QStringList journal = sim.JournalFromHere();
-    const QStringList writes = Writes(journal);
+    const QStringList writes = JournalWrites(journal);
     ASSERT_GE(writes.size(), 3) << journal.join(u", ").toStdString();
     EXPECT_EQ(writes.first(), u"BLOCK 4"_s);
     EXPECT_EQ(writes.last(), u"END"_s);
@@ -95,12 +73,11 @@ TEST(GeneralOptionsSim, SendAtExactly600WritesOptionsThenThresholdSetsAndOneWrit
 
 TEST(GeneralOptionsSim, SendIsRefusedWhenTheZonesOfThePanelMakeTheTotal650)
 {
-    SimPage sim;
+    OptionsSim sim;
     ASSERT_TRUE(sim.panels.sim().Started());
     sim.ProgramZonePrealarm(150);
     sim.Open();
-    sim.MarkJournal();
-    sim.page.tbtnL2Download->click();
+    sim.RunCommand(sim.page.tbtnL2Download);
 
     ASSERT_EQ(sim.dialogs.shown.size(), 1);
     EXPECT_EQ(sim.dialogs.shown.first().caption, u"Warning (EN54)"_s);
@@ -108,23 +85,21 @@ TEST(GeneralOptionsSim, SendIsRefusedWhenTheZonesOfThePanelMakeTheTotal650)
               u"Zones Delays to Alarm are not aligned with the connected panel.\nImpossible to perform the requested "
               u"operation.\n\nTo solve the problem do one of the following:\n1. Send all zones to connected panel\n2. Reduce "
               u"panels delays in order to have a maximum total delay (investigation + max.delay to alarm + max.alarm) of 600s"_s);
-    EXPECT_EQ(Writes(sim.JournalFromHere()), QStringList());
+    EXPECT_EQ(JournalWrites(sim.JournalFromHere()), QStringList());
     EXPECT_FALSE(sim.host.busy);
 }
 
 TEST(GeneralOptionsSim, AFailedWriteIsShownAndStillClosedByTheWritingEnd)
 {
-    SimPage sim;
+    OptionsSim sim;
     ASSERT_TRUE(sim.panels.sim().Started());
     sim.Open();
-    sim.panels.sim().Control(u"mode ErrorReply@0xBE04/4"_s);
-    sim.MarkJournal();
-    sim.page.tbtnL2Download->click();
+    sim.RunCommand(sim.page.tbtnL2Download, u"ErrorReply@0xBE04/4"_s);
 
     EXPECT_EQ(sim.host.errors.size(), 1);
     // The message manager ends the block run at the failed page; the page's own writing end
     // follows, as after every write step.
-    const QStringList writes = Writes(sim.JournalFromHere());
+    const QStringList writes = JournalWrites(sim.JournalFromHere());
     ASSERT_FALSE(writes.isEmpty());
     EXPECT_EQ(writes.last(), u"END"_s);
     EXPECT_FALSE(writes.contains(u"BLOCK 20"_s));
@@ -133,7 +108,7 @@ TEST(GeneralOptionsSim, AFailedWriteIsShownAndStillClosedByTheWritingEnd)
 
 TEST(GeneralOptionsSim, SendAdoptsThePanelsActiveLanguage)
 {
-    SimPage sim({u"--active-language"_s, u"1"_s});
+    OptionsSim sim({u"--active-language"_s, u"1"_s});
     ASSERT_TRUE(sim.panels.sim().Started());
     sim.panel->SetActiveLanguage(0);
     sim.Open();
@@ -144,7 +119,7 @@ TEST(GeneralOptionsSim, SendAdoptsThePanelsActiveLanguage)
 
 TEST(GeneralOptionsSim, ReadBringsBackWhatWasSent)
 {
-    SimPage sim;
+    OptionsSim sim;
     ASSERT_TRUE(sim.panels.sim().Started());
     sim.Open();
     sim.page.seInvestigationTime->SetValue(123);
@@ -153,8 +128,7 @@ TEST(GeneralOptionsSim, ReadBringsBackWhatWasSent)
 
     sim.panel->Options().InvestigationDelay = 5;
     sim.page.DataToForm();
-    sim.MarkJournal();
-    sim.page.tbtnL1Upload->click();
+    sim.RunCommand(sim.page.tbtnL1Upload);
 
     EXPECT_EQ(sim.host.errors, QList<EmmErrorCode>());
     EXPECT_EQ(sim.panel->Options().InvestigationDelay, 123);
@@ -162,18 +136,16 @@ TEST(GeneralOptionsSim, ReadBringsBackWhatWasSent)
     const QStringList journal = sim.JournalFromHere();
     EXPECT_TRUE(journal.contains(u"READ 4"_s));
     EXPECT_TRUE(journal.contains(u"READ 20"_s));
-    EXPECT_EQ(Writes(journal), QStringList());
+    EXPECT_EQ(JournalWrites(journal), QStringList());
     EXPECT_FALSE(sim.host.busy);
 }
 
 TEST(GeneralOptionsSim, AReadRefusedAtTheThresholdSetsSkipsTheLanguageNames)
 {
-    SimPage sim;
+    OptionsSim sim;
     ASSERT_TRUE(sim.panels.sim().Started());
     sim.Open();
-    sim.panels.sim().Control(u"mode ErrorReply@0xBE02/20"_s);
-    sim.MarkJournal();
-    sim.page.tbtnL1Upload->click();
+    sim.RunCommand(sim.page.tbtnL1Upload, u"ErrorReply@0xBE02/20"_s);
 
     EXPECT_EQ(sim.host.errors.size(), 1);
     const QStringList journal = sim.JournalFromHere();
