@@ -225,7 +225,11 @@ QWidget* TFrameOpzioniGeneraliPage::BuildGeneralTab()
         dtpReminder[i] = new QTimeEdit;
         dtpReminder[i]->setObjectName(QStringLiteral("dtpReminder%1").arg(i + 1));
         dtpReminder[i]->setDisplayFormat(QStringLiteral("HH:mm"));
+        // What shows in place of a switched-off reminder's time.
+        auto* disabled = new QLabel(QStringLiteral("Disabled  "));
+        connect(chkReminder[i], &QCheckBox::toggled, disabled, &QLabel::setHidden);
         reminders->addWidget(chkReminder[i], i, 0);
+        reminders->addWidget(disabled, i, 1);
         reminders->addWidget(dtpReminder[i], i, 1);
         connect(chkReminder[i], &QCheckBox::clicked, this, [this] { UpdateReminderStatus(); });
     }
@@ -352,10 +356,8 @@ QWidget* TFrameOpzioniGeneraliPage::BuildDelaysTab()
         if (spin == seSilenceDuration) {
             chkSilenceDuration = static_cast<QCheckBox*>(Caption(Named(new QCheckBox, "chkSilenceDuration"), "Disabled"));
             panelDelays->addWidget(chkSilenceDuration, line, 3);
-            connect(chkSilenceDuration, &QCheckBox::clicked, this, [this, label, unit](bool disabled) {
-                for (QWidget* part : std::initializer_list<QWidget*>{seSilenceDuration, label, unit})
-                    part->setEnabled(!disabled);
-            });
+            silenceParts_ = {seSilenceDuration, label, unit};
+            connect(chkSilenceDuration, &QCheckBox::clicked, this, [this] { UpdateSilenceEnabling(); });
         }
         ++line;
     }

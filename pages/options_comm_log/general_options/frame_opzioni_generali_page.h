@@ -164,6 +164,7 @@ private:
     void pcTabPagesChange();
     void UpdateDayNight();
     void UpdateReminderStatus();
+    void UpdateSilenceEnabling();
     void chkCommunicatorEnableClick(int tag);
     void UpdateCommunicatorEnablings();
     void UpdateNetworkEnablings();
@@ -185,5 +186,6 @@ private:
     QWidget* Caption(QWidget* widget, const char* english);
     bool generalOutputsShown_ = false;
     std::vector<SPanelWideSoundEvent> soundEvents_;
+    QList<QWidget*> silenceParts_;
     bool filling_ = false;
 };

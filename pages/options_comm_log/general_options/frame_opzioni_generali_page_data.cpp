@@ -189,8 +189,7 @@ void TFrameOpzioniGeneraliPage::DataToForm()
         if (IsShownOnForm(seTimedWarningDuration))
             seTimedWarningDuration->SetValue(options.TimedWarningDuration);
     }
-    const bool silenceOn = !(IsShownOnForm(chkSilenceDuration) && chkSilenceDuration->isChecked());
-    seSilenceDuration->setEnabled(silenceOn);
+    UpdateSilenceEnabling();
     if (IsShownOnForm(gbAlarmDelays)) {
         for (int i = 0; i < kAlarmDelays; ++i) {
             const TAlarmDelay* delay = panel.GetDelay(static_cast<quint8>(i));
@@ -424,6 +423,14 @@ void TFrameOpzioniGeneraliPage::UpdateDayNight()
     pnlHourMarks->setVisible(tracks[0].shown || tracks[1].shown);
 }
 
+// "Disabled" switches the silence duration off, with its caption and unit.
+void TFrameOpzioniGeneraliPage::UpdateSilenceEnabling()
+{
+    const bool on = !(IsShownOnForm(chkSilenceDuration) && chkSilenceDuration->isChecked());
+    for (QWidget* part : silenceParts_)
+        part->setEnabled(on);
+}
+
 void TFrameOpzioniGeneraliPage::UpdateReminderStatus()
 {
     bool anyOn = false;
@@ -512,7 +519,7 @@ void TFrameOpzioniGeneraliPage::btnResetDelaysClick(int tag)
     seSilenceDuration->SetValue(60);
     seResetTime->SetValue(2);
     chkSilenceDuration->setChecked(false);
-    seSilenceDuration->setEnabled(true);
+    UpdateSilenceEnabling();
     seMonostableOutputsTime->SetValue(3);
 }
 
