@@ -504,10 +504,11 @@ void TFrameOpzioniGeneraliPage::CaricaLingua()
     tbtnL2Download->setText(Tr(linkedLang, "Send Page"));
 }
 
+// The page opens on its first tab. The tab control stays shown: the view shows the page
+// after filling it, so a control hidden here would stay hidden.
 void TFrameOpzioniGeneraliPage::FrameShow(TTavrinFrame* Sender)
 {
     TFramePageSimple::FrameShow(Sender);
-    pcTabPages->hide();
     const QSignalBlocker blocker(pcTabPages);
     pcTabPages->setCurrentIndex(tabGeneral);
 }
