@@ -391,3 +391,14 @@ TEST_F(GeneralOptionsPage, NoSoundEventsWithoutTheGeneralOutputsTab)
     EXPECT_FALSE(page->pcTabPages->isTabVisible(TFrameOpzioniGeneraliPage::tabGeneralOutputs));
 }
 }  // namespace
+
+namespace {
+TEST_F(GeneralOptionsPage, ShownAfterFillingItOpensOnTheFirstTabWithItsTabsVisible)
+{
+    Open(*panel);
+    page->pcTabPages->setCurrentIndex(TFrameOpzioniGeneraliPage::tabDelays);
+    page->show();
+    EXPECT_TRUE(page->pcTabPages->isVisible());
+    EXPECT_EQ(page->pcTabPages->currentIndex(), TFrameOpzioniGeneraliPage::tabGeneral);
+}
+}  // namespace
