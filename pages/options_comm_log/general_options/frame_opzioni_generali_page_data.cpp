@@ -64,12 +64,12 @@ int MinutesOf(const QDateTime& time)
     return time.isValid() ? time.time().hour() * 60 + time.time().minute() : 0;
 }
 
-QString BatteryCaption(int ampereHours)
+QString BatteryCaption(int ampereHours, const TlanguageMngr* language)
 {
     switch (ampereHours) {
-    case 0: return QStringLiteral("None");
+    case 0: return Tr(language, "None");
     case 7: case 12: case 17: case 25: case 38: return QString::number(ampereHours) + QStringLiteral(" Ah");
-    default: return QStringLiteral("Unknown");
+    default: return Tr(language, "Unknown");
     }
 }
 
@@ -236,7 +236,8 @@ void TFrameOpzioniGeneraliPage::FillWiring()
 {
     for (int loop = 0; loop < 3; ++loop) {
         QComboBox* combo = cmbWiresLoop[loop];
-        const TPhisicalLoop* phisical = linkedPanel->GetRawAbsolutePhisicalLoop2(static_cast<quint8>(loop));
+        // Physical loops are numbered from 1 across the panel.
+        const TPhisicalLoop* phisical = linkedPanel->GetRawAbsolutePhisicalLoop2(static_cast<quint8>(loop + 1));
         if (phisical == nullptr || (loop > 0 && !IsShownOnForm(combo)))
             continue;
         const QSignalBlocker blocker(combo);
@@ -271,7 +272,7 @@ void TFrameOpzioniGeneraliPage::FillBattery()
     const QSignalBlocker blocker(cmbBatteryType);
     cmbBatteryType->clear();
     for (const quint8 ampereHours : linkedPanel->InstallableBatteries().values())
-        cmbBatteryType->addItem(Tr(linkedLang, BatteryCaption(ampereHours)), static_cast<int>(ampereHours));
+        cmbBatteryType->addItem(BatteryCaption(ampereHours, linkedLang), static_cast<int>(ampereHours));
     cmbBatteryType->setCurrentIndex(ComboIndexOfObject(linkedPanel->InstalledBatteryType(), cmbBatteryType));
 }
 
@@ -295,7 +296,7 @@ void TFrameOpzioniGeneraliPage::FormToData()
     TQVPanel& panel = *linkedPanel;
     TQVPanelOptions& options = panel.Options();
     for (int loop = 0; loop < 3; ++loop) {
-        TPhisicalLoop* phisical = panel.GetRawAbsolutePhisicalLoop2(static_cast<quint8>(loop));
+        TPhisicalLoop* phisical = panel.GetRawAbsolutePhisicalLoop2(static_cast<quint8>(loop + 1));
         if (phisical != nullptr && cmbWiresLoop[loop]->currentIndex() >= 0 && (loop == 0 || IsShownOnForm(cmbWiresLoop[loop])))
             phisical->WiringMode = static_cast<EPhisicalLoopWiringMode_Type>(cmbWiresLoop[loop]->currentData().toInt());
     }

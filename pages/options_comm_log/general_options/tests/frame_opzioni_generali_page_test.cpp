@@ -402,3 +402,25 @@ TEST_F(GeneralOptionsPage, ShownAfterFillingItOpensOnTheFirstTabWithItsTabsVisib
     EXPECT_EQ(page->pcTabPages->currentIndex(), TFrameOpzioniGeneraliPage::tabGeneral);
 }
 }  // namespace
+
+namespace {
+TEST_F(GeneralOptionsPage, EachWiringListShowsAndStoresItsOwnPhysicalLoop)
+{
+    using enum EPhisicalLoopWiringMode_Type;
+    ASSERT_GE(panel->TOTAL_PHISICAL_LOOPS_NUM(), 2);
+    panel->GetRawAbsolutePhisicalLoop2(1)->WiringMode = lwmTWO_WIRES;
+    panel->GetRawAbsolutePhisicalLoop2(2)->WiringMode = lwmFOUR_WIRES;
+    Open(*panel);
+    EXPECT_EQ(page->cmbWiresLoop[0]->currentData().toInt(), static_cast<int>(lwmTWO_WIRES));
+    EXPECT_EQ(page->cmbWiresLoop[1]->currentData().toInt(), static_cast<int>(lwmFOUR_WIRES));
+    page->cmbWiresLoop[1]->setCurrentIndex(page->cmbWiresLoop[1]->findData(static_cast<int>(lwmTWO_WIRES)));
+    page->FormToData();
+    EXPECT_EQ(panel->GetRawAbsolutePhisicalLoop2(1)->WiringMode, lwmTWO_WIRES);
+    EXPECT_EQ(panel->GetRawAbsolutePhisicalLoop2(2)->WiringMode, lwmTWO_WIRES);
+    // A loop that cannot be disabled offers only the two wirings.
+    for (int loop = 0; loop < 2; ++loop) {
+        const bool canBeDisabled = panel->GetRawAbsolutePhisicalLoop2(static_cast<quint8>(loop + 1))->CanBeDisabled;
+        EXPECT_EQ(page->cmbWiresLoop[loop]->count(), canBeDisabled ? 3 : 2) << loop;
+    }
+}
+}  // namespace
