@@ -86,6 +86,7 @@ void TFrameClockPage::BuildDateTimeTab(QWidget* tab)
     currentTime = Named(new QTimeEdit, "currentTime");
     currentTime->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     auto* fields = new QFormLayout(gbDateTime);
+    fields->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     fields->addRow(QStringLiteral("Current Date"), CurrentDate);
     fields->addRow(QStringLiteral("Current Time"), currentTime);
     tbtnUpdateCurrentTime = CommandButton("tbtnUpdateCurrentTime");

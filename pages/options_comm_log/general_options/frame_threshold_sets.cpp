@@ -42,6 +42,7 @@ TFrameThresholdSets::TFrameThresholdSets(QWidget* parent)
     outer->addWidget(seNxbThresholdSetNew, 0, 1);
     outer->addWidget(gbSelectedSet, 1, 0, 1, 3);
     outer->setColumnStretch(2, 1);
+    outer->setRowStretch(2, 1);
 
     auto* grid = new QGridLayout(gbSelectedSet);
     grid->addWidget(lblSetName, 0, 0, 1, 2);
