@@ -66,7 +66,12 @@ TFrameClockPage::TFrameClockPage(QWidget* parent)
     });
     const auto guarded = [this](QToolButton* button, const char* where, void (TClockCommands::*command)()) {
         connect(button, &QToolButton::clicked, this,
-                [this, where, command] { GuardSlot(QLatin1StringView(where), [this, command] { (commands_.get()->*command)(); }); });
+                [this, where, command] {
+                    GuardSlot(QLatin1StringView(where), [this, command] {
+                        if (host_ != nullptr && linkedPanel != nullptr)
+                            (commands_.get()->*command)();
+                    });
+                });
     };
     guarded(tbtnUpdateCurrentTime, "tbtnUpdateCurrentTimeClick", &TClockCommands::ReadDateTime);
     guarded(tbtnDownloadCurrentTime, "tbtnDownloadCurrentTimeClick", &TClockCommands::SendDateTime);

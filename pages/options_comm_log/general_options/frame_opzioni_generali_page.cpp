@@ -461,6 +461,15 @@ void TFrameOpzioniGeneraliPage::LinkPanel(TQVPanel* PnlTolink, TQVInstallation* 
     }
 }
 
+void TFrameOpzioniGeneraliPage::UnlinkModel()
+{
+    TFramePageSimple::UnlinkModel();
+    Users->LinkPanel(nullptr);
+    Users->FillUsersList();
+    Thresholds->LinkPanel(nullptr);
+    soundEvents_.clear();
+}
+
 bool TFrameOpzioniGeneraliPage::RealTimeRunning() const
 {
     return host_ != nullptr && host_->Poller().ThreadStatus() == tsRUNNING;

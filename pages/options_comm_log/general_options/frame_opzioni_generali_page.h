@@ -58,6 +58,8 @@ public:
     void DataToForm() override;
     void FormToData() override;
     void FrameShow(TTavrinFrame* Sender) override;
+    // Also forgets the users, the threshold sets and the sound events, which point into the panel.
+    void UnlinkModel() override;
 
     // Whether the page is read-only because the panel's polling thread runs.
     bool RealTimeRunning() const;

@@ -455,6 +455,8 @@ void TFrameOpzioniGeneraliPage::UpdateCommunicatorEnablings()
 
 void TFrameOpzioniGeneraliPage::chkCommunicatorEnableClick(int tag)
 {
+    if (linkedPanel == nullptr)
+        return;
     QCheckBox* enable = tag == 0 ? chkPSTNEnable : chkIPEnable;
     const bool on = enable->checkState() == Qt::Checked;
     for (QCheckBox* events : tag == 0 ? std::array{chkPSTNAlarms, chkPSTNFaults} : std::array{chkIPAlarms, chkIPFaults})

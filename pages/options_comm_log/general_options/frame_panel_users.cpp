@@ -128,7 +128,7 @@ void TFramePanelUsers::FillUsersList()
 void TFramePanelUsers::lvPanelUsersDblClick(QTreeWidgetItem* item)
 {
     TQVPanelUser* user = UserOf(item);
-    if (user == nullptr)
+    if (user == nullptr || panel_ == nullptr)
         return;
     ChangeUserCode(*user);
     FillUsersList();

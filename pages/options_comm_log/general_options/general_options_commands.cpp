@@ -16,12 +16,14 @@
 
 void TFrameOpzioniGeneraliPage::tbtnL1UploadClick()
 {
-    commands_->Read();
+    if (host_ != nullptr && linkedPanel != nullptr)
+        commands_->Read();
 }
 
 void TFrameOpzioniGeneraliPage::tbtnL2DownloadClick()
 {
-    commands_->Send();
+    if (host_ != nullptr && linkedPanel != nullptr)
+        commands_->Send();
 }
 
 void TGeneralOptionsCommands::Read()

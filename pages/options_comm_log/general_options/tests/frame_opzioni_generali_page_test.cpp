@@ -4,6 +4,7 @@
 #include "app/widgets/tspin_edit.h"
 #include "common/generic_model/alarm_delay.h"
 #include "pages/options_comm_log/general_options/frame_opzioni_generali_page.h"
+#include "pages/options_comm_log/general_options/frame_panel_users.h"
 #include "pages/options_comm_log/general_options/general_options_rules.h"
 #include "pages/options_comm_log/tests/linked_page_fixture.h"
 #include "panel_model/communicators/qv733_ip.h"
@@ -23,6 +24,7 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -422,5 +424,20 @@ TEST_F(GeneralOptionsPage, EachWiringListShowsAndStoresItsOwnPhysicalLoop)
         const bool canBeDisabled = panel->GetRawAbsolutePhisicalLoop2(static_cast<quint8>(loop + 1))->CanBeDisabled;
         EXPECT_EQ(page->cmbWiresLoop[loop]->count(), canBeDisabled ? 3 : 2) << loop;
     }
+}
+}  // namespace
+
+namespace {
+TEST_F(GeneralOptionsPage, AnUnlinkedPageReachesNothingOfThePanel)
+{
+    Open(*panel);
+    page->UnlinkModel();
+    EXPECT_TRUE(page->SoundEvents().empty());
+    EXPECT_EQ(page->Users->lvPanelUsers->topLevelItemCount(), 0);
+    page->tbtnL2Download->click();
+    page->chkPSTNEnable->click();
+    page->FormToData();
+    EXPECT_TRUE(host->busyChanges.isEmpty());
+    EXPECT_TRUE(dialogs.Messages().isEmpty());
 }
 }  // namespace
