@@ -46,17 +46,34 @@ struct OptionsSim : SimPage<TFrameOpzioniGeneraliPage> {
     bool ChannelOpen() const { return PanelLinkParts(*panel).Channel().isOpen(); }
 };
 
-TEST(GeneralOptionsSim, SendAtExactly600WritesOptionsThenThresholdSetsAndOneWritingEnd)
+// The simulated panel started and the page opened on it.
+class GeneralOptionsSim : public ::testing::Test
 {
-    OptionsSim sim;
-    ASSERT_TRUE(sim.panels.sim().Started());
-    sim.ProgramZonePrealarm(100);
-    sim.Open();
-    sim.RunCommand(sim.page.tbtnL2Download);
+protected:
+    void Start(const QStringList& simArguments = {})
+    {
+        sim = std::make_unique<OptionsSim>(simArguments);
+        ASSERT_TRUE(sim->panels.sim().Started());
+    }
+    void StartAndOpen()
+    {
+        Start();
+        sim->Open();
+    }
 
-    EXPECT_EQ(sim.dialogs.Messages(), QStringList());
-    EXPECT_EQ(sim.host.errors, QList<EmmErrorCode>());
-    const QStringList journal = sim.JournalFromHere();
+    std::unique_ptr<OptionsSim> sim;
+};
+
+TEST_F(GeneralOptionsSim, SendAtExactly600WritesOptionsThenThresholdSetsAndOneWritingEnd)
+{
+    Start();
+    sim->ProgramZonePrealarm(100);
+    sim->Open();
+    sim->RunCommand(sim->page.tbtnL2Download);
+
+    EXPECT_EQ(sim->dialogs.Messages(), QStringList());
+    EXPECT_EQ(sim->host.errors, QList<EmmErrorCode>());
+    const QStringList journal = sim->JournalFromHere();
     const QStringList writes = JournalWrites(journal);
     ASSERT_GE(writes.size(), 3) << journal.join(u", ").toStdString();
     EXPECT_EQ(writes.first(), u"BLOCK 4"_s);
@@ -67,90 +84,82 @@ TEST(GeneralOptionsSim, SendAtExactly600WritesOptionsThenThresholdSetsAndOneWrit
     // Every read (the panel check and the zones' pre-alarm times) comes before the first write.
     EXPECT_TRUE(journal.lastIndexOf(QRegularExpression(u"^READ"_s)) < journal.indexOf(u"BLOCK 4"_s));
     EXPECT_TRUE(journal.contains(u"READ 2"_s));
-    EXPECT_FALSE(sim.ChannelOpen());
-    EXPECT_FALSE(sim.host.busy);
+    EXPECT_FALSE(sim->ChannelOpen());
+    EXPECT_FALSE(sim->host.busy);
 }
 
-TEST(GeneralOptionsSim, SendIsRefusedWhenTheZonesOfThePanelMakeTheTotal650)
+TEST_F(GeneralOptionsSim, SendIsRefusedWhenTheZonesOfThePanelMakeTheTotal650)
 {
-    OptionsSim sim;
-    ASSERT_TRUE(sim.panels.sim().Started());
-    sim.ProgramZonePrealarm(150);
-    sim.Open();
-    sim.RunCommand(sim.page.tbtnL2Download);
+    Start();
+    sim->ProgramZonePrealarm(150);
+    sim->Open();
+    sim->RunCommand(sim->page.tbtnL2Download);
 
-    ASSERT_EQ(sim.dialogs.shown.size(), 1);
-    EXPECT_EQ(sim.dialogs.shown.first().caption, u"Warning (EN54)"_s);
-    EXPECT_EQ(sim.dialogs.Messages().first(),
+    ASSERT_EQ(sim->dialogs.shown.size(), 1);
+    EXPECT_EQ(sim->dialogs.shown.first().caption, u"Warning (EN54)"_s);
+    EXPECT_EQ(sim->dialogs.Messages().first(),
               u"Zones Delays to Alarm are not aligned with the connected panel.\nImpossible to perform the requested "
               u"operation.\n\nTo solve the problem do one of the following:\n1. Send all zones to connected panel\n2. Reduce "
               u"panels delays in order to have a maximum total delay (investigation + max.delay to alarm + max.alarm) of 600s"_s);
-    EXPECT_EQ(JournalWrites(sim.JournalFromHere()), QStringList());
-    EXPECT_FALSE(sim.host.busy);
+    EXPECT_EQ(JournalWrites(sim->JournalFromHere()), QStringList());
+    EXPECT_FALSE(sim->host.busy);
 }
 
-TEST(GeneralOptionsSim, AFailedWriteIsShownAndStillClosedByTheWritingEnd)
+TEST_F(GeneralOptionsSim, AFailedWriteIsShownAndStillClosedByTheWritingEnd)
 {
-    OptionsSim sim;
-    ASSERT_TRUE(sim.panels.sim().Started());
-    sim.Open();
-    sim.RunCommand(sim.page.tbtnL2Download, u"ErrorReply@0xBE04/4"_s);
+    StartAndOpen();
+    sim->RunCommand(sim->page.tbtnL2Download, u"ErrorReply@0xBE04/4"_s);
 
-    EXPECT_EQ(sim.host.errors.size(), 1);
+    EXPECT_EQ(sim->host.errors.size(), 1);
     // The message manager ends the block run at the failed page; the page's own writing end
     // follows, as after every write step.
-    const QStringList writes = JournalWrites(sim.JournalFromHere());
+    const QStringList writes = JournalWrites(sim->JournalFromHere());
     ASSERT_FALSE(writes.isEmpty());
     EXPECT_EQ(writes.last(), u"END"_s);
     EXPECT_FALSE(writes.contains(u"BLOCK 20"_s));
-    EXPECT_FALSE(sim.ChannelOpen());
+    EXPECT_FALSE(sim->ChannelOpen());
 }
 
-TEST(GeneralOptionsSim, SendAdoptsThePanelsActiveLanguage)
+TEST_F(GeneralOptionsSim, SendAdoptsThePanelsActiveLanguage)
 {
-    OptionsSim sim({u"--active-language"_s, u"1"_s});
-    ASSERT_TRUE(sim.panels.sim().Started());
-    sim.panel->SetActiveLanguage(0);
-    sim.Open();
-    sim.page.tbtnL2Download->click();
-    EXPECT_EQ(sim.panel->ActiveLanguage(), 1);
-    EXPECT_EQ(sim.host.errors, QList<EmmErrorCode>());
+    Start({u"--active-language"_s, u"1"_s});
+    sim->panel->SetActiveLanguage(0);
+    sim->Open();
+    sim->page.tbtnL2Download->click();
+    EXPECT_EQ(sim->panel->ActiveLanguage(), 1);
+    EXPECT_EQ(sim->host.errors, QList<EmmErrorCode>());
 }
 
-TEST(GeneralOptionsSim, ReadBringsBackWhatWasSent)
+TEST_F(GeneralOptionsSim, ReadBringsBackWhatWasSent)
 {
-    OptionsSim sim;
-    ASSERT_TRUE(sim.panels.sim().Started());
-    sim.Open();
-    sim.page.seInvestigationTime->SetValue(123);
-    sim.page.tbtnL2Download->click();
-    ASSERT_EQ(sim.host.errors, QList<EmmErrorCode>());
+    StartAndOpen();
+    sim->page.seInvestigationTime->SetValue(123);
+    sim->page.tbtnL2Download->click();
+    ASSERT_EQ(sim->host.errors, QList<EmmErrorCode>());
 
-    sim.panel->Options().InvestigationDelay = 5;
-    sim.page.DataToForm();
-    sim.RunCommand(sim.page.tbtnL1Upload);
+    sim->panel->Options().InvestigationDelay = 5;
+    sim->page.DataToForm();
+    sim->RunCommand(sim->page.tbtnL1Upload);
 
-    EXPECT_EQ(sim.host.errors, QList<EmmErrorCode>());
-    EXPECT_EQ(sim.panel->Options().InvestigationDelay, 123);
-    EXPECT_EQ(sim.page.seInvestigationTime->Value(), 123);
-    const QStringList journal = sim.JournalFromHere();
+    EXPECT_EQ(sim->host.errors, QList<EmmErrorCode>());
+    EXPECT_EQ(sim->panel->Options().InvestigationDelay, 123);
+    EXPECT_EQ(sim->page.seInvestigationTime->Value(), 123);
+    const QStringList journal = sim->JournalFromHere();
     EXPECT_TRUE(journal.contains(u"READ 4"_s));
     EXPECT_TRUE(journal.contains(u"READ 20"_s));
     EXPECT_EQ(JournalWrites(journal), QStringList());
-    EXPECT_FALSE(sim.host.busy);
+    EXPECT_FALSE(sim->host.busy);
 }
 
-TEST(GeneralOptionsSim, AReadRefusedAtTheThresholdSetsSkipsTheLanguageNames)
+TEST_F(GeneralOptionsSim, AReadRefusedAtTheThresholdSetsSkipsTheLanguageNames)
 {
-    OptionsSim sim;
-    ASSERT_TRUE(sim.panels.sim().Started());
-    sim.Open();
-    sim.RunCommand(sim.page.tbtnL1Upload, u"ErrorReply@0xBE02/20"_s);
+    StartAndOpen();
+    sim->RunCommand(sim->page.tbtnL1Upload, u"ErrorReply@0xBE02/20"_s);
 
-    EXPECT_EQ(sim.host.errors.size(), 1);
-    const QStringList journal = sim.JournalFromHere();
+    EXPECT_EQ(sim->host.errors.size(), 1);
+    const QStringList journal = sim->JournalFromHere();
     ASSERT_FALSE(journal.isEmpty());
     EXPECT_EQ(journal.last(), u"READ 20"_s);
-    EXPECT_FALSE(sim.host.busy);
+    EXPECT_FALSE(sim->host.busy);
 }
 }  // namespace
