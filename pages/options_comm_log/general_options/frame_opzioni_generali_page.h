@@ -53,8 +53,8 @@ public:
     void LinkPanel(TQVPanel* PnlTolink, TQVInstallation* owner) override;
     void CaricaLingua() override;
     void ComputeVisibility() override;
-    // Raises nothing: an active language out of range is shown as an error and the rest of the
-    // form is still filled.
+    // An active language out of range is shown as an error and the rest of the form is still
+    // filled.
     void DataToForm() override;
     void FormToData() override;
     void FrameShow(TTavrinFrame* Sender) override;
@@ -171,7 +171,8 @@ private:
     void UpdateCommunicatorEnablings();
     void UpdateNetworkEnablings();
     void seDelayTimeChange(TTspinEdit* spin);
-    void FillActiveLanguage();
+    // False for an index that is neither a language of the panel nor "not chosen".
+    bool FillActiveLanguage();
     void FillWiring();
     void FillPowerSupply();
     void FillBattery();

@@ -73,7 +73,7 @@ QString BatteryCaption(int ampereHours, const TlanguageMngr* language)
     }
 }
 
-// The communicator, the enable box and its two event boxes of one tag (0 PSTN, 1 IP).
+// The communicator of a box's tag: 0 PSTN, 1 IP.
 TPanelCommunicator* CommunicatorOf(const TQVPanel& panel, int tag)
 {
     return tag == 0 ? static_cast<TPanelCommunicator*>(panel.CommunicatorPSTN())
@@ -102,12 +102,10 @@ void TFrameOpzioniGeneraliPage::DataToForm()
     TQVPanelOptions& options = panel.Options();
     // An active language out of range is reported and the rest of the form filled anyway, so
     // no control keeps a value of another panel that the next store would write back.
-    try {
-        FillActiveLanguage();
-    } catch (const std::exception& error) {
-        TranslatedMessageDlg(MsgDlgType::Error, Tr(linkedLang, "Error"), QString::fromUtf8(error.what()), {MsgDlgBtn::OK},
-                             MsgDlgBtn::OK, nullptr);
-    }
+    if (!FillActiveLanguage())
+        TranslatedMessageDlg(MsgDlgType::Error, Tr(linkedLang, "Error"),
+                             QStringLiteral("Active Language index is out of range! [%1]").arg(linkedPanel->ActiveLanguage()),
+                             {MsgDlgBtn::OK}, MsgDlgBtn::OK, nullptr);
     FillWiring();
 
     {
@@ -219,17 +217,16 @@ void TFrameOpzioniGeneraliPage::DataToForm()
     ShowToolbarHints();
 }
 
-void TFrameOpzioniGeneraliPage::FillActiveLanguage()
+bool TFrameOpzioniGeneraliPage::FillActiveLanguage()
 {
     const quint8 active = linkedPanel->ActiveLanguage();
     if (active < linkedPanel->Languages().size())
         lblActiveLanguage->setText(linkedPanel->Languages().at(active));
     else if (active == kLanguageNotChosen)
         lblActiveLanguage->setText(QStringLiteral("Not Yet Chosen"));
-    else {
+    else
         lblActiveLanguage->clear();
-        throw std::runtime_error("Active Language index is out of range! [" + std::to_string(active) + "]");
-    }
+    return active < linkedPanel->Languages().size() || active == kLanguageNotChosen;
 }
 
 void TFrameOpzioniGeneraliPage::FillWiring()
