@@ -4,6 +4,7 @@
 #include "panel_link/message_manager/qv_panel_link_parts.h"
 #include "test_support/panel_link/panel_sim_fixture.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 OfflinePanels::OfflinePanels() : installed_(*this) {}
@@ -37,20 +38,19 @@ void OpenPage(TFramePageSimple& page, IPageHost& host, TQVPanel& panel)
 
 QStringList PageJournal(const PanelSimFixture& sim, qsizetype from)
 {
-    static const QRegularExpression request(QStringLiteral(" RX .*?BE 0([2-5])(?: ([0-9A-F]{2}))?.*  ([A-Z_]+)$"));
+    // The simulated panel notes each page request and writing end it took, decoded by its own
+    // page table: "page read: page 2 ZONE parameters 0 13", "writing end: 1 block pages ...".
+    static const QRegularExpression note(QStringLiteral(" page (read|write single|write block): page (\\d+) | panel (writing end)"));
+    static const QHash<QString, QString> kinds{{QStringLiteral("read"), QStringLiteral("READ ")},
+                                               {QStringLiteral("write single"), QStringLiteral("SINGLE ")},
+                                               {QStringLiteral("write block"), QStringLiteral("BLOCK ")}};
     const QStringList lines = sim.LogLines();
     QStringList journal;
     for (qsizetype i = from; i < lines.size(); ++i) {
-        const QRegularExpressionMatch match = request.match(lines[i]);
+        const QRegularExpressionMatch match = note.match(lines[i]);
         if (!match.hasMatch())
             continue;
-        const QString page = QString::number(match.captured(2).toInt(nullptr, 16));
-        switch (match.captured(1).toInt()) {
-        case 2: journal << QStringLiteral("READ ") + page; break;
-        case 3: journal << QStringLiteral("SINGLE ") + page; break;
-        case 4: journal << QStringLiteral("BLOCK ") + page; break;
-        case 5: journal << QStringLiteral("END"); break;
-        }
+        journal << (match.captured(3).isEmpty() ? kinds.value(match.captured(1)) + match.captured(2) : QStringLiteral("END"));
     }
     return journal;
 }

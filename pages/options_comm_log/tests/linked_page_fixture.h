@@ -61,7 +61,8 @@ public:
 void OpenPage(TFramePageSimple& page, IPageHost& host, TQVPanel& panel);
 
 // The programming-page requests the simulated panel received from log line `from` on, one entry
-// per request: "READ <page>", "SINGLE <page>", "BLOCK <page>" (page ids in decimal) or "END".
+// per request as it noted it: "READ <page>", "SINGLE <page>", "BLOCK <page>" (page ids in
+// decimal) or "END" for a writing end it took.
 QStringList PageJournal(const PanelSimFixture& sim, qsizetype from = 0);
 // The entries of a journal that write: everything but the reads.
 QStringList JournalWrites(const QStringList& journal);
