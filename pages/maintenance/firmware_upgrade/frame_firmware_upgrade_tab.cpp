@@ -58,7 +58,7 @@ bool PresentAndEnabled(const TQVNetwork_485_Device* device)
 } // namespace
 
 TFrameFirmwareUpgradeTab::TFrameFirmwareUpgradeTab(QWidget* parent)
-    : TTavrinFrame(parent), gbFwUpgrade(new QGroupBox(this)), lblFirmwarePackageFile(new QLabel(gbFwUpgrade)),
+    : TPanelDetailsTab(parent), gbFwUpgrade(new QGroupBox(this)), lblFirmwarePackageFile(new QLabel(gbFwUpgrade)),
       eFirmwarePackageFile(new QLineEdit(gbFwUpgrade)), btnBrowseFwFile(new QPushButton(gbFwUpgrade)),
       lvFwToUpgrade(NewList(gbFwUpgrade, "lvFwToUpgrade")), lvFirmwareUpgradeList(NewList(gbFwUpgrade, "lvFirmwareUpgradeList")),
       btnUpgradeFirmware(new QPushButton(gbFwUpgrade)), wait_(WaitWhilePainting)
@@ -96,11 +96,6 @@ TFrameFirmwareUpgradeTab::TFrameFirmwareUpgradeTab(QWidget* parent)
 }
 
 TFrameFirmwareUpgradeTab::~TFrameFirmwareUpgradeTab() = default;
-
-QString TFrameFirmwareUpgradeTab::Tr(const char* english) const
-{
-    return ::Tr(linkedLang, english);
-}
 
 void TFrameFirmwareUpgradeTab::CaricaLingua()
 {

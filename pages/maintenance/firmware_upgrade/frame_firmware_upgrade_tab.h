@@ -6,14 +6,13 @@
 //
 // The tab keeps the path of the package it lists: a later Browse that is cancelled or fails
 // leaves the listed package the one Upgrade flashes.
-#include "app/page_framework/tavrin_frame.h"
+#include "pages/maintenance/panel_details/panel_details_tab.h"
 #include "pages/maintenance/firmware_upgrade/firmware_upgrade_run.h"
 
 #include <QList>
 #include <memory>
 #include <vector>
 
-class IPageHost;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -23,9 +22,8 @@ class QTreeWidgetItem;
 class TFWPackage;
 class TMcuFirmware;
 class TQVPanel;
-class TlanguageMngr;
 
-class TFrameFirmwareUpgradeTab : public TTavrinFrame
+class TFrameFirmwareUpgradeTab : public TPanelDetailsTab
 {
     Q_OBJECT
 
@@ -33,12 +31,11 @@ public:
     explicit TFrameFirmwareUpgradeTab(QWidget* parent = nullptr);
     ~TFrameFirmwareUpgradeTab() override;
 
-    void LinkHost(IPageHost* host) { host_ = host; }
-    void LinkLangMngr(const TlanguageMngr* LangToLink) { linkedLang = LangToLink; }
-    void LinkPanel(TQVPanel* PnlTolink) { linkedPanel = PnlTolink; }
-    void CaricaLingua();
+    void CaricaLingua() override;
+    // The lists stay as the last Browse left them.
+    void DataToForm() override {}
     // Browse and Upgrade only while real time is off.
-    void EnableByRealTime(bool realTimeRunning);
+    void EnableByRealTime(bool realTimeRunning) override;
     // The pauses of a run (a local event loop unless a test sets another).
     void SetWait(TFirmwareUpgradeRun::Wait wait) { wait_ = std::move(wait); }
 
@@ -63,11 +60,6 @@ private:
     void lvFirmwareUpgradeListItemChecked(QTreeWidgetItem* item);
     void UpdateUpgradeButton();
     QList<SUpgradeRow> TickedRows() const;
-    QString Tr(const char* english) const;
-
-    IPageHost* host_ = nullptr;
-    const TlanguageMngr* linkedLang = nullptr;
-    TQVPanel* linkedPanel = nullptr;
     std::vector<std::unique_ptr<TMcuFirmware>> tmpFirmwaresList;
     QString packagePath_;
     bool realTimeRunning_ = false;
