@@ -5,6 +5,8 @@
 #include "app/page_framework/panel_operation.h"
 #include "common/generic_model/mcu_firmware.h"
 #include "common/presentation/translated_message_dlg.h"
+#include "common/settings/application_configuration.h"
+#include "common/settings/core_services.h"
 #include "common/text/translated.h"
 #include "panel_link/files/fw_package.h"
 #include "panel_link/message_manager/message_manager.h"
@@ -12,7 +14,7 @@
 #include "panel_link/transport/communication_channel.h"
 #include "panel_model/panel/qv_panel.h"
 
-#include <QCoreApplication>
+#include <QScopeGuard>
 #include <memory>
 #include <vector>
 
@@ -50,6 +52,8 @@ bool TFirmwareUpgradeRun::Run(const QString& packagePath, const QList<SUpgradeRo
     TPanelOperation operation(host_, -1);
     if (!operation.Acquired())
         return false;
+    // Flashing and the restart wait show the bar as they go; it goes on every way out.
+    const auto hide = qScopeGuard([this] { host_.Progress().HidePb(); });
     const EcommChanType channel = PanelLinkParts(panel_).Channel().ChannelType();
     if (channel != cctSERIAL && channel != cctUSB) {
         Warn(Tr("Unable to perform firmware upgrade using the communication channel") + QStringLiteral(":\n[")
@@ -105,7 +109,7 @@ bool TFirmwareUpgradeRun::ConfirmMainController(const QList<SFlashTableItem>& ta
     }
     const QString text = Tr("The version on file of Main Controller Firmware could be NOT MANAGED by this software.")
                          + QStringLiteral("\n\n") + Tr("It is recommended to perform this firmware upgrade using the latest version of")
-                         + u' ' + QCoreApplication::applicationName() + QStringLiteral("\n\n") + Tr("Are you sure you want to continue?");
+                         + u' ' + CoreServices().AppData().config.Name + QStringLiteral("\n\n") + Tr("Are you sure you want to continue?");
     return IsYes(TranslatedMessageDlg(MsgDlgType::Warning, Tr("Warning"), text, {MsgDlgBtn::Yes, MsgDlgBtn::No}, MsgDlgBtn::No,
                                       host_.Language()));
 }
