@@ -1,8 +1,8 @@
 #include "pages/maintenance/change_fw_version/frm_change_fw_ver.h"
 
-#include "app/pictures/gui_shared.h"
 #include "common/generic_model/mcu_firmware.h"
 #include "common/text/translated.h"
+#include "pages/maintenance/panel_details/image_button.h"
 #include "panel_model/catalogue/cfg_db.h"
 #include "panel_model/catalogue/panel_cfg.h"
 #include "panel_model/panel/qv_panel.h"
@@ -18,23 +18,13 @@
 namespace {
 constexpr int kOkImage = 0;
 constexpr int kCancelImage = 1;
-
-QToolButton* NewButton(QWidget* parent, const char* name, int image)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QLatin1StringView(name));
-    button->setIconSize(QSize(32, 32));
-    if (guiShared() != nullptr && guiShared()->img32x32.Has(image))
-        button->setIcon(guiShared()->img32x32.Icon(image));
-    return button;
-}
 } // namespace
 
 TFrmChangeFwVer::TFrmChangeFwVer(QWidget* owner, const TlanguageMngr* language, const TQVPanel& pCurrPanel)
     : QDialog(owner, Qt::Tool | Qt::WindowStaysOnTopHint), lblCurrentFwVersion(new QLabel(this)),
       eCurrentFwVersion(new QLineEdit(this)), lblNewFwVersion(new QLabel(this)), cbNewFwVersion(new QComboBox(this)),
-      lblInfo(new QLabel(this)), tbtnOk(NewButton(this, "tbtnOk", kOkImage)),
-      tbtnCancel(NewButton(this, "tbtnCancel", kCancelImage)), lang(language)
+      lblInfo(new QLabel(this)), tbtnOk(NewImageButton(this, "tbtnOk", kOkImage)),
+      tbtnCancel(NewImageButton(this, "tbtnCancel", kCancelImage)), lang(language)
 {
     setObjectName(QStringLiteral("FrmChangeFwVer"));
     eCurrentFwVersion->setObjectName(QStringLiteral("eCurrentFwVersion"));

@@ -13,6 +13,7 @@
 #include "common/text/language_mngr.h"
 #include "common/text/lcd_charset.h"
 #include "pages/maintenance/change_fw_version/frm_change_fw_ver.h"
+#include "pages/maintenance/panel_details/image_button.h"
 #include "pages/maintenance/panel_details/lcd_key_filter.h"
 #include "pages/maintenance/panel_details/panel_firmware_rows.h"
 #include "panel_link/message_manager/message_manager.h"
@@ -62,16 +63,6 @@ QGroupBox* NewGroup(QWidget* parent, const char* name)
     return group;
 }
 
-QToolButton* NewCommand(QWidget* parent, const char* name, int image)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QLatin1StringView(name));
-    button->setIconSize(QSize(32, 32));
-    if (guiShared() != nullptr && guiShared()->img32x32.Has(image))
-        button->setIcon(guiShared()->img32x32.Icon(image));
-    return button;
-}
-
 void ShowRows(QTableWidget& grid, const QList<SFirmwareRow>& rows)
 {
     grid.clearContents();
@@ -110,10 +101,10 @@ TFramePanelTab::TFramePanelTab(QWidget* parent)
       sgPlugins(NewGrid(gbPlugIns, "sgPlugins")), gbRepFwVersions(NewGroup(gbPanDetails, "gbRepFwVersions")),
       sgRepeaters(NewGrid(gbRepFwVersions, "sgRepeaters")), gbMfiFwVersions(NewGroup(gbPanDetails, "gbMfiFwVersions")),
       sgMfis(NewGrid(gbMfiFwVersions, "sgMfis")),
-      btnFactoryDefaults(NewCommand(gbPanDetails, "btnFactoryDefaults", kFactoryDefaultsImage)),
-      btnGetFwVers(NewCommand(gbPanDetails, "btnGetFwVers", kReadVersionsImage)),
-      btnDataSheet(NewCommand(gbPanDetails, "btnDataSheet", kDataSheetImage)),
-      btnChangePanelFwVer(NewCommand(gbPanDetails, "btnChangePanelFwVer", kChangeVersionImage))
+      btnFactoryDefaults(NewImageButton(gbPanDetails, "btnFactoryDefaults", kFactoryDefaultsImage)),
+      btnGetFwVers(NewImageButton(gbPanDetails, "btnGetFwVers", kReadVersionsImage)),
+      btnDataSheet(NewImageButton(gbPanDetails, "btnDataSheet", kDataSheetImage)),
+      btnChangePanelFwVer(NewImageButton(gbPanDetails, "btnChangePanelFwVer", kChangeVersionImage))
 {
     lblPanelIdValue->setObjectName(QStringLiteral("lblPanelIdValue"));
     lblPanelTypeValue->setObjectName(QStringLiteral("lblPanelTypeValue"));
@@ -321,13 +312,10 @@ void TFramePanelTab::ResetToFactoryDefaults(TPanelOperation& operation)
     const auto hide = qScopeGuard([this] { host_->Progress().HidePb(); });
     host_->Progress().ResetPb(3);
     host_->Progress().ShowPb();
-    operation.Step(Tr("Verifying connected panel"));
+    if (!PanelChecked(operation))
+        return;
     TQVMessageManager& manager = host_->Manager();
     EmmErrorCode errorCode = mmeNONE;
-    if (!manager.CheckPanelAndVersion(errorCode)) {
-        host_->ShowErrorMessageDialog(errorCode);
-        return;
-    }
     operation.Step(Tr("Sending Factory Defaults Command to Panel.."));
     // The panel goes back to its defaults; the configuration in the console stays as it is.
     if (manager.SendResetToFactoryDefault(errorCode, true))

@@ -7,6 +7,7 @@
 #include <functional>
 
 class IPageHost;
+class TPanelOperation;
 class TQVInstallation;
 class TQVPanel;
 class TlanguageMngr;
@@ -42,6 +43,9 @@ protected:
     bool RealTimeRunning() const;
     // The page's DataToForm, or this tab's alone when it is not on a page.
     void RefreshPage();
+    // A step "Verifying connected panel" and the panel check; false (its error shown) when
+    // the check failed.
+    bool PanelChecked(TPanelOperation& operation);
 
     IPageHost* host_ = nullptr;
     const TlanguageMngr* linkedLang = nullptr;

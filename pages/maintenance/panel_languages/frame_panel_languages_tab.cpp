@@ -367,13 +367,10 @@ void TFramePanelLanguagesTab::btnChangeLanguageToClick()
 
 void TFramePanelLanguagesTab::ChangeSystemLanguage(TPanelOperation& operation)
 {
-    operation.Step(Tr("Verifying connected panel"));
+    if (!PanelChecked(operation))
+        return;
     TQVMessageManager& manager = host_->Manager();
     EmmErrorCode errorCode = mmeNONE;
-    if (!manager.CheckPanelAndVersion(errorCode)) {
-        host_->ShowErrorMessageDialog(errorCode);
-        return;
-    }
     host_->Progress().IncrementPb(0, Tr("Updating Display / Repeaters Languages.."));
     std::vector<bool> repeaters;
     for (int i = 1; i < clbTargetElements->count(); ++i)

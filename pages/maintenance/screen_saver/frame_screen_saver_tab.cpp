@@ -6,6 +6,7 @@
 #include "app/page_framework/panel_operation.h"
 #include "app/pictures/gui_shared.h"
 #include "common/text/lcd_charset.h"
+#include "pages/maintenance/panel_details/image_button.h"
 #include "pages/maintenance/panel_details/lcd_key_filter.h"
 #include "pages/maintenance/screen_saver/lcd_preview.h"
 #include "panel_link/message_manager/message_manager.h"
@@ -27,21 +28,12 @@ constexpr int kSendImage = 6;
 // The effects offered, by their value.
 constexpr const char* kEffects[] = {"Steady", "Scroll", "Blink"};
 
-QToolButton* NewCommand(QWidget* parent, const char* name, int image)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QLatin1StringView(name));
-    button->setIconSize(QSize(32, 32));
-    if (guiShared() != nullptr && guiShared()->img32x32.Has(image))
-        button->setIcon(guiShared()->img32x32.Icon(image));
-    return button;
-}
 } // namespace
 
 TFrameScreenSaverTab::TFrameScreenSaverTab(QWidget* parent)
     : TPanelDetailsTab(parent), gbScreenSaverMessage(new QGroupBox(this)), pbxLcdDisplay(new TLcdPreview(gbScreenSaverMessage)),
-      btnDownloadWelcomeMsg(NewCommand(gbScreenSaverMessage, "btnDownloadWelcomeMsg", kReadImage)),
-      btnUploadWelcomeMsg(NewCommand(gbScreenSaverMessage, "btnUploadWelcomeMsg", kSendImage))
+      btnDownloadWelcomeMsg(NewImageButton(gbScreenSaverMessage, "btnDownloadWelcomeMsg", kReadImage)),
+      btnUploadWelcomeMsg(NewImageButton(gbScreenSaverMessage, "btnUploadWelcomeMsg", kSendImage))
 {
     gbScreenSaverMessage->setObjectName(QStringLiteral("gbScreenSaverMessage"));
     auto* lines = new QGridLayout;
@@ -159,13 +151,10 @@ void TFrameScreenSaverTab::btnDownloadWelcomeMsgClick()
     TPanelOperation operation(*host_, 2);
     if (!operation.Acquired())
         return;
-    operation.Step(Tr("Verifying connected panel"));
+    if (!PanelChecked(operation))
+        return;
     TQVMessageManager& manager = host_->Manager();
     EmmErrorCode errorCode = mmeNONE;
-    if (!manager.CheckPanelAndVersion(errorCode)) {
-        host_->ShowErrorMessageDialog(errorCode);
-        return;
-    }
     host_->Progress().IncrementPb(0, Tr("Reading Screen Saver Message.."));
     if (!manager.ReadScreenSaver(errorCode, true)) {
         host_->ShowErrorMessageDialog(errorCode);
@@ -180,13 +169,10 @@ void TFrameScreenSaverTab::btnUploadWelcomeMsgClick()
     TPanelOperation operation(*host_, 1);
     if (!operation.Acquired())
         return;
-    operation.Step(Tr("Verifying connected panel"));
+    if (!PanelChecked(operation))
+        return;
     TQVMessageManager& manager = host_->Manager();
     EmmErrorCode errorCode = mmeNONE;
-    if (!manager.CheckPanelAndVersion(errorCode)) {
-        host_->ShowErrorMessageDialog(errorCode);
-        return;
-    }
     host_->Progress().IncrementPb(0, Tr("Storing Data"));
     FormToData();
     host_->Progress().IncrementPb(0, Tr("Writing To Panel"));

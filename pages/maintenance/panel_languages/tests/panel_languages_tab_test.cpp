@@ -4,11 +4,8 @@
 
 #include "common/settings/qv_exception.h"
 #include "pages/maintenance/panel_languages/language_send.h"
+#include "pages/maintenance/panel_details/tests/tab_on_sim.h"
 #include "panel_model/panel/qv_panel.h"
-#include "test_support/app/scripted_dialogs.h"
-#include "test_support/app/sim_panel_fixture.h"
-#include "test_support/app/test_page_host.h"
-#include "test_support/panel_model/panel_fixture.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -89,24 +86,7 @@ TEST(LanguageSend, TheFirstFailureEndsTheFilesAndTheNamesAreAlwaysReadBack)
     EXPECT_THROW(SendLanguageFiles(Epanel_Type::ptNONE, files), QvException);
 }
 
-class PanelLanguagesTab : public ::testing::Test
-{
-protected:
-    PanelLanguagesTab() : panel(panels.NewPanel()), host(*panel)
-    {
-        tab.LinkHost(&host);
-        tab.LinkPanel(panel.get());
-        tab.CaricaLingua();
-        tab.DataToForm();
-    }
-
-    PanelTestServices services;
-    SimPanels panels;
-    std::unique_ptr<TQVPanel> panel;
-    ScriptedDialogs dialogs;
-    TestPageHost host;
-    TFramePanelLanguagesTab tab;
-};
+using PanelLanguagesTab = TabOnSim<TFramePanelLanguagesTab>;
 
 TEST_F(PanelLanguagesTab, ASlotButtonOpensItsGroupWithItsArrowAndClosesItAgain)
 {

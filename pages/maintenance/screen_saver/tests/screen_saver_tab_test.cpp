@@ -3,11 +3,8 @@
 #include "pages/maintenance/screen_saver/frame_screen_saver_tab.h"
 
 #include "pages/maintenance/screen_saver/lcd_preview.h"
+#include "pages/maintenance/panel_details/tests/tab_on_sim.h"
 #include "panel_model/panel/qv_panel.h"
-#include "test_support/app/scripted_dialogs.h"
-#include "test_support/app/sim_panel_fixture.h"
-#include "test_support/app/test_page_host.h"
-#include "test_support/panel_model/panel_fixture.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -45,24 +42,7 @@ TEST(LcdPreview, ALettersDotsAreLitInItsCellAndBlanksLightNothing)
     EXPECT_TRUE(TLcdPreview::LitDots(QByteArray(160, ' ') + "A").isEmpty());
 }
 
-class ScreenSaverOnSim : public ::testing::Test
-{
-protected:
-    ScreenSaverOnSim() : panel(panels.NewPanel()), host(*panel)
-    {
-        tab.LinkHost(&host);
-        tab.LinkPanel(panel.get());
-        tab.CaricaLingua();
-        tab.DataToForm();
-    }
-
-    PanelTestServices services;
-    SimPanels panels;
-    std::unique_ptr<TQVPanel> panel;
-    ScriptedDialogs dialogs;
-    TestPageHost host;
-    TFrameScreenSaverTab tab;
-};
+using ScreenSaverOnSim = TabOnSim<TFrameScreenSaverTab>;
 
 TEST_F(ScreenSaverOnSim, EditedLinesAreSentAs40BytesAndReadBack)
 {
