@@ -151,3 +151,21 @@ TEST_F(FirmwareUpgradeTab, OnlyASerialOrUsbChannelCarriesAnUpgrade)
               QStringList{QStringLiteral("Unable to perform firmware upgrade using the communication channel:\n[TCP]")});
     EXPECT_EQ(panels.sim().CountRequests(QStringLiteral("READ_VERSION")), versionReads);
 }
+
+// A repeater takes its image through the peripheral boot loader; the application area of its
+// flash then holds the image (a normal start leaves the 4 KB boot area alone). No restart is awaited.
+TEST_F(FirmwareUpgradeTab, ARepeaterIsFlashedThroughItsBootLoader)
+{
+    ASSERT_GE(panel->Num_Repeaters(), 1);
+    panel->GetRepeater(0)->Presence = Epresence_Type::prtPRESENT_AND_ENABLED;
+    const QByteArray image = RandomBytes(32768, 11);
+    Browse(Package(QStringLiteral("r.bin"), {{mfREPEATER, image, {2, 2, 0, 0}}}));
+    Tick(QStringLiteral("REPEATER#1"));
+    dialogs.answers = {MsgDlgBtn::Yes};
+    dialogs.shown.clear();
+    tab.btnUpgradeFirmware->click();
+    EXPECT_EQ(dialogs.Messages(), (QStringList{QStringLiteral("Following firmwares will be flashed:\n- REPEATER 1 [0]\n"), kDone}));
+    EXPECT_TRUE(host.errors.isEmpty());
+    EXPECT_EQ(Flashed(QStringLiteral("peripheral_10.bin")), QByteArray(4096, '\0') + image.sliced(4096));
+    EXPECT_EQ(waits, QList<int>{1000});
+}
