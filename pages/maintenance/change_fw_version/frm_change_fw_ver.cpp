@@ -16,8 +16,9 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kOkImage = 0;
-constexpr int kCancelImage = 1;
+// The dialogs' pictures of OK and Cancel.
+constexpr int kOkImage = 9;
+constexpr int kCancelImage = 10;
 } // namespace
 
 TFrmChangeFwVer::TFrmChangeFwVer(QWidget* owner, const TlanguageMngr* language, const TQVPanel& pCurrPanel)

@@ -175,7 +175,7 @@ TFirmwareUpgradeRun::EItemResult TFirmwareUpgradeRun::FlashThroughBridge(const S
     TQVMessageManager& manager = host_.Manager();
     progress.ResetPb(blocks + 2);
     progress.ShowPb();
-    progress.IncrementPb(0, Tr("Updating Firmware: ") + ItemName(item), Tr("Please Wait..."));
+    progress.IncrementPb(0, Tr("Updating Firmware") + QStringLiteral(": ") + ItemName(item), Tr("Please Wait") + QStringLiteral("..."));
     progress.IncrementPb(1, QString(), Tr("Opening Bridge Mode"));
     EmmErrorCode errorCode = mmeNONE;
     if (!manager.SendStartBridgeMode(target.address, target.peripheral, 0, static_cast<std::uint32_t>(image.size()), errorCode,
@@ -186,7 +186,7 @@ TFirmwareUpgradeRun::EItemResult TFirmwareUpgradeRun::FlashThroughBridge(const S
     bool blocksSent = true;
     for (int i = 1; i <= blocks; ++i) {
         progress.IncrementPb(1, QString(),
-                             Tr("Block ") + QString::number(i) + u'/' + QString::number(blocks) + u' '
+                             Tr("Block") + u' ' + QString::number(i) + u'/' + QString::number(blocks) + u' '
                                  + QString::number(i * 100 / blocks) + u'%');
         QByteArray block = image.mid(static_cast<qsizetype>(i - 1) * kBridgeBlock, kBridgeBlock);
         block.resize(kBridgeBlock, '\0');
@@ -217,7 +217,7 @@ bool TFirmwareUpgradeRun::WaitForRestart()
     for (int attempt = 1; attempt <= kRestartRetries + 1; ++attempt) {
         if (attempt > 1)
             wait_(kRestartRetryWait_ms);
-        progress.IncrementPb(1, QString(), Tr("Attempt ") + QString::number(attempt));
+        progress.IncrementPb(1, QString(), Tr("Attempt") + u' ' + QString::number(attempt));
         EmmErrorCode errorCode = mmeNONE;
         if (host_.Manager().SpecialReadVersioniTotale(errorCode, versions))
             return attempt <= kRestartRetries;

@@ -104,8 +104,14 @@ void TFrameFirmwareUpgradeTab::CaricaLingua()
     btnBrowseFwFile->setText(Tr("Browse"));
     btnUpgradeFirmware->setText(Tr("Upgrade"));
     const QStringList headers{Tr("Processor"), Tr("Detected Version"), Tr("Version on File")};
-    lvFwToUpgrade->setHeaderLabels(headers);
-    lvFirmwareUpgradeList->setHeaderLabels(headers);
+    for (QTreeWidget* list : {lvFwToUpgrade, lvFirmwareUpgradeList}) {
+        list->setHeaderLabels(headers);
+        // A translated caption longer than its column widens it.
+        for (int column = 0; column < 3; ++column) {
+            const int caption = list->header()->fontMetrics().horizontalAdvance(headers[column]) + 2 * list->header()->fontMetrics().averageCharWidth();
+            list->setColumnWidth(column, std::max(kColumnWidths[column], caption));
+        }
+    }
 }
 
 void TFrameFirmwareUpgradeTab::EnableByRealTime(bool realTimeRunning)

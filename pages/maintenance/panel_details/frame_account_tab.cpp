@@ -108,6 +108,8 @@ void TFrameAccountTab::CaricaLingua()
     lblNotes->setText(Tr("Notes"));
     lblSerial->setText(Tr("Serial ID"));
     chkZoomAuto->setText(Tr("Zoom"));
+    if (WebBrowser->pixmap().isNull())
+        WebBrowser->setText(Tr("No map"));
     lblMapUrl->setText(QStringLiteral("<a href=\"map\">") + Tr("Open in Browser").toHtmlEscaped() + QStringLiteral("</a>"));
 }
 
@@ -172,7 +174,7 @@ void TFrameAccountTab::eCityExit()
         pendingMap_ = nullptr;
     }
     mapurl.clear();
-    WebBrowser->setPixmap(QPixmap());
+    WebBrowser->setText(Tr("No map"));
     if (eCity->text().isEmpty() || !connected_()) {
         emit mapShown();
         return;

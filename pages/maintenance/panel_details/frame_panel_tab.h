@@ -23,9 +23,9 @@ class TFramePanelTab : public TPanelDetailsTab
 public:
     // Pictures of the shared 32 x 32 list on the command buttons.
     static constexpr int kFactoryDefaultsImage = 13;
-    static constexpr int kReadVersionsImage = 5;
-    static constexpr int kDataSheetImage = 41;
-    static constexpr int kChangeVersionImage = 20;
+    static constexpr int kReadVersionsImage = 4;
+    static constexpr int kDataSheetImage = 14;
+    static constexpr int kChangeVersionImage = 15;
 
     explicit TFramePanelTab(QWidget* parent = nullptr);
 

@@ -22,8 +22,9 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kReadImage = 5;
-constexpr int kSendImage = 6;
+// The page toolbar's pictures of reading from and sending to the panel.
+constexpr int kReadImage = 4;
+constexpr int kSendImage = 5;
 
 // The effects offered, by their value.
 constexpr const char* kEffects[] = {"Steady", "Scroll", "Blink"};
