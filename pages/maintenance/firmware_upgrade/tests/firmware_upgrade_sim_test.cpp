@@ -169,3 +169,25 @@ TEST_F(FirmwareUpgradeTab, ARepeaterIsFlashedThroughItsBootLoader)
     EXPECT_EQ(Flashed(QStringLiteral("peripheral_10.bin")), QByteArray(4096, '\0') + image.sliced(4096));
     EXPECT_EQ(waits, QList<int>{1000});
 }
+
+// The second family's main and auxiliary controllers are ticked together; a version read that
+// fails hides Upgrade again.
+TEST_F(FirmwareUpgradeTab, MainAndAuxiliaryAreTickedTogetherAndAFailedReadHidesUpgrade)
+{
+    const QString path = Package(QStringLiteral("a.bin"), {{mfMAIN_CTRL, RandomBytes(500, 12), PanelMainVersion()},
+                                                            {mfAUX, RandomBytes(500, 13), {1, 1, 0, 0}}});
+    Browse(path);
+    const QString aux = QStringLiteral("AUX_CTRL");
+    ASSERT_EQ(Captions(*tab.lvFirmwareUpgradeList), (QStringList{kMain, aux}));
+    Tick(kMain);
+    EXPECT_EQ(tab.lvFirmwareUpgradeList->topLevelItem(1)->checkState(0), Qt::Checked);
+    tab.lvFirmwareUpgradeList->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+    EXPECT_EQ(tab.lvFirmwareUpgradeList->topLevelItem(0)->checkState(0), Qt::Unchecked);
+    EXPECT_FALSE(tab.btnUpgradeFirmware->isEnabled());
+
+    panels.sim().Control(QStringLiteral("mode ErrorReply@0xBE01"));
+    Browse(path);
+    EXPECT_EQ(host.errors.size(), 1);
+    EXPECT_TRUE(tab.btnUpgradeFirmware->isHidden());
+    EXPECT_FALSE(host.busy);
+}
