@@ -24,12 +24,15 @@ set(qv_theme_icons
   actions/22/document-export.svg
   actions/22/document-import.svg
   actions/22/document-print.svg
+  actions/22/document-revert.svg
   actions/22/document-properties.svg
   actions/22/edit-copy.svg
   actions/22/edit-group.svg
   actions/22/edit-paste.svg
+  actions/22/edit-reset.svg
   actions/22/edit-select-all.svg
   actions/22/go-jump.svg
+  actions/22/help-contents.svg
   actions/22/im-user-away.svg
   actions/22/im-user-offline.svg
   actions/22/im-user-online.svg

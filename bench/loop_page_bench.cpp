@@ -44,6 +44,8 @@ public:
     TQVMessageManager& Manager() override { throw std::logic_error("no panel commands here"); }
     void ShowErrorMessageDialog(EmmErrorCode) override {}
     void AggiornaTestoLoopSuAlbero() override {}
+    void AggiornaTestoNomePannello() override {}
+    void ShowInstallationName(const QString&) override {}
     const TlanguageMngr* Language() const override { return nullptr; }
 
     TInstallationProgress progress;

@@ -405,6 +405,18 @@ void TFrameInstallation::AggiornaTestoNomePannello()
     pnlName->setText(selPanel != nullptr ? selPanel->name() : QString());
 }
 
+void TFrameInstallation::ShowInstallationName(const QString& name)
+{
+    pnlInstallationName->setText(name);
+    // The main window shows the view as a page of its tab widget.
+    for (QWidget* ancestor = parentWidget(); ancestor != nullptr; ancestor = ancestor->parentWidget()) {
+        if (auto* tabs = qobject_cast<QTabWidget*>(ancestor); tabs != nullptr && tabs->indexOf(this) >= 0) {
+            tabs->setTabText(tabs->indexOf(this), name);
+            return;
+        }
+    }
+}
+
 void TFrameInstallation::AggiornaTestoLoopSuAlbero()
 {
     treeModel_.AggiornaTestoLoopSuAlbero();

@@ -78,7 +78,7 @@ public:
     // The panel tab changed (and once after linking): closes the shown page, rebuilds the tree
     // and links real time and the whole-panel commands to the selected panel.
     void tabPanelChange();
-    void AggiornaTestoNomePannello();
+    void AggiornaTestoNomePannello() override;
     void RemoveSelectedNodePicture();
 
     // The progress area.
@@ -129,6 +129,7 @@ public:
     void RealTimeSwitched(bool on) override;
     void ShowLogoPage() override;
     void AggiornaTestoLoopSuAlbero() override;
+    void ShowInstallationName(const QString& name) override;
     void CloseChannel() override;
 
     // IUserModePageHost

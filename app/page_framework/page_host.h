@@ -7,6 +7,8 @@
 #include "app/page_framework/panel_operation_host.h"
 #include "panel_link/message_manager/mm_error_code.h"
 
+#include <QString>
+
 class TlanguageMngr;
 class TQVMessageManager;
 
@@ -19,5 +21,9 @@ public:
     virtual void ShowErrorMessageDialog(EmmErrorCode errorCode) = 0;
     // Rewrites the tree's root caption and loop captions after the model changed.
     virtual void AggiornaTestoLoopSuAlbero() = 0;
+    // Shows the selected panel's name again after it changed.
+    virtual void AggiornaTestoNomePannello() = 0;
+    // The installation's name captions (the view's and its main-window tab) show the text.
+    virtual void ShowInstallationName(const QString& name) = 0;
     virtual const TlanguageMngr* Language() const = 0;
 };

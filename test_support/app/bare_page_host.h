@@ -15,6 +15,8 @@ public:
     TQVMessageManager& Manager() override { throw QvException(QStringLiteral("no panel link")); }
     void ShowErrorMessageDialog(EmmErrorCode) override {}
     void AggiornaTestoLoopSuAlbero() override {}
+    void AggiornaTestoNomePannello() override {}
+    void ShowInstallationName(const QString&) override {}
     const TlanguageMngr* Language() const override { return nullptr; }
 
     TInstallationProgress progress;

@@ -19,11 +19,15 @@ public:
     TQVMessageManager& Manager() override;
     void ShowErrorMessageDialog(EmmErrorCode errorCode) override { errors << errorCode; }
     void AggiornaTestoLoopSuAlbero() override { ++treeCaptionRefreshes; }
+    void AggiornaTestoNomePannello() override { ++panelNameRefreshes; }
+    void ShowInstallationName(const QString& name) override { installationNames << name; }
     const TlanguageMngr* Language() const override { return language; }
 
     TInstallationProgress progress;
     QList<EmmErrorCode> errors;
     int treeCaptionRefreshes = 0;
+    int panelNameRefreshes = 0;
+    QStringList installationNames;
     const TlanguageMngr* language = nullptr;
     bool managerRaises = false;
 

@@ -1,5 +1,7 @@
 #include "pages/maintenance/panel_details/frame_communication_tab.h"
 
+#include "pages/maintenance/panel_details/field_text_validator.h"
+
 #include "app/dialogs/dialog_service.h"
 #include "app/installation_view/installation_progress.h"
 #include "app/page_framework/page_host.h"
@@ -25,7 +27,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QInputDialog>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -46,10 +47,12 @@ void PlainMessage(const QString& text)
     TranslatedMessageDlg(MsgDlgType::Custom, QString(), text, {MsgDlgBtn::OK}, MsgDlgBtn::OK, nullptr);
 }
 
-// Digits and the control characters backspace to carriage return.
-bool IsPortCharacter(QChar c)
+// A port field's number; an empty field is 0, anything else that is no port keeps the old one.
+int PortOf(const QLineEdit& field, int old)
 {
-    return c.isDigit() || (c.unicode() >= 8 && c.unicode() <= 13);
+    bool ok = false;
+    const int port = field.text().isEmpty() ? 0 : field.text().toInt(&ok);
+    return field.text().isEmpty() || (ok && port <= 65535) ? port : old;
 }
 
 // A port as the file names it, with the device of this computer it stands for.
@@ -69,7 +72,7 @@ QLineEdit* NewEdit(QWidget* parent, const char* name, int maxLength)
 }
 } // namespace
 
-TFrameCommunicationTab::TFrameCommunicationTab(QWidget* parent) : TTavrinFrame(parent)
+TFrameCommunicationTab::TFrameCommunicationTab(QWidget* parent) : TPanelDetailsTab(parent)
 {
     BuildLayout();
     connect(cmbCommChannel, &QComboBox::currentIndexChanged, this, [this] {
@@ -83,9 +86,11 @@ TFrameCommunicationTab::TFrameCommunicationTab(QWidget* parent) : TTavrinFrame(p
     connect(btnUpdatePorts, &QToolButton::clicked, this, &TFrameCommunicationTab::btnUpdatePortsClick);
     connect(btnDevicePath, &QToolButton::clicked, this, &TFrameCommunicationTab::btnDevicePathClick);
     connect(btnTestCommChnl, &QToolButton::clicked, this, &TFrameCommunicationTab::btnTestCommChnlClick);
-    connect(eIpPort, &QLineEdit::textChanged, this, [this] { PortFieldChange(eIpPort); });
-    connect(eIpBoardPort, &QLineEdit::textChanged, this, [this] { PortFieldChange(eIpBoardPort); });
-    for (QLineEdit* edit : {eInstPwd, eIpPort, eIPCode, eIpEncKey, eIpBoardPort})
+    eIpPort->setValidator(new TFieldTextValidator(TFieldTextValidator::kPort, eIpPort));
+    eIpBoardPort->setValidator(new TFieldTextValidator(TFieldTextValidator::kPort, eIpBoardPort));
+    eIPCode->setValidator(new TFieldTextValidator(TFieldTextValidator::kBoardCode, eIPCode));
+    eIpEncKey->setValidator(new TFieldTextValidator(TFieldTextValidator::kHexKey, eIpEncKey));
+    for (QLineEdit* edit : {eInstPwd, eIpPort, eIPCode, eIpEncKey})
         edit->installEventFilter(this);
 }
 
@@ -173,21 +178,6 @@ void TFrameCommunicationTab::BuildLayout()
     layout->addWidget(scroll);
 }
 
-void TFrameCommunicationTab::LinkLangMngr(const TlanguageMngr* LangToLink)
-{
-    linkedLang = LangToLink;
-}
-
-void TFrameCommunicationTab::LinkPanel(TQVPanel* PnlTolink)
-{
-    linkedPanel = PnlTolink;
-}
-
-QString TFrameCommunicationTab::Tr(const char* english) const
-{
-    return ::Tr(linkedLang, english);
-}
-
 void TFrameCommunicationTab::CaricaLingua()
 {
     gbComnmunication->setTitle(Tr("Communication PC <-> Panel"));
@@ -221,9 +211,10 @@ TQVMessageManager& TFrameCommunicationTab::Manager() const
     return PanelLinkParts(*linkedPanel).MessageMngr();
 }
 
-bool TFrameCommunicationTab::PollingRunning() const
+void TFrameCommunicationTab::EnableByRealTime(bool realTimeRunning)
 {
-    return linkedPanel != nullptr && PanelLinkParts(*linkedPanel).PollerThread().ThreadStatus() == tsRUNNING;
+    btnTestCommChnl->setEnabled(!realTimeRunning);
+    btnUpdatePorts->setEnabled(!realTimeRunning);
 }
 
 void TFrameCommunicationTab::FillChannelList()
@@ -342,12 +333,12 @@ void TFrameCommunicationTab::DataToForm()
     bckInstPwd = eInstPwd->text();
     seSerialAttempts->SetValue(Manager().NumAttempts());
     // While real time runs the settings are shown, not edited.
-    gbComnmunication->setEnabled(!PollingRunning());
+    gbComnmunication->setEnabled(!RealTimeRunning());
 }
 
 void TFrameCommunicationTab::FormToData()
 {
-    if (linkedPanel == nullptr || PollingRunning())
+    if (linkedPanel == nullptr || RealTimeRunning())
         return;
     TCommunicationChannel& channel = Channel();
     TQVMessageManager& manager = Manager();
@@ -366,11 +357,16 @@ void TFrameCommunicationTab::FormToData()
     } else if (kind == cctTCP) {
         STcpClientInit& tcp = channel.InitCanaleTcp;
         tcp.Host = eHostname->text();
-        tcp.Port = eIpPort->text().toInt();
+        tcp.Port = PortOf(*eIpPort, tcp.Port);
         tcp.BoardCode = eIPCode->text().toInt();
-        tcp.BoardPort = eIpBoardPort->text().toInt();
-        // The key is always 32 single bytes, padded as on leaving the field.
-        tcp.EncryptionKey = PadLeft(eIpEncKey->text(), u'0', STcpClientInit::kKeyLength).toLatin1().left(STcpClientInit::kKeyLength);
+        tcp.BoardPort = PortOf(*eIpBoardPort, tcp.BoardPort);
+        // The key is always 32 hexadecimal digits, padded as on leaving the field; a key shown
+        // from a file that is not one stays as it was.
+        const QString key = PadLeft(eIpEncKey->text(), u'0', STcpClientInit::kKeyLength);
+        int position = 0;
+        QString checked = key;
+        if (TFieldTextValidator(TFieldTextValidator::kHexKey, nullptr).validate(checked, position) == QValidator::Acceptable)
+            tcp.EncryptionKey = checked.toLatin1();
         channel.Init();
     }
 }
@@ -440,7 +436,7 @@ void TFrameCommunicationTab::btnDevicePathClick()
 
 void TFrameCommunicationTab::TabEntered()
 {
-    if (linkedPanel == nullptr || PollingRunning())
+    if (linkedPanel == nullptr || RealTimeRunning())
         return;
     // While another command runs the form is refilled without a rescan.
     if (host_->Busy())
@@ -542,28 +538,9 @@ void TFrameCommunicationTab::eIpEncKeyExit()
     eIpEncKey->setText(PadLeft(eIpEncKey->text(), u'0', STcpClientInit::kKeyLength));
 }
 
-void TFrameCommunicationTab::PortFieldChange(QLineEdit* field)
-{
-    // Pasted text: what is not a digit shows as "X".
-    QString text = field->text().toUpper();
-    for (QChar& c : text) {
-        if (!IsPortCharacter(c))
-            c = u'X';
-    }
-    if (text != field->text()) {
-        const int cursor = field->cursorPosition();
-        field->setText(text);
-        field->setCursorPosition(cursor);
-    }
-}
-
 bool TFrameCommunicationTab::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && (watched == eIpPort || watched == eIpBoardPort)) {
-        const QString typed = static_cast<QKeyEvent*>(event)->text();
-        if (!typed.isEmpty() && !IsPortCharacter(typed.front()))
-            return true;
-    } else if (event->type() == QEvent::FocusIn && watched == eInstPwd) {
+    if (event->type() == QEvent::FocusIn && watched == eInstPwd) {
         bckInstPwd = eInstPwd->text();
     } else if (event->type() == QEvent::FocusOut) {
         if (watched == eInstPwd)
@@ -575,5 +552,5 @@ bool TFrameCommunicationTab::eventFilter(QObject* watched, QEvent* event)
         else if (watched == eIpEncKey)
             eIpEncKeyExit();
     }
-    return TTavrinFrame::eventFilter(watched, event);
+    return TPanelDetailsTab::eventFilter(watched, event);
 }

@@ -12,12 +12,11 @@
 // The settings belong to the panel's channel and message manager: DataToForm shows them,
 // FormToData stores them (nothing while the panel's polling thread runs). Rescanning and the
 // test are panel operations of the host the page hands over.
-#include "app/page_framework/tavrin_frame.h"
+#include "pages/maintenance/panel_details/panel_details_tab.h"
 #include "panel_link/transport/comm_types.h"
 
 #include <QList>
 
-class IPageHost;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -26,11 +25,9 @@ class QToolButton;
 class TCommunicationChannel;
 class TPanelOperation;
 class TQVMessageManager;
-class TQVPanel;
 class TTspinEdit;
-class TlanguageMngr;
 
-class TFrameCommunicationTab : public TTavrinFrame
+class TFrameCommunicationTab : public TPanelDetailsTab
 {
     Q_OBJECT
 
@@ -43,17 +40,14 @@ public:
 
     explicit TFrameCommunicationTab(QWidget* parent = nullptr);
 
-    // The installation view that shows the page (not owned).
-    void LinkHost(IPageHost* host) { host_ = host; }
-    void LinkLangMngr(const TlanguageMngr* LangToLink);
-    // A panel whose link-layer parts the link layer made.
-    void LinkPanel(TQVPanel* PnlTolink);
-    void CaricaLingua();
+    // The panel's link-layer parts must be the link layer's.
+    void CaricaLingua() override;
     // The password only in installer mode.
-    void ComputeVisibility();
+    void ComputeVisibility() override;
     // Also disables the tab's groups while real time runs.
-    void DataToForm();
-    void FormToData();
+    void DataToForm() override;
+    void FormToData() override;
+    void EnableByRealTime(bool realTimeRunning) override;
     // The tab was brought forward: the ports are rescanned unless real time runs (the form is
     // only refilled while another command runs).
     void TabEntered();
@@ -92,7 +86,7 @@ public:
     QLineEdit* eIpBoardPort;
 
 protected:
-    // Entering and leaving the fields, and the keys the port fields let through.
+    // Entering and leaving the fields.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -104,7 +98,6 @@ private:
     void BuildLayout();
     TCommunicationChannel& Channel() const;
     TQVMessageManager& Manager() const;
-    bool PollingRunning() const;
     void FillChannelList();
     QList<PortItem> PortItems(EcommChanType kind) const;
     void FillPortList(EcommChanType kind);
@@ -120,12 +113,7 @@ private:
     void eIpPortExit();
     void eIPCodeExit();
     void eIpEncKeyExit();
-    void PortFieldChange(QLineEdit* field);
-    QString Tr(const char* english) const;
 
-    IPageHost* host_ = nullptr;
-    const TlanguageMngr* linkedLang = nullptr;
-    TQVPanel* linkedPanel = nullptr;
     QString bckInstPwd;
     // A device typed by path in this tab, shown in the serial list beside the system's ports.
     int typedDevicePort_ = 0;

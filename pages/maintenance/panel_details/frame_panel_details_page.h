@@ -1,11 +1,25 @@
 #pragma once
-// The page of a panel node: the panel's details in tabs. It hosts the "Communication" tab,
-// which stores its form on every tab change and rescans the ports when it is entered while
-// real time is off and no other operation runs. The tab works through the page's host.
+// The page of a panel node: the panel as a device, in six tabs. "Panel" (identity, firmware
+// versions, factory reset, data sheet, version change), "Communication" (how the console
+// reaches the panel), "Panel Language", "Firmware Update", "Screen Saver" (second family) and
+// "Account" (the customer with a map). Which tabs show follows the panel's family and the
+// installation's working mode (panel_details_tabs.h).
+//
+// Every tab change stores the form first; entering "Communication" while real time is off
+// rescans the ports. While the panel's polling thread runs the page shows the data, its panel
+// commands are disabled and nothing is written back.
 #include "app/page_framework/frame_page_simple.h"
 
+#include <array>
+
 class QTabWidget;
+class TFrameAccountTab;
 class TFrameCommunicationTab;
+class TFrameFirmwareUpgradeTab;
+class TFramePanelLanguagesTab;
+class TFramePanelTab;
+class TFrameScreenSaverTab;
+class TPanelDetailsTab;
 
 class TFramePanelDetailsPage : public TFramePageSimple
 {
@@ -24,10 +38,22 @@ public:
     void DataToForm() override;
     void FormToData() override;
     void ComputeVisibility() override;
+    void UnlinkModel() override;
+
+    // The names of the tab sheets shown, in order.
+    QStringList VisibleTabs() const;
 
     QTabWidget* pcTabPages;
+    TFramePanelTab* PanelDetails;
     TFrameCommunicationTab* Communication;
+    TFramePanelLanguagesTab* PanelLanguage;
+    TFrameFirmwareUpgradeTab* FirmwareUpgrade;
+    TFrameScreenSaverTab* ScreenSaver;
+    TFrameAccountTab* Customer;
 
 private:
     void pcTabPagesChange(int index);
+    bool RealTimeRunning() const;
+    // The tabs in page order.
+    std::array<TPanelDetailsTab*, 6> Tabs() const;
 };

@@ -50,6 +50,8 @@ public:
     TQVMessageManager& Manager() override;
     void ShowErrorMessageDialog(EmmErrorCode errorCode) override { errors << errorCode; }
     void AggiornaTestoLoopSuAlbero() override {}
+    void AggiornaTestoNomePannello() override {}
+    void ShowInstallationName(const QString&) override {}
     const TlanguageMngr* Language() const override { return nullptr; }
 
     TInstallationProgress progress;

@@ -35,6 +35,8 @@ public:
     TQVMessageManager& Manager() override;
     void ShowErrorMessageDialog(EmmErrorCode) override {}
     void AggiornaTestoLoopSuAlbero() override {}
+    void AggiornaTestoNomePannello() override {}
+    void ShowInstallationName(const QString&) override {}
     const TlanguageMngr* Language() const override { return nullptr; }
 
     TInstallationProgress progress;

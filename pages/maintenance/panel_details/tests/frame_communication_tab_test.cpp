@@ -143,20 +143,28 @@ TEST_F(CommunicationTab, FieldsArePaddedOrFilledOnLeaving)
     Rescan();
     tab->cmbCommChannel->setCurrentIndex(tab->cmbCommChannel->findText(u"TCP/IP"_s));
     const FieldCase cases[] = {
-        {"eIPCode", u"7"_s, u"0007"_s},
-        {"eIpEncKey", u"0123456789"_s, QString(22, u'0') + u"0123456789"_s},
         {"eIpPort", QString(), u"0"_s},
-        // Only digits pass the port's keys.
+        // Only digits pass the port's keys, up to 65535.
+        {"eIpPort", u"99999"_s, u"9999"_s},
         {"eIpPort", u"3a0-6!2"_s, u"3062"_s},
+        // The board code takes 4 digits, the key hexadecimal digits upper-cased.
+        {"eIPCode", u"12x345"_s, u"1234"_s},
+        {"eIpEncKey", u"0a1g-F"_s, QString(29, u'0') + u"A1F"_s},
+        {"eIpEncKey", u"0123456789"_s, QString(22, u'0') + u"0123456789"_s},
+        {"eIPCode", u"7"_s, u"0007"_s},
     };
     for (const FieldCase& c : cases) {
         auto* field = tab->findChild<QLineEdit*>(QLatin1StringView(c.field));
         TypeAndLeave(*field, c.typed);
         EXPECT_EQ(field->text(), c.shown) << c.field << " " << c.typed.toStdString();
     }
-    // Pasted text shows what is not a digit as "X".
-    tab->eIpBoardPort->setText(u"30a4"_s);
-    EXPECT_EQ(tab->eIpBoardPort->text(), u"30X4"_s);
+    // Pasted text that is not a port is refused as a whole.
+    tab->eIpBoardPort->setText(u"3001"_s);
+    for (const QString& pasted : {u"30a4"_s, u"70000"_s}) {
+        tab->eIpBoardPort->selectAll();
+        tab->eIpBoardPort->insert(pasted);
+        EXPECT_EQ(tab->eIpBoardPort->text(), u"3001"_s) << pasted.toStdString();
+    }
 
     tab->eHostname->setText(u"127.0.0.1"_s);
     tab->FormToData();
@@ -164,6 +172,7 @@ TEST_F(CommunicationTab, FieldsArePaddedOrFilledOnLeaving)
     EXPECT_EQ(Channel().ChannelType(), cctTCP);
     EXPECT_EQ(tcp.Host, u"127.0.0.1"_s);
     EXPECT_EQ(tcp.Port, 3062);
+    EXPECT_EQ(tcp.BoardPort, 3001);
     EXPECT_EQ(tcp.BoardCode, 7);
     EXPECT_EQ(tcp.EncryptionKey, QByteArray(22, '0') + "0123456789");
 }
