@@ -3,18 +3,15 @@
 // building the same list model alone (every cell's text read once); and the time of one
 // selection change as the arrow key makes it (the handler, the editor host and the repaint),
 // which should stay under 16 ms so that holding the key never lags.
-#include "app/installation_view/installation_progress.h"
-#include "app/page_framework/page_host.h"
 #include "bench/gui_bench_runtime.h"
 #include "pages/loop_zone/loop_page/frame_loop_page.h"
 #include "pages/loop_zone/loop_page/loop_devices_model.h"
 #include "panel_model/devices/qv_logic_loop.h"
 #include "panel_model/installation/qv_installation.h"
 #include "panel_model/panel/qv_panel.h"
+#include "test_support/app/bare_page_host.h"
 #include "test_support/app/scripted_dialogs.h"
-#include "test_support/app/scripted_poller.h"
 #include "test_support/app/shared_pictures.h"
-#include "test_support/app/test_operation_host.h"
 #include "test_support/panel_model/installation_fixture.h"
 #include "test_support/panel_model/panel_fixture.h"
 
@@ -22,7 +19,6 @@
 #include <QItemSelectionModel>
 #include <QTableView>
 #include <benchmark/benchmark.h>
-#include <stdexcept>
 
 namespace {
 int argc = 1;
@@ -35,22 +31,6 @@ QApplication& Application()
     static QApplication application(argc, argv);
     return application;
 }
-
-// The view's side of the page without a panel on the line: busy flag, progress, an idle poller.
-class BenchHost : public TestOperationHost<IPageHost>
-{
-public:
-    BenchHost() : TestOperationHost(progress, poller) {}
-    TQVMessageManager& Manager() override { throw std::logic_error("no panel commands here"); }
-    void ShowErrorMessageDialog(EmmErrorCode) override {}
-    void AggiornaTestoLoopSuAlbero() override {}
-    void AggiornaTestoNomePannello() override {}
-    void ShowInstallationName(const QString&) override {}
-    const TlanguageMngr* Language() const override { return nullptr; }
-
-    TInstallationProgress progress;
-    ScriptedPoller poller;
-};
 
 // An installation of the variant whose first logic loop is full, on its first physical loop.
 struct FullLoop {
@@ -68,7 +48,7 @@ struct BenchWorld {
     PanelTestServices services;
     SharedPictures pictures;
     ScriptedDialogs dialogs;
-    BenchHost host;
+    BarePageHost host;
 };
 
 Epanel_Variant VariantOf(const benchmark::State& state)

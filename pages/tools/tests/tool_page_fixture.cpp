@@ -21,11 +21,6 @@ OpenedUrls::~OpenedUrls()
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }
 
-TQVMessageManager& ToolPageHost::Manager()
-{
-    throw QvException(QStringLiteral("the tool pages have no panel link"));
-}
-
 QString RunPythonFile(const QString& sourcePath, const QStringList& arguments)
 {
     return QString::fromUtf8(RunTool(QStringLiteral("python3"), QStringList{QStringLiteral(QV_SOURCE_DIR "/") + sourcePath} + arguments));

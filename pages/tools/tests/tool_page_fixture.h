@@ -1,10 +1,7 @@
 #pragma once
-// Helpers of the tool pages' tests: the installation view's side of a page without a panel
-// link, and the outside tools that read back what the pages write (Python's csv, pdftotext).
-#include "app/installation_view/installation_progress.h"
-#include "app/page_framework/page_host.h"
-#include "test_support/app/scripted_poller.h"
-#include "test_support/app/test_operation_host.h"
+// Helpers of the tool pages' tests: their page host (BarePageHost, no panel link) and the
+// outside tools that read back what the pages write (Python's csv, pdftotext).
+#include "test_support/app/bare_page_host.h"
 
 #include <QList>
 #include <QObject>
@@ -24,23 +21,6 @@ public:
 
 public slots:
     void Open(const QUrl& url) { urls << url; }
-};
-
-class ToolPageHost : public TestOperationHost<IPageHost>
-{
-public:
-    ToolPageHost() : TestOperationHost<IPageHost>(progress, poller) {}
-
-    // The tool pages never talk to a panel: raises a QvException.
-    TQVMessageManager& Manager() override;
-    void ShowErrorMessageDialog(EmmErrorCode) override {}
-    void AggiornaTestoLoopSuAlbero() override {}
-    void AggiornaTestoNomePannello() override {}
-    void ShowInstallationName(const QString&) override {}
-    const TlanguageMngr* Language() const override { return nullptr; }
-
-    TInstallationProgress progress;
-    ScriptedPoller poller;
 };
 
 // What a Python file of the source tree (a path below the source folder) prints (RunTool).

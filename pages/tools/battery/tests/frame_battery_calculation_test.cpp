@@ -63,7 +63,7 @@ protected:
 
     PanelTestServices services;
     ScriptedDialogs dialogs;
-    ToolPageHost host;
+    BarePageHost host;
     std::unique_ptr<TQVPanel> panel = NewSecondFamilyPanel();
     TFrameBatteryCalculation page;
 };

@@ -54,7 +54,7 @@ protected:
 
     PanelTestServices services;
     ScriptedDialogs dialogs;
-    ToolPageHost host;
+    BarePageHost host;
     std::unique_ptr<TQVPanel> panel = NewSecondFamilyPanel();
     TFrameFrontLeaflet page;
     QTemporaryDir folder;

@@ -130,7 +130,7 @@ protected:
 
     PricedServices services;
     ScriptedDialogs dialogs;
-    ToolPageHost host;
+    BarePageHost host;
     std::unique_ptr<TQVInstallation> installation = NewInstallation(Epanel_Variant::pvQV736E);
     TViewedQVInstallation viewed{*installation};
     TFrameQuotation page;

@@ -75,7 +75,7 @@ protected:
 
     PanelTestServices services;
     ScriptedDialogs dialogs;
-    ToolPageHost host;
+    BarePageHost host;
     TWireList wires;
     TFrameWireDb page;
     QStringList captions;
