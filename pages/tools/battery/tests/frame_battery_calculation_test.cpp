@@ -10,6 +10,7 @@
 #include "test_support/app/installation_view_fixture.h"
 #include "test_support/app/scripted_dialogs.h"
 #include "test_support/panel_model/panel_fixture.h"
+#include "test_support/panel_model/xml_text_fixture.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -68,6 +69,19 @@ protected:
     TFrameBatteryCalculation page;
 };
 } // namespace
+
+// Opening the tab and closing it changes nothing but what the design stores on purpose: with
+// the battery type locked, the worked-out capacity becomes the panel's battery size.
+TEST_F(BatteryTab, ViewThenSaveChangesOnlyTheWorkedOutCapacity)
+{
+    const quint8 storedSize = panel->BatterySize_Ah();
+    const QString before = XmlOf(*panel, "panel");
+    Open(*panel);
+    page.FormToData();
+    EXPECT_EQ(panel->BatterySize_Ah(), page.seBatteryType->value());
+    panel->SetBatterySize_Ah(storedSize);
+    EXPECT_EQ(XmlOf(*panel, "panel"), before);
+}
 
 TEST_F(BatteryTab, ShowsThePanelsFiguresAndLocksTheBatteryByDefault)
 {
