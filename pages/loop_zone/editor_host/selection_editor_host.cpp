@@ -40,8 +40,12 @@ void TSelectionEditorHost::Show(const QList<TNamed*>& objects, const TlanguageMn
     editor->hide();
     editor->LinkLangMngr(language);
     editor->parentFrame = page;
-    for (TNamed* object : objects)
-        editor->LinkObject(object);
+    for (TNamed* object : objects) {
+        if (linker_)
+            linker_(*editor, object);
+        else
+            editor->LinkObject(object);
+    }
     editor_ = editor;
     // Above the stretch that keeps the area's content at the top.
     layout_.insertWidget(0, editor);

@@ -26,6 +26,10 @@ public:
     TSelectionEditorHost& operator=(const TSelectionEditorHost&) = delete;
 
     void SetEditorMaker(EditorMaker maker) { maker_ = std::move(maker); }
+    // How the new editor takes each object: LinkObject unless the page installs another (an
+    // editor that also links parts of each object to its own sub-editors).
+    using ObjectLinker = std::function<void(TFrameSelectedObject& editor, TNamed* object)>;
+    void SetObjectLinker(ObjectLinker linker) { linker_ = std::move(linker); }
 
     // Writes the shown editor's edits into its objects; nothing without an editor.
     void StoreEdits();
@@ -41,5 +45,6 @@ public:
 private:
     QVBoxLayout& layout_;
     EditorMaker maker_;
+    ObjectLinker linker_;
     TFrameSelectedObject* editor_ = nullptr;
 };

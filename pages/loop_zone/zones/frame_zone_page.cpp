@@ -1,0 +1,381 @@
+#include "pages/loop_zone/zones/frame_zone_page.h"
+
+#include "app/dialogs/slot_guard.h"
+#include "app/page_framework/control_hint.h"
+#include "app/page_framework/page_host.h"
+#include "app/page_framework/panel_operation.h"
+#include "app/pictures/gui_shared.h"
+#include "app/real_time/real_time_poller.h"
+#include "common/presentation/translated_message_dlg.h"
+#include "common/settings/core_services.h"
+#include "common/text/translated.h"
+#include "common/xml/xml_clipboard.h"
+#include "pages/loop_zone/zone_editor/frame_zona.h"
+#include "pages/loop_zone/zones/assigned_object_texts.h"
+#include "pages/loop_zone/zones/zones_page_commands.h"
+#include "panel_model/installation/qv_installation.h"
+#include "panel_model/panel/qv_panel.h"
+#include "panel_model/panel/qv_zone.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QListView>
+#include <QMenu>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+const QString kZoneCopyTag = QStringLiteral("CpZone");
+
+QAction* AddMenuItem(QAction* button, const char* name)
+{
+    QAction* item = button->menu()->addAction(QString());
+    item->setObjectName(QLatin1StringView(name));
+    return item;
+}
+
+void ShowInformation(const TlanguageMngr* language, const char* text)
+{
+    TranslatedMessageDlg(MsgDlgType::Information, Tr(language, "Information"), Tr(language, text), {MsgDlgBtn::OK},
+                         MsgDlgBtn::OK, nullptr);
+}
+
+// A report list of one column whose rows keep the object they show.
+QTreeView* NewAssignedList(QGroupBox* group, const char* name, QStandardItemModel* model)
+{
+    auto* list = new QTreeView(group);
+    list->setObjectName(QLatin1StringView(name));
+    list->setRootIsDecorated(false);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setModel(model);
+    (new QVBoxLayout(group))->addWidget(list);
+    return list;
+}
+} // namespace
+
+TFrameZonePage::TFrameZonePage(QWidget* parent)
+    : TFramePage(parent),
+      lvZones(new QListView(pnlLeft)),
+      gbAssDevices(new QGroupBox(pnlBottom)),
+      lvAssDevices(nullptr),
+      gbAssOutputs(new QGroupBox(pnlBottom)),
+      lvAssOutputs(nullptr),
+      sgGridView(new QTableView(pnlLeft)),
+      UploadAll2(AddMenuItem(tbtn5Upload, "UploadAll2")),
+      UploadSelection1(AddMenuItem(tbtn5Upload, "UploadSelection1")),
+      DownloadSelection1(AddMenuItem(tbtn6Download, "DownloadSelection1")),
+      DownloadAll1(AddMenuItem(tbtn6Download, "DownloadAll1")),
+      SelectAll1(AddMenuItem(tbtn7Selection, "SelectAll1")),
+      InvertSelection1(AddMenuItem(tbtn7Selection, "InvertSelection1")),
+      assignedDevices_(new QStandardItemModel(0, 1, this)),
+      assignedOutputs_(new QStandardItemModel(0, 1, this)),
+      editorHost_(*RightScrollLayout()),
+      commands_(std::make_unique<TZonesPageCommands>(*this))
+{
+    lvZones->setObjectName(QStringLiteral("lvZones"));
+    lvZones->setModel(&model_);
+    // The list style of the zones: top to bottom, then the next column.
+    lvZones->setFlow(QListView::TopToBottom);
+    lvZones->setWrapping(true);
+    lvZones->setResizeMode(QListView::Adjust);
+    lvZones->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lvZones->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lvZones->setUniformItemSizes(true);
+    sgGridView->setObjectName(QStringLiteral("sgGridView"));
+    sgGridView->hide();
+    auto* left = new QWidget(pnlLeft);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->addWidget(lvZones);
+    leftLayout->addWidget(sgGridView);
+    SetLeftContent(left);
+
+    gbAssDevices->setObjectName(QStringLiteral("gbAssDevices"));
+    gbAssOutputs->setObjectName(QStringLiteral("gbAssOutputs"));
+    lvAssDevices = NewAssignedList(gbAssDevices, "lvAssDevices", assignedDevices_);
+    lvAssOutputs = NewAssignedList(gbAssOutputs, "lvAssOutputs", assignedOutputs_);
+    auto* bottom = new QHBoxLayout(pnlBottom);
+    bottom->setContentsMargins(2, 2, 2, 2);
+    bottom->addWidget(gbAssDevices, 3);
+    bottom->addWidget(gbAssOutputs, 2);
+
+    editorHost_.SetEditorMaker([this](QWidget* area) {
+        auto* editor = new TFrameZona(area);
+        editor->InitBehaviour(true, 0, false);
+        connect(editor, &TFrameZona::LabelTyped, this, [this](const QString& label) { model_.ShowTypedLabel(SelectedRows(), label); });
+        connect(editor, &TFrameZona::ZoneCaptionsChanged, this, [this] { AggiornaLista(); });
+        return editor;
+    });
+    editorHost_.SetObjectLinker([](TFrameSelectedObject& editor, TNamed* zone) {
+        auto& zoneEditor = static_cast<TFrameZona&>(editor);
+        zoneEditor.LinkZone(static_cast<TQVZone*>(zone));
+        zoneEditor.ComputeVisibility();
+    });
+
+    connect(lvZones->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { GuardSlot(QStringLiteral("TFrameZonePage.lvZonesClick"), [this] { lvZonesSelectionChanged(); }); });
+    const auto bind = [this](QAction* action, const char* where, auto work) {
+        connect(action, &QAction::triggered, this, [where, work] { GuardSlot(QLatin1StringView(where), work); });
+    };
+    bind(tbtn3Copy, "TFrameZonePage.tbtn3CopyClick", [this] { tbtn3CopyClick(); });
+    bind(tbtn4Paste, "TFrameZonePage.tbtn4PasteClick", [this] { tbtn4PasteClick(); });
+    bind(tbtn5Upload, "TFrameZonePage.tbtn5UploadClick", [this] { commands_->tbtn5UploadClick(EZonesScope::All); });
+    bind(UploadAll2, "TFrameZonePage.tbtn5UploadClick", [this] { commands_->tbtn5UploadClick(EZonesScope::All); });
+    bind(UploadSelection1, "TFrameZonePage.tbtn5UploadClick", [this] { commands_->tbtn5UploadClick(EZonesScope::Selection); });
+    bind(tbtn6Download, "TFrameZonePage.tbtn6DownloadClick", [this] { commands_->tbtn6DownloadClick(EZonesScope::Selection); });
+    bind(DownloadSelection1, "TFrameZonePage.tbtn6DownloadClick",
+         [this] { commands_->tbtn6DownloadClick(EZonesScope::Selection); });
+    bind(DownloadAll1, "TFrameZonePage.tbtn6DownloadClick", [this] { commands_->tbtn6DownloadClick(EZonesScope::All); });
+    bind(tbtn7Selection, "TFrameZonePage.SelectAll", [this] { SelectAll(); });
+    bind(SelectAll1, "TFrameZonePage.SelectAll", [this] { SelectAll(); });
+    bind(InvertSelection1, "TFrameZonePage.InvertSelection", [this] { InvertSelection(); });
+    bind(tbtn9Print, "TFrameZonePage.tbtn9PrintClick", [this] { commands_->tbtn9PrintClick(); });
+}
+
+TFrameZonePage::~TFrameZonePage() = default;
+
+void TFrameZonePage::LinkPanel(TQVPanel* PnlTolink, TQVInstallation* owner)
+{
+    TFramePage::LinkPanel(PnlTolink, owner);
+    model_.LinkPanel(PnlTolink);
+}
+
+void TFrameZonePage::UnlinkModel()
+{
+    editorHost_.Free();
+    assignedDevices_->removeRows(0, assignedDevices_->rowCount());
+    assignedOutputs_->removeRows(0, assignedOutputs_->rowCount());
+    model_.LinkPanel(nullptr);
+    TFramePage::UnlinkModel();
+}
+
+bool TFrameZonePage::RealTimeRuns() const
+{
+    return host_ != nullptr && host_->Poller().ThreadStatus() == tsRUNNING;
+}
+
+QString TFrameZonePage::Hint(const char* title, const char* text, bool warning) const
+{
+    return Tr(linkedLang, title) + u'|' + Tr(linkedLang, text) + (warning ? QStringLiteral("|12") : QStringLiteral("|4"));
+}
+
+void TFrameZonePage::CaricaLingua()
+{
+    TFramePage::CaricaLingua();
+    SetTitle(Tr(linkedLang, "PANEL ZONES"));
+    if (guiShared() != nullptr)
+        SetPageIcon(guiShared()->img20x20.Pixmap(kPageImage));
+    gbAssDevices->setTitle(Tr(linkedLang, "Assigned devices"));
+    gbAssOutputs->setTitle(Tr(linkedLang, "Assigned panel outputs"));
+    assignedDevices_->setHorizontalHeaderLabels({Tr(linkedLang, "Devices")});
+    assignedOutputs_->setHorizontalHeaderLabels({Tr(linkedLang, "Outputs")});
+    const struct {
+        QAction* action;
+        const char* title;
+        const char* text;
+    } hints[] = {
+        {tbtn3Copy, "Copy", "Copy selected element to clipboard"},
+        {tbtn4Paste, "Paste", "Paste clipboard content"},
+        {tbtn7Selection, "Selection", "Select all or invert selection"},
+        {tbtn8Details, "Details", "Show details"},
+        {tbtn9Print, "Print to file", "Print Zones Configuration to a file"},
+    };
+    for (const auto& hint : hints)
+        SetControlHint(hint.action, Hint(hint.title, hint.text));
+    const std::pair<QAction*, const char*> captions[] = {
+        {UploadAll2, "Read All"},   {UploadSelection1, "Read Selection"}, {DownloadSelection1, "Send Selection"},
+        {DownloadAll1, "Send All"}, {SelectAll1, "Select All"},           {InvertSelection1, "Invert Selection"},
+    };
+    for (const auto& [item, caption] : captions)
+        item->setText(Tr(linkedLang, caption));
+    UpdateToolbar();
+}
+
+void TFrameZonePage::ComputeVisibility()
+{
+    gridShown_ = RealTimeRuns()
+                 || (linkedInstallation != nullptr && linkedInstallation->WorkingMode() == EWorkingMode::wmUSER_MODE);
+    lvZones->setVisible(!gridShown_);
+    sgGridView->setVisible(gridShown_);
+    pnlRight->setVisible(!gridShown_);
+    if (gridShown_)
+        FreeZoneEditor();
+}
+
+void TFrameZonePage::DataToForm()
+{
+    LoadZoneList();
+    ClearSelection();
+    UpdateToolbar();
+}
+
+void TFrameZonePage::FormToData()
+{
+    if (SelectedRows().isEmpty() || editorHost_.Editor() == nullptr)
+        return;
+    if (!RealTimeRuns())
+        editorHost_.StoreEdits();
+    FreeZoneEditor();
+}
+
+void TFrameZonePage::LoadZoneList()
+{
+    editorHost_.Free();
+    model_.LinkPanel(linkedPanel);
+}
+
+void TFrameZonePage::AggiornaLista()
+{
+    lvZones->setEnabled(false);
+    model_.AggiornaLista();
+    lvZones->setEnabled(true);
+    lvZones->viewport()->update();
+}
+
+void TFrameZonePage::ClearSelection()
+{
+    {
+        const QSignalBlocker quiet(lvZones->selectionModel());
+        lvZones->clearSelection();
+    }
+    sgGridView->clearSelection();
+    lvZones->viewport()->update();
+    LoadAssignedLists();
+    UpdateToolbar();
+}
+
+void TFrameZonePage::FreeZoneEditor()
+{
+    editorHost_.Free();
+}
+
+QList<int> TFrameZonePage::SelectedRows() const
+{
+    QList<int> rows;
+    for (const QModelIndex& index : lvZones->selectionModel()->selectedIndexes())
+        rows << index.row();
+    std::ranges::sort(rows);
+    return rows;
+}
+
+QList<TQVZone*> TFrameZonePage::SelectedZones() const
+{
+    QList<TQVZone*> zones;
+    for (const int row : SelectedRows()) {
+        if (auto* zone = dynamic_cast<TQVZone*>(model_.ZoneAt(row)))
+            zones << zone;
+    }
+    return zones;
+}
+
+void TFrameZonePage::SelectAll()
+{
+    lvZones->selectAll();
+}
+
+void TFrameZonePage::InvertSelection()
+{
+    if (model_.rowCount() == 0)
+        return;
+    const QItemSelection all(model_.index(0), model_.index(model_.rowCount() - 1));
+    lvZones->selectionModel()->select(all, QItemSelectionModel::Toggle);
+}
+
+void TFrameZonePage::lvZonesSelectionChanged()
+{
+    if (host_ == nullptr)
+        return;
+    TPanelOperation operation(*host_, -1);
+    if (!operation.Acquired())
+        return;
+    FormToData();
+    UpdateToolbar();
+    ShowZoneEditor();
+    LoadAssignedLists();
+}
+
+void TFrameZonePage::ShowZoneEditor()
+{
+    QList<TNamed*> zones;
+    for (TQVZone* zone : SelectedZones())
+        zones << zone;
+    if (zones.isEmpty() || gridShown_) {
+        editorHost_.StoreEdits();
+        FreeZoneEditor();
+        return;
+    }
+    editorHost_.Show(zones, linkedLang, this);
+}
+
+void TFrameZonePage::LoadAssignedLists()
+{
+    assignedDevices_->removeRows(0, assignedDevices_->rowCount());
+    assignedOutputs_->removeRows(0, assignedOutputs_->rowCount());
+    const QList<TQVZone*> zones = SelectedZones();
+    if (zones.size() != 1)
+        return;
+    for (const SAssignedObject& assigned : AssignedObjects(*zones.first(), linkedLang)) {
+        auto* item = new QStandardItem(assigned.text);
+        item->setData(QVariant::fromValue(static_cast<void*>(assigned.object)));
+        (assigned.panelOutput ? assignedOutputs_ : assignedDevices_)->appendRow(item);
+    }
+}
+
+void TFrameZonePage::UpdateToolbar()
+{
+    const bool realTime = RealTimeRuns();
+    const int selected = static_cast<int>(SelectedRows().size());
+    const bool pastable = CoreServices().AppClipboard().ClipboardPastable(kZoneCopyTag);
+    const std::pair<QAction*, bool> enablings[] = {
+        {tbtn3Copy, selected == 1 && !realTime},
+        {tbtn4Paste, pastable && selected > 0 && !realTime},
+        {tbtn5Upload, !realTime},
+        {UploadAll2, !realTime},
+        {UploadSelection1, !realTime},
+        {tbtn6Download, !realTime},
+        {DownloadAll1, !realTime},
+        {DownloadSelection1, selected > 0 && !realTime},
+        {tbtn7Selection, !gridShown_},
+        {SelectAll1, !gridShown_},
+        {InvertSelection1, !gridShown_},
+    };
+    for (const auto& [action, enabled] : enablings)
+        action->setEnabled(enabled);
+    const char* const refusal = "Operation not possible during Real Time";
+    SetControlHint(tbtn5Upload, Hint("Read Zones", realTime ? refusal : "Reads Zones configuration from Panel", realTime));
+    SetControlHint(tbtn6Download, Hint("Send Zone(s)", realTime ? refusal : "Sends selected zone(s) to Panel", realTime));
+}
+
+void TFrameZonePage::tbtn3CopyClick()
+{
+    const QList<TQVZone*> zones = SelectedZones();
+    if (zones.isEmpty())
+        return;
+    FormToData();
+    if (!CoreServices().AppClipboard().CopyToClipboard(*zones.first(), kZoneCopyTag))
+        ShowInformation(linkedLang, "Copy Failed");
+    UpdateToolbar();
+    lvZonesSelectionChanged();
+}
+
+void TFrameZonePage::tbtn4PasteClick()
+{
+    const QList<TQVZone*> zones = SelectedZones();
+    if (zones.isEmpty())
+        return;
+    FormToData();
+    for (TQVZone* zone : zones) {
+        const int own = zone->Idx();
+        if (!CoreServices().AppClipboard().PasteFromClipboard(*zone, kZoneCopyTag))
+            ShowInformation(linkedLang, "Paste Failed");
+        // The copy carries the copied zone's index: each zone keeps its own number.
+        zone->SetIdx(own);
+    }
+    AggiornaLista();
+    lvZonesSelectionChanged();
+}

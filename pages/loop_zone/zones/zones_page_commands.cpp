@@ -1,0 +1,235 @@
+#include "pages/loop_zone/zones/zones_page_commands.h"
+
+#include "app/dialogs/dialog_service.h"
+#include "app/dialogs/slot_guard.h"
+#include "app/installation_view/installation_progress.h"
+#include "app/page_framework/page_host.h"
+#include "app/page_framework/panel_operation.h"
+#include "app/shell/qon_core.h"
+#include "common/generic_model/generic_panel_types.h"
+#include "common/presentation/translated_message_dlg.h"
+#include "common/settings/qv_exception.h"
+#include "common/text/translated.h"
+#include "pages/loop_zone/zones/assigned_object_texts.h"
+#include "pages/loop_zone/zones/frame_zone_page.h"
+#include "pages/loop_zone/zones/zone_delay_budget.h"
+#include "panel_link/message_manager/message_manager.h"
+#include "panel_model/installation/qv_installation.h"
+#include "panel_model/panel/qv_panel.h"
+#include "panel_model/panel/qv_zone.h"
+
+#include <QFileInfo>
+#include <QScopeGuard>
+
+namespace {
+void ShowMessage(MsgDlgType kind, const QString& caption, const QString& text)
+{
+    TranslatedMessageDlg(kind, caption, text, {MsgDlgBtn::OK}, MsgDlgBtn::OK, nullptr);
+}
+
+QString ZoneStepText(const TlanguageMngr* language, quint16 zone)
+{
+    return Tr(language, "Zone") + QStringLiteral(" #") + QString::number(zone);
+}
+} // namespace
+
+QList<quint16> TZonesPageCommands::ZoneNumbers(EZonesScope scope) const
+{
+    QList<quint16> zones;
+    if (scope == EZonesScope::Selection) {
+        for (const TQVZone* zone : page_.SelectedZones())
+            zones << zone->ZoneId();
+        return zones;
+    }
+    const TQVPanel* panel = page_.LinkedPanel();
+    for (quint16 zone = 1; panel != nullptr && zone <= panel->ZONES_NUM(); ++zone)
+        zones << zone;
+    return zones;
+}
+
+bool TZonesPageCommands::CheckPanel(TPanelOperation& operation)
+{
+    IPageHost& host = *page_.Host();
+    operation.Step(Tr(page_.LinkedLang(), "Verifying Connected Panel") + QStringLiteral("..."));
+    EmmErrorCode errorCode = mmeNONE;
+    if (host.Manager().CheckPanelAndVersion(errorCode))
+        return true;
+    host.ShowErrorMessageDialog(errorCode);
+    return false;
+}
+
+void TZonesPageCommands::tbtn5UploadClick(EZonesScope scope)
+{
+    IPageHost* host = page_.Host();
+    if (host == nullptr || page_.LinkedPanel() == nullptr)
+        return;
+    const QList<quint16> zones = ZoneNumbers(scope);
+    TPanelOperation operation(*host, static_cast<int>(zones.size()) + 1);
+    if (!operation.Acquired())
+        return;
+    page_.FormToData();
+    page_.ClearSelection();
+    // Runs before the operation ends, on every way out: the list shows what the read left.
+    const auto refresh = qScopeGuard([&] { page_.DataToForm(); });
+    if (!CheckPanel(operation))
+        return;
+    const TlanguageMngr* language = page_.LinkedLang();
+    host->Progress().IncrementPb(0, Tr(language, "Reading From Panel"));
+    EmmErrorCode errorCode = mmeNONE;
+    for (const quint16 zone : zones) {
+        operation.Step({}, ZoneStepText(language, zone));
+        if (!host->Manager().ReadZona(zone, errorCode, zone == zones.back())) {
+            host->ShowErrorMessageDialog(errorCode);
+            return;
+        }
+    }
+}
+
+bool TZonesPageCommands::DelaysAllowSending(const QList<quint16>& zones)
+{
+    IPageHost& host = *page_.Host();
+    const TlanguageMngr* language = page_.LinkedLang();
+    SPanelDelays delays;
+    EmmErrorCode errorCode = mmeNONE;
+    std::int32_t alarm = 0;
+    std::int32_t investigation = 0;
+    std::int32_t prealarm = 0;
+    if (!host.Manager().ReadGeneralOptionsDelays(errorCode, alarm, investigation, prealarm)) {
+        host.ShowErrorMessageDialog(errorCode);
+        return false;
+    }
+    delays = {alarm, investigation, prealarm};
+    QList<const TZone*> sent;
+    for (const quint16 zone : zones)
+        sent << page_.LinkedPanel()->GetQVZone(static_cast<quint16>(zone - 1));
+    const std::optional<int> suggested = DelayBudgetRefusal(delays, sent);
+    if (!suggested)
+        return true;
+    ShowMessage(MsgDlgType::Warning, Tr(language, "Warning") + QStringLiteral(" (EN54)"),
+                Tr(language, "System delays are not aligned with the connected panel") + u'.' + u'\n'
+                    + Tr(language, "Impossible to perform the requested operation") + u'.' + QStringLiteral("\n\n")
+                    + Tr(language, "To solve the problem do one of the following:") + u'\n' + QStringLiteral("1. ")
+                    + Tr(language, "Send the general options page to panel") + u'\n' + QStringLiteral("2. ")
+                    + Tr(language, "Reduce the Delays to Alarm, in the zones to send, to the value") + u' '
+                    + QString::number(*suggested) + u's');
+    return false;
+}
+
+void TZonesPageCommands::tbtn6DownloadClick(EZonesScope scope)
+{
+    IPageHost* host = page_.Host();
+    if (host == nullptr || page_.LinkedPanel() == nullptr)
+        return;
+    const QList<quint16> zones = ZoneNumbers(scope);
+    TPanelOperation operation(*host, static_cast<int>(zones.size()) + 1);
+    if (!operation.Acquired())
+        return;
+    const TlanguageMngr* language = page_.LinkedLang();
+    if (zones.isEmpty()) {
+        ShowMessage(MsgDlgType::Information, Tr(language, "Information"),
+                    Tr(language, "Select Item(s) to send to the panel or select") + u' ' + Tr(language, "Send All") + u' '
+                        + Tr(language, "from the dropdown menu"));
+        return;
+    }
+    host->Progress().IncrementPb(0, Tr(language, "Storing Data"));
+    page_.FormToData();
+    page_.ClearSelection();
+    if (!CheckPanel(operation) || !DelaysAllowSending(zones))
+        return;
+    host->Progress().IncrementPb(0, Tr(language, "Writing To Panel"));
+    EmmErrorCode errorCode = mmeNONE;
+    for (const quint16 zone : zones) {
+        operation.Step({}, ZoneStepText(language, zone));
+        const bool last = zone == zones.back();
+        if (!host->Manager().WriteZona(zone, errorCode, last, false, last)) {
+            host->ShowErrorMessageDialog(errorCode);
+            return;
+        }
+    }
+}
+
+void TZonesPageCommands::tbtn9PrintClick()
+{
+    IPageHost* host = page_.Host();
+    if (host == nullptr)
+        return;
+    TPanelOperation operation(*host, 2);
+    if (!operation.Acquired())
+        return;
+    FileDialogRequest request;
+    request.caption = Tr(page_.LinkedLang(), "Print Zones Configuration to a file");
+    request.filters = {QStringLiteral("Comma Separated Value (*.csv)")};
+    request.defaultSuffix = QStringLiteral("csv");
+    const QString fileName = DialogService().GetSaveFileName(request);
+    if (!fileName.isEmpty())
+        ExportZonesCsv(fileName, TQONCore::ListSeparator());
+}
+
+bool TZonesPageCommands::ExportZonesCsv(const QString& fileName, const QString& separator)
+{
+    IPageHost* host = page_.Host();
+    const TlanguageMngr* language = page_.LinkedLang();
+    const auto step = [host](const QString& text) {
+        if (host != nullptr)
+            host->Progress().IncrementPb(1, text);
+    };
+    try {
+        if (QLatin1StringView(".") + QFileInfo(fileName).suffix().toUpper() != QLatin1StringView(".CSV"))
+            throw QvException(QStringLiteral("Unknown file extension."));
+        step(Tr(language, "Printing Zone Configuration to file"));
+        WriteCsvFile(fileName, CsvLines(), separator);
+        step(Tr(language, "Done"));
+        ShowMessage(MsgDlgType::Information, Tr(language, "Information"),
+                    Tr(language, "Successfully exported to file") + u'\n' + fileName);
+        return true;
+    } catch (...) {
+        step(Tr(language, "Fail"));
+        const SRaised raised = DescribeRaised(std::current_exception());
+        ShowMessage(MsgDlgType::Custom, QString(),
+                    raised.className + QStringLiteral("Panel Loop Configuration print failed, with message : ") + raised.text);
+        return false;
+    }
+}
+
+CsvRows TZonesPageCommands::CsvLines() const
+{
+    const TlanguageMngr* language = page_.LinkedLang();
+    const TQVPanel* panel = page_.LinkedPanel();
+    const TQVInstallation* installation = page_.LinkedInstallation();
+    CsvRows rows = {
+        {Tr(language, "Installation") + u':', installation != nullptr ? installation->name() : QString()},
+        {Tr(language, "Panel") + u':', panel != nullptr ? panel->name() : QString(),
+         panel != nullptr ? PanelNetTypeToText(panel->PanelNetType()) : QString()},
+        {},
+        {Tr(language, "Zones") + u':'},
+        {QStringLiteral("#"), Tr(language, "Label"), Tr(language, "Enabled"),
+         QStringLiteral("# ") + Tr(language, "Assigned devices") + u'/' + Tr(language, "Assigned panel outputs")},
+    };
+    if (panel == nullptr)
+        return rows;
+    QList<QList<SAssignedObject>> assigned;
+    for (quint16 idx = 0; idx < panel->ZONES_NUM(); ++idx) {
+        const TQVZone& zone = *panel->GetQVZone(idx);
+        assigned << AssignedObjects(zone, language);
+        const qsizetype count = assigned.back().size();
+        rows << QStringList{QString::number(zone.ZoneId()), zone.name(), Tr(language, zone.enabled() ? "Yes" : "No"),
+                            count > 0 ? QString::number(count) : Tr(language, "None")};
+    }
+    rows << QStringList() << QStringList{Tr(language, "Details") + u':'};
+    for (quint16 idx = 0; idx < panel->ZONES_NUM(); ++idx) {
+        if (assigned.at(idx).isEmpty())
+            continue;
+        const TQVZone& zone = *panel->GetQVZone(idx);
+        rows << QStringList{Tr(language, "Zone") + u' ' + QString::number(zone.ZoneId()), zone.name(),
+                            Tr(language, zone.enabled() ? "Enabled" : "Disabled")};
+        for (const bool outputs : {false, true}) {
+            rows << QStringList{QString(), Tr(language, outputs ? "Assigned panel outputs" : "Assigned devices")};
+            for (const SAssignedObject& object : assigned.at(idx)) {
+                if (object.panelOutput == outputs)
+                    rows << QStringList{QString(), QString(), object.text};
+            }
+        }
+        rows << QStringList();
+    }
+    return rows;
+}
