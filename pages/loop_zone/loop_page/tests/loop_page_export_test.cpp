@@ -3,15 +3,13 @@
 #include "app/shell/qon_core.h"
 #include "pages/loop_zone/loop_page/loop_page_commands.h"
 #include "pages/loop_zone/loop_page/tests/loop_page_fixture.h"
+#include "pages/loop_zone/tests/python_csv_fixture.h"
 #include "panel_model/devices/qv_logic_loop.h"
 #include "panel_model/installation/qv_installation.h"
 #include "panel_model/panel/qv_panel.h"
 #include "test_support/panel_model/installation_fixture.h"
 
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTableView>
 #include <random>
@@ -19,26 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-// The rows of a CSV file as Python's csv module reads them.
-QList<QStringList> PythonCsvRows(const QString& fileName, const QString& separator)
-{
-    QProcess python;
-    python.start(u"python3"_s, {u"-c"_s,
-                                u"import csv, json, sys\n"
-                                "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
-                                "    print(json.dumps(list(csv.reader(f, delimiter=sys.argv[2]))))\n"_s,
-                                fileName, separator});
-    python.waitForFinished(-1);
-    QList<QStringList> rows;
-    for (const QJsonValue row : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
-        QStringList fields;
-        for (const QJsonValue field : row.toArray())
-            fields << field.toString();
-        rows << fields;
-    }
-    return rows;
-}
-
 // A file name in the folder.
 QString FileIn(const QTemporaryDir& dir, const char* name)
 {

@@ -87,7 +87,7 @@ TQVLoopDevice& ZonesPageTest::AddDevice(int address, ELoopDevice_Type type)
     TQVLogicLoop& loop = *panel.GetQvLogicLoop(0);
     auto device = CreateLoopDeviceModel(QStringLiteral("Device %1").arg(address), &loop, address - 1, address, type,
                                         panel.PanelType(), panel.GetQVFirmware(EMcuId_Type::mfMAIN_CTRL)->Version());
-    TQVLoopDevice* placed = loop.AddDevice(device, 0);
+    TQVLoopDevice* placed = device != nullptr ? loop.AddDevice(device, 0) : nullptr;
     if (placed == nullptr)
         throw std::runtime_error("model not allowed on the loop");
     return *placed;
