@@ -1,10 +1,11 @@
 #include "tools/page_pictures/page_walk.h"
 
 #include "app/installation_view/panel_tree_model.h"
-#include "app/page_framework/frame_page_simple.h"
+#include "app/page_framework/frame_page.h"
 #include "common/settings/qv_exception.h"
 #include "common/xml/class_name.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
@@ -127,6 +128,26 @@ void PageWalk::WalkTree(const QString& family, QWidget& view)
         shown.page = ClassNameOf(typeid(*page));
         Save(shown, baseName, *page);
         PictureTabs(shown, baseName, *page, *page);
+        PictureFirstRowSelected(shown, baseName, *page);
+    }
+}
+
+void PageWalk::PictureFirstRowSelected(const PagePicture& shown, const QString& baseName, QWidget& page)
+{
+    auto* listPage = qobject_cast<TFramePage*>(&page);
+    if (listPage == nullptr)
+        return;
+    for (QAbstractItemView* list : listPage->pnlLeft->findChildren<QAbstractItemView*>()) {
+        if (!list->isVisibleTo(&page) || list->selectionMode() != QAbstractItemView::ExtendedSelection
+            || list->model() == nullptr || list->model()->rowCount() == 0)
+            continue;
+        list->selectionModel()->select(list->model()->index(0, 0),
+                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        Settle();
+        PagePicture picture = shown;
+        picture.tabs = QStringLiteral("first row selected");
+        Save(picture, baseName + QStringLiteral("--first-row-selected"), page);
+        return;
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Pictures of an installation view, found through its panel tree and its page widgets only:
 // every node of the tree is selected as the user would, the page it opens is pictured, then
-// every tab of every tab widget in that page (tabs within tabs too). A page or tab added
+// every tab of every tab widget in that page (tabs within tabs too), and a list page once more
+// with its first row selected. A page or tab added
 // later is pictured without any change here. Files are "<family>/<nn>-<node>[--<tab>...].png",
 // nn the node's place in the tree.
 #include "tools/page_pictures/page_picture.h"
@@ -27,6 +28,8 @@ public:
 
 private:
     void PictureTabs(const PagePicture& shown, const QString& baseName, QWidget& page, QWidget& within);
+    // A list page once more with the first row of its list selected, as a user opens its editor.
+    void PictureFirstRowSelected(const PagePicture& shown, const QString& baseName, QWidget& page);
     void Save(PagePicture picture, const QString& baseName, QWidget& widget);
 
     QDir folder_;
