@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 
 TFrameIpEventManagerQV736::TFrameIpEventManagerQV736(TFrameIpEvent* gui)
     : TGuiManager(gui, typeid(TFrameIpEventManagerQV736)),
@@ -46,6 +47,8 @@ void TFrameIpEventManagerQV736::ComputeVisibility()
     // The receivers are the IP page's business: never shown, so never saved, here.
     SetControlsVisible(gui.gbReceivers, false);
     SetControlsVisible(gui.gbReaction, false);
+    // The hosting zone editor's title says what is edited.
+    gui.pnlSelObjName->hide();
 }
 
 void TFrameIpEventManagerQV736::DataToForm()

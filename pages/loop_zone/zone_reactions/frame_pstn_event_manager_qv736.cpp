@@ -97,6 +97,8 @@ void TFramePstnEventManagerQV736::ComputeVisibility()
                            static_cast<QWidget*>(gui.gbFaultNumbers)})
         SetControlsVisible(group, true);
     CaricaLingua();
+    // The hosting zone editor's title says what is edited.
+    gui.pnlSelObjName->hide();
 }
 
 void TFramePstnEventManagerQV736::ShowNumberCaptions()

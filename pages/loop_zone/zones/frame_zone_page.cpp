@@ -104,7 +104,11 @@ TFrameZonePage::TFrameZonePage(QWidget* parent)
     bottom->addWidget(gbAssDevices, 3);
     bottom->addWidget(gbAssOutputs, 2);
 
-    editorHost_.SetEditorMaker([this](QWidget* area) {
+    editorHost_.SetEditorMaker([this](QWidget* area) -> TFrameSelectedObject* {
+        // Only the second family's zones are edited; a first-family panel's would show an empty
+        // form that keeps nothing.
+        if (linkedPanel == nullptr || linkedPanel->PanelType() != Epanel_Type::ptQV736)
+            return nullptr;
         auto* editor = new TFrameZona(area);
         editor->InitBehaviour(true, 0, false);
         connect(editor, &TFrameZona::LabelTyped, this, [this](const QString& label) { model_.ShowTypedLabel(SelectedRows(), label); });

@@ -149,13 +149,26 @@ TEST_P(ZoneEditorOnVariant, SoundersOnShowsOnlyOnVariantsEAndGFromFirmware1_12)
 INSTANTIATE_TEST_SUITE_P(Variants, ZoneEditorOnVariant,
                          ::testing::Values(Epanel_Variant::pvQV736E, Epanel_Variant::pvQV736G, Epanel_Variant::pvQV736NE));
 
-TEST_F(ZoneEditorFirstFamily, ZonesOfAFirstFamilyPanelAreShownButNotEdited)
+TEST_F(ZoneEditorFirstFamily, ZonesOfAFirstFamilyPanelAreListedAndCopiedButNotEdited)
 {
-    const QString before = Zone(1).name();
+    Zone(1).SetName(u"Copied"_s);
     Open();
     Select({1});
-    ASSERT_NE(Editor(), nullptr);
-    Editor()->eName->setText(u"Changed"_s);
-    Select({});
-    EXPECT_EQ(Zone(1).name(), before);
+    EXPECT_EQ(Editor(), nullptr);
+    page->tbtn3Copy->trigger();
+    Select({2});
+    page->tbtn4Paste->trigger();
+    EXPECT_EQ(Zone(2).name(), u"Copied"_s);
+}
+
+TEST_F(ZoneEditorFirstFamily, TheZoneFrameItselfMakesNoManagerForAFirstFamilyPanel)
+{
+    TFrameZona editor;
+    editor.LinkZone(&Zone(1));
+    editor.ComputeVisibility();
+    editor.DataToForm();
+    EXPECT_TRUE(editor.eName->text().isEmpty());
+    editor.eName->setText(u"Changed"_s);
+    editor.FormToData();
+    EXPECT_NE(Zone(1).name(), u"Changed"_s);
 }
