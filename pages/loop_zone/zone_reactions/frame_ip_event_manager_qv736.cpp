@@ -11,7 +11,7 @@
 
 TFrameIpEventManagerQV736::TFrameIpEventManagerQV736(TFrameIpEvent* gui)
     : TGuiManager(gui, typeid(TFrameIpEventManagerQV736)),
-      binding_(Tr(gui != nullptr ? gui->LinkedLang() : nullptr, "Multiple Sources"))
+      binding_(Tr(gui->LinkedLang(), "Multiple Sources"))
 {
     gui->gbTriggers->BindTo(binding_);
 }
