@@ -1,6 +1,7 @@
 #include "pages/options_comm_log/voice_message/frame_voice_message.h"
 
 #include "app/dialogs/dialog_service.h"
+#include "app/page_framework/named_control.h"
 #include "app/page_framework/control_hint.h"
 #include "app/pictures/gui_shared.h"
 #include "common/presentation/translated_message_dlg.h"
@@ -27,13 +28,6 @@ constexpr int kLabelLength = 20;
 constexpr int kLevelTop = 150;
 constexpr int kPresentPicture = 36;
 constexpr int kMissingPicture = 40;
-
-template <class Widget>
-Widget* Named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QLatin1StringView(name));
-    return widget;
-}
 
 // The panel that holds a message: its communicator's owner.
 const TQVPanel* PanelOf(const TQV733PSTN_VoxMex& message)

@@ -1,5 +1,6 @@
 #include "pages/tools/thumb_drive/frame_thumb_drive.h"
 
+#include "app/page_framework/named_control.h"
 #include "pages/tools/thumb_drive/frame_thumb_drive_manager_qv736.h"
 #include "panel_model/panel/qv_panel.h"
 
@@ -15,13 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-template <class Widget>
-Widget* Named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QLatin1StringView(name));
-    return widget;
-}
-
 // A four-digit panel code field, "0000" at start.
 QLineEdit* PanelCodeEdit(QWidget* parent, const char* name)
 {
@@ -134,6 +128,9 @@ TFrameThumbDrive::TFrameThumbDrive(QWidget* parent)
     layout->addWidget(gbExportToThumbDrive);
     layout->addWidget(gbImportFromThumbDrive);
     layout->addStretch(1);
+    // Each group shows once its mode is chosen.
+    gbExportToThumbDrive->hide();
+    gbImportFromThumbDrive->hide();
 }
 
 TFrameThumbDrive::~TFrameThumbDrive() = default;

@@ -314,14 +314,8 @@ QString TFrameThumbDriveManagerQV736::ImportCode() const
 void TFrameThumbDriveManagerQV736::ExportClick()
 {
     TFrameThumbDrive* gui = TheGui();
-    TQV736P* panel = Panel();
-    if (gui->Host() == nullptr || panel == nullptr)
-        return;
     const int steps = Ticked({gui->chkIncludePanelProgramming, gui->chkIncludeAudio, gui->chkIncludeFirmware});
-    {
-        TPanelOperation operation(*gui->Host(), steps);
-        if (!operation.Acquired())
-            return;
+    RunOperation(steps, [this, gui](TPanelOperation& operation, TQV736P* panel) {
         const TlanguageMngr* language = gui->LinkedLang();
         try {
             (void)VariantLetter(*panel);
@@ -341,21 +335,14 @@ void TFrameThumbDriveManagerQV736::ExportClick()
             operation.Step({}, QStringLiteral("Voice Messages"));
             ExportVoiceFile(*panel, saveDrive_, language);
         }
-    }
-    ComputeEnablings();
+    });
 }
 
 void TFrameThumbDriveManagerQV736::ImportClick()
 {
     TFrameThumbDrive* gui = TheGui();
-    TQV736P* panel = Panel();
-    if (gui->Host() == nullptr || panel == nullptr)
-        return;
     const int steps = Ticked({gui->chkImportProgramming, gui->chkImportAudio, gui->chkImportLog});
-    {
-        TPanelOperation operation(*gui->Host(), steps);
-        if (!operation.Acquired())
-            return;
+    RunOperation(steps, [this, gui](TPanelOperation& operation, TQV736P* panel) {
         const auto path = [this](EDriveFile kind) {
             return QDir(QDir(loadDrive_).filePath(DriveFolderName(kind))).filePath(FoundFile(kind));
         };
@@ -378,6 +365,19 @@ void TFrameThumbDriveManagerQV736::ImportClick()
             }
             ImportLogFile(*panel, path(EDriveFile::Log));
         }
+    });
+}
+
+void TFrameThumbDriveManagerQV736::RunOperation(int steps, const std::function<void(TPanelOperation&, TQV736P*)>& body)
+{
+    TFrameThumbDrive* gui = TheGui();
+    if (gui->Host() == nullptr || Panel() == nullptr)
+        return;
+    {
+        TPanelOperation operation(*gui->Host(), steps);
+        if (!operation.Acquired())
+            return;
+        body(operation, Panel());
     }
     ComputeEnablings();
 }

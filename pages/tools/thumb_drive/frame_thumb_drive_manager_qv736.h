@@ -6,8 +6,10 @@
 #include "pages/tools/thumb_drive/thumb_drive_names.h"
 
 #include <array>
+#include <functional>
 
 class QCheckBox;
+class TPanelOperation;
 class TQV736P;
 
 class TFrameThumbDriveManagerQV736 : public TGuiManager<TFrameThumbDrive>
@@ -52,6 +54,9 @@ private:
     void SearchFiles();
     QString ExportCode() const;
     QString ImportCode() const;
+    // Runs the body inside one operation of that many steps (nothing while another command
+    // holds the busy flag), then the enablings.
+    void RunOperation(int steps, const std::function<void(TPanelOperation&, TQV736P*)>& body);
     void ExportClick();
     void ImportClick();
     void ShowDrives();

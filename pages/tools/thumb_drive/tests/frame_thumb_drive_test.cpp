@@ -3,6 +3,9 @@
 // the model, a drive that refuses the files, and the enabling rules.
 #include "pages/tools/thumb_drive/frame_thumb_drive.h"
 
+#include "common/codecs/aes_cipher.h"
+#include "common/codecs/crc32.h"
+#include "common/generic_model/log_entry.h"
 #include "common/generic_model/tavrin_panel.h"
 #include "pages/tools/tests/tool_page_fixture.h"
 #include "pages/tools/thumb_drive/frame_thumb_drive_manager_qv736.h"
@@ -29,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -91,6 +95,25 @@ protected:
             box->click();
         }
         page.btnDoThumbDriveImport->click();
+    }
+
+    // A log file as the panel writes it to the drive, enciphered: the section entry's area size
+    // and head little-endian, the area at the start of the data area.
+    QString WriteLogFile(const QByteArray& area, quint32 head, bool damaged = false)
+    {
+        QByteArray header(4096, '\xFF');
+        qToLittleEndian(panel->ProductCode(), header.data());
+        header[3] = 1;
+        header.replace(4, 4, panel->RawPanelId());
+        qToBigEndian(quint32{2110}, header.data() + 32);
+        qToBigEndian(quint32{0}, header.data() + 36);
+        qToLittleEndian(static_cast<quint32>(area.size()), header.data() + 40);
+        qToLittleEndian(head, header.data() + 44);
+        qToBigEndian(CalcCrc32(header.sliced(32) + area) ^ (damaged ? 1u : 0u), header.data() + 16);
+        EXPECT_TRUE(QDir().mkpath(DrivePath(u"F_log"_s)));
+        const QString path = DrivePath(u"F_log/L1234A00.bin"_s);
+        WriteFileBytes(path, AesEncryptString(header + area, kTestFileKey));
+        return path;
     }
 
     QString DrivePath(const QString& relative) const { return QDir(drive.path()).filePath(relative); }
@@ -325,4 +348,27 @@ TEST_F(ThumbDriveTab, TheFirmwarePackageIsChosenByVariantAndCopiedWhole)
     page.btnDoThumbDriveExport->click();
     EXPECT_EQ(dialogs.Messages().mid(dialogs.Messages().size() - 2),
               (QStringList{u"Selected file already exists. Overwrite?"_s, u"Copy of Firmwares pack file abandoned"_s}));
+}
+
+TEST_F(ThumbDriveTab, ALogFileReplacesThePanelLogOnlyWhenItIsWhole)
+{
+    QByteArray area(8 * 32, '\xFF');
+    for (int record = 0; record < 3; ++record)
+        area.replace(record * 32, 32, RandomBytes(32, static_cast<unsigned>(record)));
+    const QString damaged = WriteLogFile(area, 2 * 32, true);
+    panel->InsertLogEntry(0, std::make_unique<TLogEntry>(QString(), panel.get(), 1, RandomBytes(32, 9)));
+    Open();
+    Import({page.chkImportLog});
+    ASSERT_EQ(dialogs.Messages().size(), 2);
+    EXPECT_EQ(dialogs.Messages()[0], u"Be sure to update the console to the latest panel configuration, \n"
+                                     "otherwise visualized data can be incomplete"_s);
+    EXPECT_TRUE(dialogs.Messages()[1].startsWith(u"Panel Log File ["_s + damaged + u"] Loading Failed\n"_s));
+    ASSERT_EQ(panel->PanelLog().size(), 1u);  // the old log stays
+
+    const QString whole = WriteLogFile(area, 2 * 32);
+    dialogs.shown.clear();
+    Import({page.chkImportLog});
+    EXPECT_EQ(dialogs.Messages().value(1), u"Panel Log File ["_s + whole + u"] Imported OK"_s);
+    EXPECT_EQ(panel->PanelLog().size(), 3u);
+    EXPECT_FALSE(host.busy);
 }
