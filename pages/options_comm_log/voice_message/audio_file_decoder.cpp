@@ -48,6 +48,12 @@ bool DecodeAudioFile(const QString& path, double maxSeconds, const std::function
 
     QEventLoop loop;
     QString failure;
+    // A decoder may finish or fail inside start(), before the loop runs.
+    bool done = false;
+    const auto finish = [&] {
+        done = true;
+        loop.quit();
+    };
     QObject::connect(&decoder, &QAudioDecoder::bufferReady, &loop, [&] {
         const QAudioBuffer buffer = decoder.read();
         if (!buffer.isValid())
@@ -61,17 +67,18 @@ bool DecodeAudioFile(const QString& path, double maxSeconds, const std::function
             progress(static_cast<int>(std::clamp<qint64>(buffer.startTime() / 10 / duration, 0, 100)));
         if (seconds >= maxSeconds) {
             decoder.stop();
-            loop.quit();
+            finish();
         }
     });
-    QObject::connect(&decoder, &QAudioDecoder::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&decoder, &QAudioDecoder::finished, &loop, finish);
     QObject::connect(&decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), &loop, [&] {
         failure = decoder.errorString();
         decoder.stop();
-        loop.quit();
+        finish();
     });
     decoder.start();
-    loop.exec();
+    if (!done)
+        loop.exec();
 
     if (decoded.rateHz > 0) {
         const auto kept = static_cast<std::size_t>(std::ceil(maxSeconds * decoded.rateHz));

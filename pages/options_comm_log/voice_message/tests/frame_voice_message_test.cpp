@@ -111,6 +111,9 @@ TEST_F(VoiceMessageEditor, SeveralMessagesShowTheirCommonFormAndShareTheirLabel)
     EXPECT_EQ(editor.leMessageLabel->text(), u"Multiple Sources");
     EXPECT_EQ(editor.lblAudioDataPresence->text(), u"NOT PRESENT");
     EXPECT_FALSE(editor.btnPlay->isEnabled());
+    editor.FormToData();  // viewed, not changed: each keeps its own
+    EXPECT_EQ(Message(8).name(), u"Fire");
+    EXPECT_EQ(Message(9).name(), u"Gas");
 
     editor.leMessageLabel->setText(u"Alarm"_s);
     editor.FormToData();
