@@ -12,6 +12,7 @@
 #include "pages/tools/thumb_drive/usb_drive_selection.h"
 #include "panel_link/files/qv736_audio_file.h"
 #include "panel_link/files/qv736_prog_file.h"
+#include "panel_link/live/polling_thread.h"
 #include "panel_model/communicators/qv733_pstn.h"
 #include "panel_model/communicators/qv733_pstn_vox_mex.h"
 #include "panel_model/panel/qv736p.h"
@@ -31,6 +32,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolBar>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -371,4 +373,37 @@ TEST_F(ThumbDriveTab, ALogFileReplacesThePanelLogOnlyWhenItIsWhole)
     EXPECT_EQ(dialogs.Messages().value(1), u"Panel Log File ["_s + whole + u"] Imported OK"_s);
     EXPECT_EQ(panel->PanelLog().size(), 3u);
     EXPECT_FALSE(host.busy);
+}
+
+TEST_F(ThumbDriveTab, RealTimeLocksTheModes)
+{
+    host.poller.status = tsRUNNING;
+    Open();
+    EXPECT_FALSE(page.tbUsbKeyActions->isEnabled());
+    host.poller.status = tsIDLING;
+    page.DataToForm();
+    EXPECT_TRUE(page.tbUsbKeyActions->isEnabled());
+}
+
+TEST(ThumbDriveFirmware, ThePackageDialogOffersTheVariantsPackages)
+{
+    const std::pair<Epanel_Variant, QString> cases[] = {
+        {Epanel_Variant::pvQV736E, u"Firmware Package (FW*.bin)"_s},
+        {Epanel_Variant::pvQV736G, u"Firmware Package (FW*.bin)"_s},
+        {Epanel_Variant::pvQV736NE, u"Firmware Package (UL*.bin)"_s},
+    };
+    PanelTestServices services;
+    for (const auto& [variant, filter] : cases) {
+        ScriptedDialogs dialogs;
+        BarePageHost host;
+        const std::unique_ptr<TQVPanel> panel = NewSecondFamilyPanel(variant);
+        TFrameThumbDrive page;
+        page.LinkHost(&host);
+        page.LinkPanel(panel.get(), nullptr);
+        page.ComputeVisibility();
+        page.DataToForm();
+        page.tbtnSaveToThumbDrive->trigger();
+        page.chkIncludeFirmware->click();
+        EXPECT_EQ(dialogs.fileRequests.value(0).filters, QStringList{filter}) << static_cast<int>(variant);
+    }
 }
