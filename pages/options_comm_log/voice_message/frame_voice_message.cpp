@@ -267,7 +267,6 @@ void TFrameVoiceMessage::btnRecClick()
     HideRecordingWidgets();
     Player().Stop();
     recorded_.clear();
-    highestLevel_ = 0;
     if (!Capture().Start([this](QByteArrayView block) { TakeCaptured(block); })) {
         TranslatedMessageDlg(MsgDlgType::Warning, Tr(linkedLang, "Warning"), Tr(linkedLang, "No microphone can be opened"),
                              {MsgDlgBtn::OK}, MsgDlgBtn::OK, linkedLang);
@@ -283,9 +282,7 @@ void TFrameVoiceMessage::TakeCaptured(QByteArrayView block)
 {
     const qsizetype room = LimitSamples() - recorded_.size();
     recorded_.append(block.first(std::clamp<qsizetype>(block.size(), 0, std::max<qsizetype>(room, 0))));
-    const int level = PeakLevel(block);
-    pbSoundPressure->setValue(level);
-    highestLevel_ = std::max(highestLevel_, level);
+    pbSoundPressure->setValue(PeakLevel(block));
     ShowElapsed(recorded_.size());
     if (recorded_.size() >= LimitSamples() && capture_ && capture_->Running()) {
         capture_->Stop();

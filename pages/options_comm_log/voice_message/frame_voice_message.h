@@ -84,6 +84,5 @@ private:
     TMultiObjectBinding<TQV733PSTN_VoxMex> binding_;
     std::unique_ptr<IVoiceCapture> capture_;
     std::unique_ptr<IVoicePlayer> player_;
-    QByteArray recorded_;
-    int highestLevel_ = 0;
+    QByteArray recorded_;  // the samples of the recording under way
 };
