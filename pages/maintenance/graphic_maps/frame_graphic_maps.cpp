@@ -143,7 +143,7 @@ void TFrameGraphicMaps::CaricaLingua()
 void TFrameGraphicMaps::FrameShow(TTavrinFrame* Sender)
 {
     TFramePageSimple::FrameShow(Sender);
-    currentNode_ = nullptr;
+    // The view shows the page after filling it: the map page shown stays.
     drawingMode_ = EDrawingMode::dmNONE;
     tmpBlinkingObject->start();
 }
