@@ -36,7 +36,6 @@ namespace {
 constexpr int kNodeRole = Qt::UserRole;
 constexpr int kStateImageRole = Qt::UserRole + 1;
 constexpr int kMapPageImage = 18;
-constexpr int kCurrentPageMark = 1;
 
 TTavrinGraphicMapNode* NodeOf(const QTreeWidgetItem* item)
 {
@@ -65,6 +64,7 @@ TFrameGraphicMaps::TFrameGraphicMaps(QWidget* parent) : TFramePageSimple(parent)
     setObjectName(u"TFrameGraphicMaps"_s);
     BuildLayout();
     ConnectControls();
+    tmpBlinkingObject->start();
 }
 
 TFrameGraphicMaps::~TFrameGraphicMaps() = default;
@@ -145,7 +145,6 @@ void TFrameGraphicMaps::FrameShow(TTavrinFrame* Sender)
     TFramePageSimple::FrameShow(Sender);
     // The view shows the page after filling it: the map page shown stays.
     drawingMode_ = EDrawingMode::dmNONE;
-    tmpBlinkingObject->start();
 }
 
 void TFrameGraphicMaps::UnlinkModel()

@@ -47,6 +47,11 @@ class TFrameGraphicMaps : public TFramePageSimple
     Q_OBJECT
 
 public:
+    // State pictures of the map-page tree (shared 11 x 11 list): the page shown, and a page
+    // with something in a live state, in the blink's on phase.
+    static constexpr int kCurrentPageMark = 1;
+    static constexpr int kBlinkMark = 4;
+
     explicit TFrameGraphicMaps(QWidget* parent = nullptr);
     ~TFrameGraphicMaps() override;
 

@@ -15,7 +15,6 @@
 #include <QTreeWidgetItemIterator>
 
 namespace {
-constexpr int kBlinkMark = 4;
 constexpr quint8 kWholeDevice = 255;
 } // namespace
 
@@ -82,7 +81,8 @@ void TFrameGraphicMaps::AggiornaAlberoMappa()
     for (QTreeWidgetItemIterator it(tvGraphicMaps); *it != nullptr; ++it) {
         const auto* page = static_cast<const TTavrinGraphicMapNode*>((*it)->data(0, Qt::UserRole).value<void*>());
         const bool blinking = rtActive_ && highlightSignal_ && !GetMapObjectState(page).IsEmpty();
-        SetStateImage(*it, blinking ? kBlinkMark : -1);
+        // The page shown keeps its mark between blinks.
+        SetStateImage(*it, blinking ? kBlinkMark : (page == currentNode_ ? kCurrentPageMark : -1));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QScrollArea>
+#include <QTimer>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -48,6 +49,8 @@ void GraphicMapsPage::Open()
     page->DataToForm();
     page->resize(1200, 800);
     page->show();
+    // The tests give the blink ticks themselves.
+    page->tmpBlinkingObject->stop();
 }
 
 QString GraphicMapsPage::PictureFile(const QString& name, QSize size, QColor colour) const

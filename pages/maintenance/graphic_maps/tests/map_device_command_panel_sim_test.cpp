@@ -6,7 +6,6 @@
 #include "app/installation_view/installation_view_core.h"
 #include "app/installation_view/qv_panel_view_link.h"
 #include "app/real_time/form_pwd_keypad.h"
-#include "common/settings/core_services.h"
 #include "pages/maintenance/graphic_maps/frame_graphic_maps.h"
 #include "pages/maintenance/maintenance_pages.h"
 #include "panel_model/installation/qv_installation.h"
@@ -45,12 +44,7 @@ TEST(MapDeviceCommand, ADisableFromTheMapReachesTheSimulatedPanel)
     {
         TFrameInstallation view(core);
         view.resize(1200, 800);
-        view.LinkInstall(installation.get());
-        view.LinkLangMngr(&CoreServices().langMngr());
-        view.CaricaLingua();
-        view.ComputeVisibility();
-        view.AggiornaPulsanti();
-        view.tabPanelChange();
+        LinkViewAsMainWindow(view, *installation);
         view.GoLive();
         ASSERT_TRUE(view.PanelPolling(panel));
         auto* page = dynamic_cast<TFrameGraphicMaps*>(view.FrameShown());

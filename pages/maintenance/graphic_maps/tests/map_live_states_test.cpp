@@ -234,6 +234,7 @@ TEST_F(LiveMap, RealTimeBlinksStatesAndSendsTheDeviceCommands)
     }
     EXPECT_EQ(marks.count(4), 2);
     EXPECT_EQ(marks.count(-1), 2);
+    EXPECT_NE(page->TreeItemOf(&Root())->data(0, Qt::UserRole + 1).toInt(), -1) << "the page shown keeps a mark";
 
     // A right click on the point offers its commands; they reach the view.
     QTest::mouseClick(page->pbxMappa, Qt::RightButton, {}, {60, 60});
