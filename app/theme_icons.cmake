@@ -25,8 +25,10 @@ set(qv_theme_icons
   actions/22/document-import.svg
   actions/22/document-print.svg
   actions/22/document-revert.svg
+  actions/22/draw-polygon.svg
   actions/22/document-properties.svg
   actions/22/edit-copy.svg
+  actions/22/edit-delete.svg
   actions/22/edit-group.svg
   actions/22/edit-paste.svg
   actions/22/edit-reset.svg
@@ -36,16 +38,20 @@ set(qv_theme_icons
   actions/22/im-user-away.svg
   actions/22/im-user-offline.svg
   actions/22/im-user-online.svg
+  actions/22/insert-image.svg
+  actions/22/link.svg
   actions/22/list-add.svg
   actions/22/list-remove.svg
   actions/22/mail-message.svg
   actions/22/map-flat.svg
+  actions/22/media-playback-pause.svg
   actions/22/media-playback-start.svg
   places/22/network-server.svg
   devices/22/network-wired.svg
   actions/22/object-locked.svg
   actions/22/office-chart-area.svg
   preferences/32/preferences-system-network.svg
+  actions/22/process-stop.svg
   status/22/user-away.svg
   actions/22/user-identity.svg
   status/22/user-offline.svg

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 namespace {

@@ -62,15 +62,19 @@ private:
 };
 
 // Design pictures of the toolbars in the shared 20 x 20 list.
-constexpr int kImgBackground = 18;
-constexpr int kImgArea = 2;
-constexpr int kImgDelete = 13;
-constexpr int kImgAdd = 12;
+constexpr int kImgMapPage = 18;
+constexpr int kImgBackground = 84;
+constexpr int kImgArea = 85;
+constexpr int kImgDelete = 86;
+constexpr int kImgAddPage = 87;
+constexpr int kImgDeletePage = 88;
 
 } // namespace
 
 void TFrameGraphicMaps::BuildLayout()
 {
+    if (const TguiShared* shared = guiShared())
+        SetPageIcon(shared->img20x20.Pixmap(kImgMapPage));
     auto* splitter = new QSplitter(Qt::Horizontal, pnlClient);
     splitter->addWidget(BuildMapSide());
     splitter->addWidget(BuildOptionsSide());
@@ -127,10 +131,11 @@ QWidget* TFrameGraphicMaps::BuildOptionsSide()
     auto* side = new QWidget(pnlClient);
     tvGraphicMaps = Named(new QTreeWidget(side), "tvGraphicMaps");
     tvGraphicMaps->setHeaderHidden(true);
+    tvGraphicMaps->setIconSize(QSize(11 + 20, 20)); // the state picture beside the page picture
     tvGraphicMaps->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     tbMapTree = Named(new QToolBar(side), "tbMapTree");
-    tbtnAddNode = NamedAction(tbMapTree, "tbtnAddNode", kImgAdd);
-    tbtnDeleteNode = NamedAction(tbMapTree, "tbtnDeleteNode", kImgDelete);
+    tbtnAddNode = NamedAction(tbMapTree, "tbtnAddNode", kImgAddPage);
+    tbtnDeleteNode = NamedAction(tbMapTree, "tbtnDeleteNode", kImgDeletePage);
     pnlOptionsTitle = Named(new QLabel(side), "pnlOptionsTitle");
 
     pcEditOptions = Named(new QTabWidget(side), "pcEditOptions");
