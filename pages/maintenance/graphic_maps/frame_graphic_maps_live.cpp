@@ -93,8 +93,10 @@ void TFrameGraphicMaps::pumGraphicMapPopup()
         const SMapPointTarget target = ResolvePointTarget(*linkedInstallation, selectedItem_->ObjData);
         items = MapPopupItems(selectedItem_->ObjData, target, PanelPolling(target.panel));
     }
-    DeviceDetails1->setEnabled(items.details);
-    DeviceGraph1->setEnabled(items.graph);
+    // A host without the device windows offers neither.
+    const bool windows = DeviceWindows() != nullptr;
+    DeviceDetails1->setEnabled(items.details && windows);
+    DeviceGraph1->setEnabled(items.graph && windows);
     EnableDevice1->setEnabled(items.enable);
     DisableDevice1->setEnabled(items.disable);
 }

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -284,6 +285,18 @@ TEST_F(GraphicMapsPage, ANewBackgroundIsAskedForAndPullsObjectsInside)
     EXPECT_EQ(Root().ImgSize, QSize(200, 150));
     EXPECT_EQ(point.position, QPoint(200, 150));
     EXPECT_EQ(area.GetPolygon(), (QList<QPoint>{{10, 10}, {200, 20}, {200, 150}}));
+
+    // A file that is no picture is reported and changes nothing.
+    QFile notPicture(folder.filePath(u"notes.png"_s));
+    ASSERT_TRUE(notPicture.open(QIODevice::WriteOnly));
+    notPicture.write("not a picture");
+    notPicture.close();
+    const QByteArray kept = Root().ImgData;
+    dialogs.answers = {MsgDlgBtn::OK};
+    dialogs.fileAnswers = {notPicture.fileName()};
+    page->tbtnAddBckgroundImg->trigger();
+    EXPECT_TRUE(dialogs.shown.last().message.contains(u"TFrameGraphicMaps.tbtnAddBckgroundImgClick"_s)) << dialogs.shown.last().message.toStdString();
+    EXPECT_EQ(Root().ImgData, kept);
 
     // A picture bigger than the map's box is fitted into it on Yes, keeping its proportions.
     const QSize box = page->sbBody->viewport()->size();
