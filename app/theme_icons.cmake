@@ -44,14 +44,12 @@ set(qv_theme_icons
   actions/22/list-remove.svg
   actions/22/mail-message.svg
   actions/22/map-flat.svg
-  actions/22/media-playback-pause.svg
   actions/22/media-playback-start.svg
   places/22/network-server.svg
   devices/22/network-wired.svg
   actions/22/object-locked.svg
   actions/22/office-chart-area.svg
   preferences/32/preferences-system-network.svg
-  actions/22/process-stop.svg
   status/22/user-away.svg
   actions/22/user-identity.svg
   status/22/user-offline.svg
