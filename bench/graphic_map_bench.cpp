@@ -100,14 +100,8 @@ std::unique_ptr<TFrameGraphicMaps> ShownPage(BenchWorld& world)
 {
     auto page = std::make_unique<TFrameGraphicMaps>();
     page->resize(1280, 800);
-    page->LinkHost(&world.host);
-    page->LinkLangMngr(&world.services.langMngr());
-    page->LinkPanel(world.plan.installation->GetPanel(EpanelNet_Type::pntMASTER), world.plan.installation.get());
-    page->ComputeVisibility();
-    page->CaricaLingua();
-    page->DataToForm();
-    page->show();
-    page->repaint();
+    ShowLinkedPage(*page, world.host, world.plan.installation->GetPanel(EpanelNet_Type::pntMASTER), world.plan.installation.get(),
+                   &world.services.langMngr());
     return page;
 }
 
