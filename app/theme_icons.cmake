@@ -25,8 +25,10 @@ set(qv_theme_icons
   actions/22/document-import.svg
   actions/22/document-print.svg
   actions/22/document-revert.svg
+  actions/22/draw-polygon.svg
   actions/22/document-properties.svg
   actions/22/edit-copy.svg
+  actions/22/edit-delete.svg
   actions/22/edit-group.svg
   actions/22/edit-paste.svg
   actions/22/edit-reset.svg
@@ -36,6 +38,8 @@ set(qv_theme_icons
   actions/22/im-user-away.svg
   actions/22/im-user-offline.svg
   actions/22/im-user-online.svg
+  actions/22/insert-image.svg
+  actions/22/link.svg
   actions/22/list-add.svg
   actions/22/list-remove.svg
   actions/22/mail-message.svg

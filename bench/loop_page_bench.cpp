@@ -60,14 +60,7 @@ std::unique_ptr<TFrameLoopPage> ShownPage(BenchWorld& world, FullLoop& full)
 {
     auto page = std::make_unique<TFrameLoopPage>(nullptr, 1);
     page->resize(1000, 700);
-    page->LinkHost(&world.host);
-    page->LinkPanel(&full.Panel(), full.installation.get());
-    page->LinkLangMngr(&world.services.langMngr());
-    page->ComputeVisibility();
-    page->CaricaLingua();
-    page->DataToForm();
-    page->show();
-    page->repaint();
+    ShowLinkedPage(*page, world.host, &full.Panel(), full.installation.get(), &world.services.langMngr());
     return page;
 }
 

@@ -710,6 +710,14 @@ void TFrameInstallation::EnableDisableLoopElement(bool Enable, quint8 loopIdx, q
     });
 }
 
+bool TFrameInstallation::PanelPolling(const TQVPanel& panel) const
+{
+    if (&panel == selPanel && panelLink_ != nullptr)
+        return panelLink_->Poller().ThreadStatus() == tsRUNNING;
+    const auto* parts = dynamic_cast<const TQVPanelLinkParts*>(&panel.LinkParts());
+    return parts != nullptr && parts->PollerThread().ThreadStatus() == tsRUNNING;
+}
+
 void TFrameInstallation::GoLive()
 {
     if (monitor_ != nullptr)

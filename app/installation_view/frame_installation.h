@@ -8,12 +8,14 @@
 //
 // The view serves the pieces it hosts: every page (IPageHost, handed to the page when it is
 // linked), real-time monitoring (IRealTimeHost), the whole-panel read and send
-// (IWholePanelHost) and the user-mode settings page's own needs (IUserModePageHost).
+// (IWholePanelHost), the user-mode settings page's own needs (IUserModePageHost) and
+// the graphic maps' live states and device commands (IMapLiveHost).
 // Every handler catches what its work raises and shows it as a plain message; the view stays
 // usable.
 #include "app/installation_view/panel_tree_model.h"
 #include "app/installation_view/sw_page_type.h"
 #include "app/installation_view/user_mode_page_host.h"
+#include "app/page_framework/map_live_host.h"
 #include "app/page_framework/page_host.h"
 #include "app/page_framework/tavrin_frame.h"
 #include "app/panel_commands/whole_panel_commands.h"
@@ -42,7 +44,8 @@ class TFrameInstallation : public TTavrinFrame,
                            public IPageHost,
                            public IRealTimeHost,
                            public IWholePanelHost,
-                           public IUserModePageHost
+                           public IUserModePageHost,
+                           public IMapLiveHost
 {
     Q_OBJECT
 
@@ -97,7 +100,10 @@ public:
     // Enables or disables a loop device (channel 255) or one channel of it on the panel, as the
     // pages' real-time commands ask: the level-2 code is typed on the keypad, real time is
     // paused around the command. Not held back by the busy flag: the pages call it.
-    void EnableDisableLoopElement(bool Enable, quint8 loopIdx, quint8 Address, quint8 channel);
+    void EnableDisableLoopElement(bool Enable, quint8 loopIdx, quint8 Address, quint8 channel) override;
+    // Whether the panel's polling thread runs: the selected panel's through its link, any other
+    // through the link layer's parts it was made with.
+    bool PanelPolling(const TQVPanel& panel) const override;
     // The command line's start in real time: real time on without the panel check, the
     // one-connection rule and the reminder; the whole tree expanded; the graphic maps shown.
     void GoLive();

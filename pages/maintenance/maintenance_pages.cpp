@@ -1,9 +1,11 @@
 #include "pages/maintenance/maintenance_pages.h"
 
 #include "app/installation_view/installation_page_factories.h"
+#include "pages/maintenance/graphic_maps/frame_graphic_maps.h"
 #include "pages/maintenance/panel_details/frame_panel_details_page.h"
 
 void InstallMaintenancePages()
 {
     PageFactoryOf(EswPage_Type::ptPANEL_DETAILS) = [](QWidget* parent, quint8) { return new TFramePanelDetailsPage(parent); };
+    PageFactoryOf(EswPage_Type::ptGRAPHIC_MAPS) = [](QWidget* parent, quint8) { return new TFrameGraphicMaps(parent); };
 }

@@ -1,5 +1,7 @@
 #include "test_support/app/installation_view_fixture.h"
 
+#include "app/installation_view/frame_installation.h"
+#include "common/settings/core_services.h"
 #include "common/settings/qv_exception.h"
 #include "panel_model/catalogue/cfg_db.h"
 #include "panel_model/devices/create_loop_device_model.h"
@@ -46,4 +48,14 @@ TQVLoopDevice& AddLoopDevice(TQVPanel& panel, quint8 loopIdx, int address, ELoop
     if (added == nullptr)
         throw QvException(QStringLiteral("device not allowed"));
     return *added;
+}
+
+void LinkViewAsMainWindow(TFrameInstallation& view, TQVInstallation& installation)
+{
+    view.LinkInstall(&installation);
+    view.LinkLangMngr(&CoreServices().langMngr());
+    view.CaricaLingua();
+    view.ComputeVisibility();
+    view.AggiornaPulsanti();
+    view.tabPanelChange();
 }

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+class TFrameInstallation;
+class TQVInstallation;
 class TQVLoopDevice;
 class TQVPanel;
 
@@ -34,3 +36,6 @@ std::unique_ptr<TQVPanel> NewFirstFamilyPanel(Epanel_Variant variant = Epanel_Va
 // A device of that model at the address of the logic loop, on its physical loop (from 0).
 TQVLoopDevice& AddLoopDevice(TQVPanel& panel, quint8 loopIdx, int address, ELoopDevice_Type type,
                              quint8 phisicalLoopIdx = 0);
+// Links the installation to the view and shows it as the main window does: the core's
+// language, captions, visibility, buttons and the first panel tab.
+void LinkViewAsMainWindow(TFrameInstallation& view, TQVInstallation& installation);

@@ -1,5 +1,8 @@
 #include "tools/page_pictures/populated_installations.h"
 
+#include "app/pictures/jpeg_saving.h"
+#include "common/maps/graphic_map_node.h"
+#include "pages/maintenance/graphic_maps/installation_map_tree.h"
 #include "panel_model/catalogue/cfg_db.h"
 #include "panel_model/catalogue/panel_cfg.h"
 #include "panel_model/communicators/qv733_ip.h"
@@ -11,6 +14,8 @@
 #include "panel_model/panel/qv_zone.h"
 #include "test_support/panel_model/installation_fixture.h"
 
+#include <QImage>
+#include <QPainter>
 #include <algorithm>
 
 namespace {
@@ -36,6 +41,58 @@ void Populate(TQVPanel& panel)
     if (TQV733IP* ip = panel.CommunicatorIP())
         ip->Presence = Epresence_Type::prtPRESENT_AND_ENABLED;
 }
+// A plain floor plan: the outer walls and a few rooms.
+QByteArray FloorPlan(QSize size)
+{
+    QImage plan(size, QImage::Format_RGB32);
+    plan.fill(QColor(250, 248, 240));
+    QPainter painter(&plan);
+    painter.setPen(QPen(Qt::darkGray, 6));
+    painter.drawRect(QRect(QPoint(20, 20), size - QSize(40, 40)));
+    painter.setPen(QPen(Qt::gray, 3));
+    for (int x : {260, 520})
+        painter.drawLine(x, 20, x, size.height() / 2);
+    painter.drawLine(20, size.height() / 2, size.width() - 20, size.height() / 2);
+    painter.end();
+    return SaveJpegToBytes(plan);
+}
+
+TTavrinGraphicMapNode& AddArea(TTavrinGraphicMapNode& page, const QString& name, quint32 colour, const QList<QPoint>& corners)
+{
+    TTavrinGraphicMapNode& area = page.AddChildNode();
+    area.ObjType = E_Gmap_Object_Type::gmotAREA;
+    area.name = name;
+    area.color = colour;
+    area.ObjData.PanelId = 255;
+    for (qsizetype i = 0; i < corners.size(); ++i) {
+        TTavrinGraphicMapNode& vertex = area.AddChildNode();
+        vertex.ObjType = E_Gmap_Object_Type::gmotPOINT;
+        vertex.name = QStringLiteral("pt%1").arg(i);
+        vertex.ObjData.PanelId = 255;
+        vertex.position = corners[i];
+    }
+    return area;
+}
+
+// The site plan of the graphic maps: the ground floor with its rooms as areas, one leading to
+// the first floor's map, and the first loop's first devices placed in them.
+void DrawSitePlan(TQVInstallation& installation)
+{
+    TTavrinGraphicMapNode& ground = installation.RtData().graphicMapRoot();
+    ground.name = QStringLiteral("Ground floor");
+    ground.ImgSize = QSize(780, 520);
+    ground.ImgData = FloorPlan(ground.ImgSize);
+    TTavrinGraphicMapNode& first = ground.AddChildNode();
+    first.ObjType = E_Gmap_Object_Type::gmotNODE;
+    first.name = QStringLiteral("First floor");
+    AddArea(ground, QStringLiteral("Lobby"), 0x0000FF, {{30, 30}, {250, 30}, {250, 250}, {30, 250}});
+    AddArea(ground, QStringLiteral("Stairs"), 0xFF0000, {{530, 30}, {750, 30}, {750, 250}, {530, 250}}).ObjData.mapNodeRef = first.Id;
+    const TQVLogicLoop& loop = *installation.PanelsByIdx(0)->GetQvLogicLoop(0);
+    for (quint16 slot = 0; slot < 6; ++slot) {
+        if (TQVLoopDevice* device = loop.GetDevice(slot))
+            AddDroppedPoint(ground, {device, 0, device->name()}, QPoint(90 + slot * 110, slot % 2 == 0 ? 330 : 430));
+    }
+}
 } // namespace
 
 std::vector<FamilyInstallation> PopulatedInstallations(int marketAreaCode)
@@ -49,6 +106,7 @@ std::vector<FamilyInstallation> PopulatedInstallations(int marketAreaCode)
         installation.CustomerData().City = QStringLiteral("Genova");
         for (int panel = 0; panel < installation.PanelsCount(); ++panel)
             Populate(*installation.PanelsByIdx(panel));
+        DrawSitePlan(installation);
         made.push_back(std::move(family));
     }
     return made;
