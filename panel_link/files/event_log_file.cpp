@@ -242,12 +242,16 @@ TLogEntries ReadLogFile(const QString& filePath, TQVPanel& panel)
     }
 }
 
-void ImportLogFile(const QString& filePath, TQVPanel& panel)
+void ReplacePanelLog(TQVPanel& panel, TLogEntries entries)
 {
-    TLogEntries entries = ReadLogFile(filePath, panel);
     panel.ClearPanelLog();
     for (auto& entry : entries)
         panel.InsertLogEntry(static_cast<qsizetype>(panel.PanelLog().size()), std::move(entry));
+}
+
+void ImportLogFile(const QString& filePath, TQVPanel& panel)
+{
+    ReplacePanelLog(panel, ReadLogFile(filePath, panel));
 }
 
 QByteArray LogFileXml(const TQVPanel& panel)

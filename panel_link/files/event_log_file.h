@@ -50,6 +50,9 @@ SLogFileCheck CheckLogFile(const QString& filePath, const TQVPanel& panel);
 // QvException when the file cannot be read whole.
 TLogEntries ReadLogFile(const QString& filePath, TQVPanel& panel);
 
+// Puts the entries in place of the panel's log (they must be the panel's).
+void ReplacePanelLog(TQVPanel& panel, TLogEntries entries);
+
 // Replaces the panel's log with the file's entries, only once the whole file was read; on
 // any failure (raised) the log stays as it was.
 void ImportLogFile(const QString& filePath, TQVPanel& panel);

@@ -44,6 +44,14 @@ void TEventLogModel::FillLogGrid(const SLogFilter& filter)
     endResetModel();
 }
 
+void TEventLogModel::ClearLogGrid()
+{
+    beginResetModel();
+    shown_.clear();
+    decoded_.clear();
+    endResetModel();
+}
+
 const TLogEntry* TEventLogModel::EntryAt(int row) const
 {
     if (panel_ == nullptr || row < 0 || row >= rowCount())

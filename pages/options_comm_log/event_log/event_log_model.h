@@ -32,6 +32,9 @@ public:
     void LinkPanel(const TQVPanel* panel);
     // Shows the entries that pass the filter; the log may have changed since the last call.
     void FillLogGrid(const SLogFilter& filter);
+    // Shows no row until the next FillLogGrid: called before the log changes under the grid
+    // (a read from the panel repaints the window while it refills the log).
+    void ClearLogGrid();
 
     // The entry of a shown row; null outside the rows.
     const TLogEntry* EntryAt(int row) const;

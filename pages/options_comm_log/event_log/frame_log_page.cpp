@@ -89,6 +89,7 @@ TFrameLogPage::TFrameLogPage(QWidget* parent)
     sgPanelLog->verticalHeader()->setDefaultSectionSize(20);
     sgPanelLog->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     sgPanelLog->viewport()->installEventFilter(this);
+    sgPanelLog->installEventFilter(this);
 
     auto* body = new QHBoxLayout;
     body->addWidget(sgPanelLog, 1);
@@ -208,7 +209,8 @@ void TFrameLogPage::CaricaLingua()
         const struct {
             QToolButton* button;
             int image;
-        } pictures[] = {{tbtnUploadLog, 5}, {tbtnExportLogToFile, 20}, {tbtnImportLogFromFile, 19}, {tbtnDeleteLog, 2}, {tbtnPrintToFile, 18}};
+        } pictures[] = {{tbtnUploadLog, kReadImage}, {tbtnExportLogToFile, kExportImage}, {tbtnImportLogFromFile, kImportImage},
+                        {tbtnDeleteLog, kClearImage}, {tbtnPrintToFile, kPrintImage}};
         for (const auto& picture : pictures)
             picture.button->setIcon(guiShared()->img32x32.Icon(picture.image));
     }
@@ -267,6 +269,12 @@ void TFrameLogPage::DataToForm()
     if (model_.rowCount() > 0)
         sgPanelLog->setCurrentIndex(model_.index(model_.rowCount() - 1, 0));
     pnlLeftResize();
+}
+
+void TFrameLogPage::UnlinkModel()
+{
+    model_.LinkPanel(nullptr);
+    TFramePageSimple::UnlinkModel();
 }
 
 void TFrameLogPage::FillLogGrid()
@@ -441,7 +449,9 @@ void TFrameLogPage::ShowEntryBytes()
 
 bool TFrameLogPage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == sgPanelLog->viewport() && event->type() == QEvent::MouseButtonPress) {
+    if (watched == sgPanelLog && event->type() == QEvent::Resize) {
+        pnlLeftResize();
+    } else if (watched == sgPanelLog->viewport() && event->type() == QEvent::MouseButtonPress) {
         const Qt::KeyboardModifiers held = static_cast<QMouseEvent*>(event)->modifiers();
         KeyCombinationPressed = held.testFlags(Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier);
     } else if (watched == pnlFilterDefinition && event->type() == QEvent::Leave) {
@@ -451,12 +461,6 @@ bool TFrameLogPage::eventFilter(QObject* watched, QEvent* event)
             pnlFilterDefinition->hide();
     }
     return TFramePageSimple::eventFilter(watched, event);
-}
-
-void TFrameLogPage::resizeEvent(QResizeEvent* event)
-{
-    TFramePageSimple::resizeEvent(event);
-    pnlLeftResize();
 }
 
 void TFrameLogPage::pnlLeftResize()

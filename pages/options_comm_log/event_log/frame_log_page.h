@@ -27,6 +27,12 @@ class TFrameLogPage : public TFramePageSimple
 
 public:
     static constexpr int kPageImage = 14;
+    // Pictures of the shared 32 x 32 list on the toolbar.
+    static constexpr int kReadImage = 4;
+    static constexpr int kExportImage = 16;
+    static constexpr int kImportImage = 17;
+    static constexpr int kPrintImage = 18;
+    static constexpr int kClearImage = 19;
     static constexpr int kFilterImage = 23;
     static constexpr int kFilterSetImage = 24;
     static constexpr int kClassItems = 9;
@@ -48,6 +54,10 @@ public:
     TEventLogModel& Model() { return model_; }
     // Shows the entries that pass the current filters.
     void FillLogGrid();
+    // Empties the grid before the log changes under it.
+    void ClearLogGrid() { model_.ClearLogGrid(); }
+    // The grid forgets the panel's log with the other links.
+    void UnlinkModel() override;
     // The filter button's picture: 24 while any filter is set, else 23.
     int FilterButtonImage() const { return filterButtonImage_; }
 
@@ -82,7 +92,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QWidget* BuildToolbar();

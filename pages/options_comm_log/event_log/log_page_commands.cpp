@@ -86,6 +86,7 @@ void TLogPageCommands::tbtnUploadLogClick()
     }
     progress.IncrementPb(1, Tr(language, "Reading From Panel"), Tr(language, "Panel Log"));
     // The entries read before a failure stay in the log and are shown.
+    page_.ClearLogGrid();
     if (!manager.ReadLogData(0, errorCode, true, progress.ProgressEvent()))
         host.ShowErrorMessageDialog(errorCode);
     progress.IncrementPb(1, QString(), Tr(language, "Updating Data"));
@@ -143,7 +144,9 @@ bool TLogPageCommands::ImportLogFile(const QString& fileName)
     progress.IncrementPb(1, QString(), LoadingText(LogFileFormatOf(fileName)));
     try {
         // The file is read whole before the log is replaced: a damaged file leaves the log as it was.
-        ::ImportLogFile(fileName, *page_.LinkedPanel());
+        TLogEntries entries = ReadLogFile(fileName, *page_.LinkedPanel());
+        page_.ClearLogGrid();
+        ReplacePanelLog(*page_.LinkedPanel(), std::move(entries));
         return true;
     } catch (...) {
         const SRaised raised = DescribeRaised(std::current_exception());
