@@ -467,17 +467,26 @@ void TFrameLogPage::pnlLeftResize()
 {
     const int width = sgPanelLog->width();
     const double x = width / 100.0;
-    const auto scaled = [x](double factor, int most) { return std::min(static_cast<int>(std::nearbyint(factor * x)), most); };
-    const int widths[TEventLogModel::kColumnCount] = {
-        scaled(4, 35), scaled(9, 70), scaled(9, 60), scaled(10, 70), 0, scaled(5, 70), scaled(4, 30),
-        static_cast<int>(std::nearbyint(15 * x)), scaled(5, 40), static_cast<int>(std::nearbyint(17 * x)),
-        static_cast<int>(std::nearbyint(10 * x))};
+    // A capped column never cuts its header, nor the number, date, time, class and loop it shows:
+    // the caps were set for a smaller font than this desktop's.
+    const auto capped = [this, x](int column, double factor, int most) {
+        const bool fitsItsTexts = column == TEventLogModel::colNumber || column == TEventLogModel::colDate || column == TEventLogModel::colClass
+                                  || column == TEventLogModel::colTime || column == TEventLogModel::colLoop;
+        const int texts = fitsItsTexts ? static_cast<const QAbstractItemView*>(sgPanelLog)->sizeHintForColumn(column) : 0;
+        const int fitted = std::max(texts, sgPanelLog->horizontalHeader()->sectionSizeHint(column));
+        return std::max(std::min(static_cast<int>(std::nearbyint(factor * x)), most), fitted);
+    };
+    const auto share = [x](double factor) { return static_cast<int>(std::nearbyint(factor * x)); };
+    using M = TEventLogModel;
+    const int widths[M::kColumnCount] = {
+        capped(M::colNumber, 4, 35), capped(M::colDate, 9, 70), capped(M::colTime, 9, 60), capped(M::colClass, 10, 70), 0,
+        capped(M::colPanel, 5, 70), capped(M::colLoop, 4, 30), share(15), capped(M::colMode, 5, 40), share(17), share(10)};
     int others = 0;
-    for (int column = 0; column < TEventLogModel::kColumnCount; ++column) {
-        if (column != TEventLogModel::colDescription) {
+    for (int column = 0; column < M::kColumnCount; ++column) {
+        if (column != M::colDescription) {
             sgPanelLog->setColumnWidth(column, widths[column]);
             others += widths[column];
         }
     }
-    sgPanelLog->setColumnWidth(TEventLogModel::colDescription, std::max(130, width - others - 40));
+    sgPanelLog->setColumnWidth(M::colDescription, std::max(130, width - others - 40));
 }

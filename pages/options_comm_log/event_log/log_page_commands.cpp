@@ -155,6 +155,13 @@ bool TLogPageCommands::ImportLogFile(const QString& fileName)
     }
 }
 
+QString TLogPageCommands::FileToWrite(const FileDialogRequest& request) const
+{
+    if (page_.LinkedPanel()->PanelLog().empty())
+        return {};
+    return DialogService().GetSaveFileName(request);
+}
+
 void TLogPageCommands::tbtnExportLogToFileClick()
 {
     IPageHost& host = *page_.Host();
@@ -163,13 +170,7 @@ void TLogPageCommands::tbtnExportLogToFileClick()
     if (!operation.Acquired())
         return;
     operation.HideProgressOnExit();
-    if (page_.LinkedPanel()->PanelLog().empty())
-        return;
-    FileDialogRequest request;
-    request.filters = LogFileFilters();
-    request.selectedFilter = 2;
-    request.defaultSuffix = QStringLiteral("xml");
-    const QString fileName = DialogService().GetSaveFileName(request);
+    const QString fileName = FileToWrite({QString(), LogFileFilters(), 2, QString(), QStringLiteral("xml")});
     if (fileName.isEmpty())
         return;
     if (QFileInfo::exists(fileName)) {
@@ -221,13 +222,8 @@ void TLogPageCommands::tbtnPrintToFileClick()
     if (!operation.Acquired())
         return;
     operation.HideProgressOnExit();
-    if (page_.LinkedPanel()->PanelLog().empty())
-        return;
-    FileDialogRequest request;
-    request.caption = Tr(language, "Print Panel Log to file");
-    request.filters = {QStringLiteral("Comma Separated Value (*.csv)")};
-    request.defaultSuffix = QStringLiteral("csv");
-    const QString fileName = DialogService().GetSaveFileName(request);
+    const QString fileName = FileToWrite({Tr(language, "Print Panel Log to file"), {QStringLiteral("Comma Separated Value (*.csv)")}, 0,
+                                          QString(), QStringLiteral("csv")});
     if (!fileName.isEmpty() && ExportLogFile(fileName))
         Tell(MsgDlgType::Information, Tr(language, "Information"), Tr(language, "Successfully exported to file") + u'\n' + fileName, language);
 }

@@ -4,6 +4,7 @@
 // progress area for its run and gives both back on every way out.
 #include <QString>
 
+struct FileDialogRequest;
 class TFrameLogPage;
 
 class TLogPageCommands
@@ -20,6 +21,8 @@ public:
 private:
     // The import after its check; false when it failed (reported).
     bool ImportLogFile(const QString& fileName);
+    // The file the user chooses to write; empty when cancelled or when the log is empty.
+    QString FileToWrite(const FileDialogRequest& request) const;
     // The export in the format of the extension; false when it failed (reported).
     bool ExportLogFile(const QString& fileName);
 
