@@ -136,15 +136,14 @@ QByteArray LegacyBytes(const TQVPanel& panel)
 TLogEntries LegacyEntries(const QByteArray& bytes, TQVPanel& panel)
 {
     const int recordSize = LegacyRecordSize(panel);
-    const int count = static_cast<int>(bytes.size() / recordSize);  // a partial last record is ignored
-    TLogEntries entries;
-    entries.reserve(static_cast<std::size_t>(count));
-    for (int k = 0; k < count; ++k) {
-        QByteArray record = bytes.mid(static_cast<qsizetype>(k) * recordSize, recordSize);
+    QList<QByteArray> records;
+    // A partial last record is ignored; each record gets its sum byte back.
+    for (qsizetype at = 0; at + recordSize <= bytes.size(); at += recordSize) {
+        QByteArray record = bytes.mid(at, recordSize);
         record.append(static_cast<char>(Checksum8(record)));
-        entries.push_back(std::make_unique<TLogEntry>(QString(), &panel, count - k, record));
+        records << record;
     }
-    return entries;
+    return NewestFirstEntries(records, panel);
 }
 
 TLogEntries XmlEntries(const pugi::xml_node& root, TQVPanel& panel)
@@ -240,6 +239,16 @@ TLogEntries ReadLogFile(const QString& filePath, TQVPanel& panel)
     default:
         throw QvException(QStringLiteral("Unknown file extension."));
     }
+}
+
+TLogEntries NewestFirstEntries(const QList<QByteArray>& newestFirst, TQVPanel& panel)
+{
+    const auto count = static_cast<int>(newestFirst.size());
+    TLogEntries entries;
+    entries.reserve(static_cast<std::size_t>(count));
+    for (int k = 0; k < count; ++k)
+        entries.push_back(std::make_unique<TLogEntry>(QString(), &panel, count - k, newestFirst[k]));
+    return entries;
 }
 
 void ReplacePanelLog(TQVPanel& panel, TLogEntries entries)

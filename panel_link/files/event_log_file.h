@@ -12,6 +12,7 @@
 #include "common/generic_model/log_entry.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -49,6 +50,10 @@ SLogFileCheck CheckLogFile(const QString& filePath, const TQVPanel& panel);
 // The file's entries, newest first, owned by the panel but not yet in its log. Raises
 // QvException when the file cannot be read whole.
 TLogEntries ReadLogFile(const QString& filePath, TQVPanel& panel);
+
+// Entries of the panel for records given newest first, in the order every log source keeps:
+// position k (from 0) of n holds index n - k, so the newest has the highest index.
+TLogEntries NewestFirstEntries(const QList<QByteArray>& newestFirst, TQVPanel& panel);
 
 // Puts the entries in place of the panel's log (they must be the panel's).
 void ReplacePanelLog(TQVPanel& panel, TLogEntries entries);
