@@ -190,6 +190,19 @@ TEST_F(LogPage, ExportedThenImportedThroughThePage)
     EXPECT_FALSE(host.busy);
 }
 
+TEST_F(LogPage, AnotherExtensionFailsTwice)
+{
+    const QString path = folder.Path(u"log.txt"_s);
+    dialogs.fileAnswers = {path};
+    page.tbtnExportLogToFile->click();
+    const QStringList messages = dialogs.Messages();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[0].endsWith(u"Log Save failed, with message : Unknown file extension."_s)) << messages[0].toStdString();
+    EXPECT_EQ(messages[1], u"Unable to save file\n"_s + path);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_FALSE(host.busy);
+}
+
 TEST_F(LogPage, RefusedAndDamagedFilesLeaveTheLog)
 {
     const QString otherType = folder.Path(u"other.xml"_s);
