@@ -99,14 +99,23 @@ void TLogPageCommands::tbtnDeleteLogClick()
     page_.FillLogGrid();
 }
 
-void TLogPageCommands::tbtnImportLogFromFileClick()
+void TLogPageCommands::UnderBusyFlag(const std::function<void()>& command)
 {
-    IPageHost& host = *page_.Host();
-    const TlanguageMngr* language = page_.LinkedLang();
-    TPanelOperation operation(host, -1);
+    TPanelOperation operation(*page_.Host(), -1);
     if (!operation.Acquired())
         return;
     operation.HideProgressOnExit();
+    command();
+}
+
+void TLogPageCommands::tbtnImportLogFromFileClick()
+{
+    UnderBusyFlag([this] { ImportChosenFile(); });
+}
+
+void TLogPageCommands::ImportChosenFile()
+{
+    const TlanguageMngr* language = page_.LinkedLang();
     FileDialogRequest request;
     request.caption = Tr(language, "Import Event Log");
     request.filters = LogFileFilters();
@@ -164,12 +173,12 @@ QString TLogPageCommands::FileToWrite(const FileDialogRequest& request) const
 
 void TLogPageCommands::tbtnExportLogToFileClick()
 {
-    IPageHost& host = *page_.Host();
+    UnderBusyFlag([this] { ExportToChosenFile(); });
+}
+
+void TLogPageCommands::ExportToChosenFile()
+{
     const TlanguageMngr* language = page_.LinkedLang();
-    TPanelOperation operation(host, -1);
-    if (!operation.Acquired())
-        return;
-    operation.HideProgressOnExit();
     const QString fileName = FileToWrite({QString(), LogFileFilters(), 2, QString(), QStringLiteral("xml")});
     if (fileName.isEmpty())
         return;
@@ -216,12 +225,12 @@ bool TLogPageCommands::ExportLogFile(const QString& fileName)
 
 void TLogPageCommands::tbtnPrintToFileClick()
 {
-    IPageHost& host = *page_.Host();
+    UnderBusyFlag([this] { PrintToChosenFile(); });
+}
+
+void TLogPageCommands::PrintToChosenFile()
+{
     const TlanguageMngr* language = page_.LinkedLang();
-    TPanelOperation operation(host, -1);
-    if (!operation.Acquired())
-        return;
-    operation.HideProgressOnExit();
     const QString fileName = FileToWrite({Tr(language, "Print Panel Log to file"), {QStringLiteral("Comma Separated Value (*.csv)")}, 0,
                                           QString(), QStringLiteral("csv")});
     if (!fileName.isEmpty() && ExportLogFile(fileName))

@@ -3,6 +3,7 @@
 // files (import, export, print of the shown rows to CSV). Each holds the busy flag and the
 // progress area for its run and gives both back on every way out.
 #include <QString>
+#include <functional>
 
 struct FileDialogRequest;
 class TFrameLogPage;
@@ -19,6 +20,12 @@ public:
     void tbtnPrintToFileClick();
 
 private:
+    // Runs the command holding the busy flag (nothing while another command holds it); the
+    // progress area is hidden on the way out.
+    void UnderBusyFlag(const std::function<void()>& command);
+    void ImportChosenFile();
+    void ExportToChosenFile();
+    void PrintToChosenFile();
     // The import after its check; false when it failed (reported).
     bool ImportLogFile(const QString& fileName);
     // The file the user chooses to write; empty when cancelled or when the log is empty.
