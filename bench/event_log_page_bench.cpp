@@ -3,6 +3,7 @@
 // filter panel's Apply makes it (the filter run over every entry and the grid repainted),
 // which should stay under 50 ms.
 #include "bench/gui_bench_runtime.h"
+#include "bench/shown_page.h"
 #include "common/codecs/byte_sums.h"
 #include "common/generic_model/log_entry.h"
 #include "pages/options_comm_log/event_log/frame_log_page.h"
@@ -76,15 +77,7 @@ struct BenchWorld {
 std::unique_ptr<TFrameLogPage> ShownPage(BenchWorld& world)
 {
     auto page = std::make_unique<TFrameLogPage>();
-    page->resize(1200, 800);
-    page->LinkHost(&world.host);
-    page->LinkPanel(&world.Panel(), world.installation.get());
-    page->LinkLangMngr(&world.services.langMngr());
-    page->ComputeVisibility();
-    page->CaricaLingua();
-    page->DataToForm();
-    page->show();
-    page->repaint();
+    OpenShownPage(*page, QSize(1200, 800), world.host, world.Panel(), world.installation.get(), world.services.langMngr());
     return page;
 }
 

@@ -4,6 +4,7 @@
 // selection change as the arrow key makes it (the handler, the editor host and the repaint),
 // which should stay under 16 ms so that holding the key never lags.
 #include "bench/gui_bench_runtime.h"
+#include "bench/shown_page.h"
 #include "pages/loop_zone/loop_page/frame_loop_page.h"
 #include "pages/loop_zone/loop_page/loop_devices_model.h"
 #include "panel_model/devices/qv_logic_loop.h"
@@ -59,15 +60,7 @@ Epanel_Variant VariantOf(const benchmark::State& state)
 std::unique_ptr<TFrameLoopPage> ShownPage(BenchWorld& world, FullLoop& full)
 {
     auto page = std::make_unique<TFrameLoopPage>(nullptr, 1);
-    page->resize(1000, 700);
-    page->LinkHost(&world.host);
-    page->LinkPanel(&full.Panel(), full.installation.get());
-    page->LinkLangMngr(&world.services.langMngr());
-    page->ComputeVisibility();
-    page->CaricaLingua();
-    page->DataToForm();
-    page->show();
-    page->repaint();
+    OpenShownPage(*page, QSize(1000, 700), world.host, full.Panel(), full.installation.get(), world.services.langMngr());
     return page;
 }
 
