@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
@@ -463,6 +464,20 @@ bool TFrameLogPage::eventFilter(QObject* watched, QEvent* event)
     return TFramePageSimple::eventFilter(watched, event);
 }
 
+int TFrameLogPage::TextsWidth(int column) const
+{
+    // The rows from the top of the view on, a screenful or so: never thousands of entries.
+    constexpr int kFittedRows = 64;
+    constexpr int kCellMargins = 12;
+    const QFontMetrics metrics(sgPanelLog->font());
+    const int first = std::max(0, sgPanelLog->rowAt(0));
+    const int last = std::min(model_.rowCount(), first + kFittedRows);
+    int widest = 0;
+    for (int row = first; row < last; ++row)
+        widest = std::max(widest, metrics.horizontalAdvance(model_.index(row, column).data().toString()));
+    return widest + kCellMargins;
+}
+
 void TFrameLogPage::pnlLeftResize()
 {
     const int width = sgPanelLog->width();
@@ -472,7 +487,7 @@ void TFrameLogPage::pnlLeftResize()
     const auto capped = [this, x](int column, double factor, int most) {
         const bool fitsItsTexts = column == TEventLogModel::colNumber || column == TEventLogModel::colDate || column == TEventLogModel::colClass
                                   || column == TEventLogModel::colTime || column == TEventLogModel::colLoop;
-        const int texts = fitsItsTexts ? static_cast<const QAbstractItemView*>(sgPanelLog)->sizeHintForColumn(column) : 0;
+        const int texts = fitsItsTexts ? TextsWidth(column) : 0;
         const int fitted = std::max(texts, sgPanelLog->horizontalHeader()->sectionSizeHint(column));
         return std::max(std::min(static_cast<int>(std::nearbyint(factor * x)), most), fitted);
     };

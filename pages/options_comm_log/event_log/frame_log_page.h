@@ -102,6 +102,8 @@ private:
     void UpdateUploadButton();
     void ShowEntryBytes();
     void pnlLeftResize();
+    // The width the column's texts need in the rows at the top of the view.
+    int TextsWidth(int column) const;
 
     TEventLogModel model_;
     SLogFilter filter_;
