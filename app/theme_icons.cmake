@@ -24,9 +24,12 @@ set(qv_theme_icons
   actions/22/document-export.svg
   actions/22/document-import.svg
   actions/22/document-print.svg
+  actions/22/document-open.svg
   actions/22/document-revert.svg
   actions/22/draw-polygon.svg
+  actions/22/document-save.svg
   actions/22/document-properties.svg
+  actions/22/edit-clear-all.svg
   actions/22/edit-copy.svg
   actions/22/edit-delete.svg
   actions/22/edit-group.svg

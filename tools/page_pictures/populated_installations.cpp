@@ -1,6 +1,8 @@
 #include "tools/page_pictures/populated_installations.h"
 
 #include "app/pictures/jpeg_saving.h"
+#include "common/codecs/byte_sums.h"
+#include "common/generic_model/log_entry.h"
 #include "common/maps/graphic_map_node.h"
 #include "pages/maintenance/graphic_maps/installation_map_tree.h"
 #include "panel_model/catalogue/cfg_db.h"
@@ -22,6 +24,28 @@ namespace {
 // The largest variant of each family.
 constexpr Epanel_Variant kFamilyVariants[] = {Epanel_Variant::pvQV783, Epanel_Variant::pvQV736G};
 constexpr int kNamedZones = 4;
+constexpr int kLogEntries = 12;
+
+// A short event log, newest first: events of every class on the master, from devices of the
+// first loop and the named zones, a minute apart.
+void AddLogEntries(TQVPanel& panel)
+{
+    const int recordSize = panel.PanelType() == Epanel_Type::ptQV736 ? 32 : 16;
+    for (int k = 0; k < kLogEntries; ++k) {
+        const int event = kLogEntries - 1 - k;
+        QByteArray body(recordSize - 1, '\0');
+        body[0] = 62;
+        body[2] = static_cast<char>(event % 8);
+        body[3] = static_cast<char>((event % 10) * 8);
+        body[4] = static_cast<char>(1 + event % 3);
+        body[5] = 6;
+        const char time[] = {0, static_cast<char>(10 + event), 9, 14, 5, 26};
+        for (int i = 0; i < 6; ++i)
+            body[7 + i] = time[i];
+        body[14] = static_cast<char>(1 + event % kNamedZones);
+        panel.InsertLogEntry(k, std::make_unique<TLogEntry>(QString(), &panel, kLogEntries - k, body + static_cast<char>(Checksum8(body))));
+    }
+}
 
 void Populate(TQVPanel& panel)
 {
@@ -40,6 +64,7 @@ void Populate(TQVPanel& panel)
         pstn->Presence = Epresence_Type::prtPRESENT_AND_ENABLED;
     if (TQV733IP* ip = panel.CommunicatorIP())
         ip->Presence = Epresence_Type::prtPRESENT_AND_ENABLED;
+    AddLogEntries(panel);
 }
 // A plain floor plan: the outer walls and a few rooms.
 QByteArray FloorPlan(QSize size)
