@@ -90,16 +90,22 @@ void TCommunicationChannel::ReleasePort()
     }
 }
 
-bool TCommunicationChannel::Open()
+ICommTransport* TCommunicationChannel::StartOperation(bool quietWithoutKind)
 {
     lastError_ = cceNONE;
-    if (channelType_ == cctNONE)
-        return false;
+    if (quietWithoutKind && channelType_ == cctNONE)
+        return nullptr;
     ICommTransport* transport = Transport();
-    if (transport == nullptr) {
+    if (transport == nullptr)
         lastError_ = ccCHANNEL_NOT_INITIALIZED;
+    return transport;
+}
+
+bool TCommunicationChannel::Open()
+{
+    ICommTransport* transport = StartOperation(true);
+    if (transport == nullptr)
         return false;
-    }
     if (!HoldPort()) {
         lastError_ = ccPORT_ALREADY_IN_USE;
         return false;
@@ -120,14 +126,9 @@ bool TCommunicationChannel::isOpen() const
 
 bool TCommunicationChannel::Send(const QByteArray& data)
 {
-    lastError_ = cceNONE;
-    if (channelType_ == cctNONE)
+    ICommTransport* transport = StartOperation(true);
+    if (transport == nullptr)
         return false;
-    ICommTransport* transport = Transport();
-    if (transport == nullptr) {
-        lastError_ = ccCHANNEL_NOT_INITIALIZED;
-        return false;
-    }
     const bool ok = transport->Send(data);
     if (!ok)
         lastError_ = ccSEND_FAIL;
@@ -136,12 +137,9 @@ bool TCommunicationChannel::Send(const QByteArray& data)
 
 ERxResult TCommunicationChannel::Receive(int timeoutMs)
 {
-    lastError_ = cceNONE;
-    ICommTransport* transport = Transport();
-    if (transport == nullptr) {
-        lastError_ = ccCHANNEL_NOT_INITIALIZED;
+    ICommTransport* transport = StartOperation(false);
+    if (transport == nullptr)
         return Error;
-    }
     const ERxResult result = transport->Receive(timeoutMs);
     if (result == TimedOut)
         lastError_ = ccTIMED_OUT;
@@ -160,14 +158,9 @@ QByteArray TCommunicationChannel::GetRxBuffer()
 
 bool TCommunicationChannel::Close()
 {
-    lastError_ = cceNONE;
-    if (channelType_ == cctNONE)
+    ICommTransport* transport = StartOperation(true);
+    if (transport == nullptr)
         return false;
-    ICommTransport* transport = Transport();
-    if (transport == nullptr) {
-        lastError_ = ccCHANNEL_NOT_INITIALIZED;
-        return false;
-    }
     const bool ok = transport->Close();
     if (ok)
         ReleasePort();

@@ -78,6 +78,10 @@ private:
 
     // The transport of the selected kind; null when none was made for it.
     ICommTransport* Transport() const;
+    // The start of an operation on the line: the last error cleared, then the transport, or
+    // null with ccCHANNEL_NOT_INITIALIZED when none was made (without a kind, when asked, null
+    // and no error).
+    ICommTransport* StartOperation(bool quietWithoutKind);
     // Takes the selected kind's port or endpoint in the in-use lists; false when another holds it.
     bool HoldPort();
     // Gives back what the selected kind's Open took.
