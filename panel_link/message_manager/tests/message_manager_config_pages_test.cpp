@@ -240,6 +240,17 @@ std::vector<FamilyCase> BothFamilies()
 {
     return {{model_pages::FirstFamily(), SimLink::Serial}, {model_pages::SecondFamily(), SimLink::Tcp}};
 }
+
+// A default panel of the case's family with something changed on every page kind, sent whole
+// to the simulated panel as one block run with one writing end.
+std::unique_ptr<TQVPanel> SendChangedPanel(ConfigRun& run, const FamilyCase& c)
+{
+    std::unique_ptr<TQVPanel> sent = model_pages::NewPanel(c.kind);
+    ChangeEveryPageKind(*sent);
+    SendWholePanel(run.Manager(*sent, c.link), *sent);
+    EXPECT_EQ(run.BlockRunStatus(), kBlockRunsClean);
+    return sent;
+}
 } // namespace
 
 // The panel the console sent, read back into a new panel of the same kind, is the same panel;
@@ -250,10 +261,7 @@ TEST(MessageManagerConfigPages, WholePanelSentAndReadBackIsTheSame)
         SCOPED_TRACE(c.kind.name);
         ConfigRun run(c.kind);
         ASSERT_TRUE(run.sim.Started());
-        const std::unique_ptr<TQVPanel> sent = model_pages::NewPanel(c.kind);
-        ChangeEveryPageKind(*sent);
-        SendWholePanel(run.Manager(*sent, c.link), *sent);
-        EXPECT_EQ(run.BlockRunStatus(), kBlockRunsClean);
+        const std::unique_ptr<TQVPanel> sent = SendChangedPanel(run, c);
 
         const std::unique_ptr<TQVPanel> read = model_pages::NewPanel(c.kind);
         ASSERT_NE(AsThePanelHoldsIt(PanelXml(*read), c.kind.type), AsThePanelHoldsIt(PanelXml(*sent), c.kind.type));
@@ -513,10 +521,7 @@ TEST(MessageManagerConfigPages, WholePanelSendSendsTheRecordedFrames)
         SCOPED_TRACE(c.kind.name);
         ConfigRun run(c.kind);
         ASSERT_TRUE(run.sim.Started());
-        const std::unique_ptr<TQVPanel> sent = model_pages::NewPanel(c.kind);
-        ChangeEveryPageKind(*sent);
-        SendWholePanel(run.Manager(*sent, c.link), *sent);
-        EXPECT_EQ(run.BlockRunStatus(), kBlockRunsClean);
+        SendChangedPanel(run, c);
         const QStringList frames = ReceivedFrames(run.sim.LogLines());
         QFile file(RecordedFramesPath(c.kind));
         if (qEnvironmentVariableIntValue("QV_RECORD_WIRE") == 1) {
