@@ -4,12 +4,7 @@
 // the factory. The opening is also timed against pugixml alone parsing the same text, in the
 // same run: target, opening within 3 times the bare parse; the saving against pugixml printing
 // the tree it built.
-#include "common/settings/application_configuration.h"
-#include "common/settings/core_services.h"
-#include "common/text/language_mngr.h"
-#include "common/xml/xml_clipboard.h"
-#include "panel_link/message_manager/panel_link_services.h"
-#include "panel_link/transport/port_list_service.h"
+#include "bench/bench_program_services.h"
 #include "panel_model/catalogue/cfg_db.h"
 #include "panel_model/catalogue/firmware_cfg.h"
 #include "panel_model/catalogue/panel_cfg.h"
@@ -18,58 +13,13 @@
 #include "panel_model/installation/qv_installation.h"
 #include "panel_model/panel/qv_panel.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <filesystem>
 #include <sstream>
 
 namespace {
 using Dt = ELoopDevice_Type;
 using Clock = std::chrono::steady_clock;
-
-// The build folder the program's files are laid out in: the parent of this program's folder.
-QString RuntimeFolder()
-{
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
-    return QString::fromStdString(program.parent_path().parent_path().string()) + u'/';
-}
-
-// A computer without serial ports.
-class NoPorts : public IPortListService
-{
-public:
-    QList<int> FindSerialPorts(bool /*deviceQuery*/) const override { return {}; }
-    QList<int> FindUsbPorts(const QString& /*driverName*/) const override { return {}; }
-};
-
-// The program's services as start-up installs them, with the link layer's own panel parts.
-class ProgramServices : public ICoreServices
-{
-public:
-    ProgramServices()
-    {
-        settings_.config.exeFolderPath = RuntimeFolder();
-        settings_.config.Language = QStringLiteral("ENGLISH");
-    }
-    const TApplicationConfiguration& AppData() const override { return settings_; }
-    const TlanguageMngr& langMngr() const override { return languages_; }
-    TXmlClipboard& AppClipboard() override { return clipboard_; }
-    QList<const TProductsListElement*> PriceList() const override { return {}; }
-
-private:
-    QTemporaryDir folder_;
-    TApplicationConfiguration settings_{RuntimeFolder() + QStringLiteral("quorvanta-console"), folder_.path(), folder_.path()};
-    TlanguageMngr languages_{RuntimeFolder() + QStringLiteral("language"), QStringLiteral("ENGLISH"), QStringLiteral("ENGLISH"),
-                             QStringLiteral("ln1")};
-    TXmlClipboard clipboard_;
-    TCfgDb catalogue_{RuntimeFolder() + QStringLiteral("resources/Configurations.dat")};
-    NoPorts ports_;
-    TPanelLinkServices panelServices_{ports_};
-    ScopedCoreServices installed_{*this};
-    ScopedCfgDb installedCatalogue_{catalogue_};
-    ScopedPanelServices installedPanelServices_{panelServices_};
-};
 
 std::unique_ptr<TQVInstallation> LargestInstallation()
 {

@@ -4,15 +4,10 @@
 // each answer. The time is set against the wire limit: the bytes that crossed the line at
 // 115200 baud (11,520 bytes a second, start and stop bits included) plus one turn-around per
 // exchange; "ratio" is the measured time over that limit.
-#include "common/settings/application_configuration.h"
-#include "common/settings/core_services.h"
-#include "common/text/language_mngr.h"
-#include "common/xml/xml_clipboard.h"
+#include "bench/bench_program_services.h"
 #include "panel_link/message_manager/message_manager.h"
-#include "panel_link/message_manager/panel_link_services.h"
 #include "panel_link/message_manager/qv_panel_mm_view.h"
 #include "panel_link/transport/communication_channel.h"
-#include "panel_link/transport/port_list_service.h"
 #include "panel_link/transport/serial_port_names.h"
 #include "panel_model/catalogue/cfg_db.h"
 #include "panel_model/catalogue/firmware_cfg.h"
@@ -22,10 +17,8 @@
 #include "panel_model/panel/qv733p.h"
 #include "test_support/panel_link/panel_sim_fixture.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <filesystem>
 
 namespace {
 using Dt = ELoopDevice_Type;
@@ -35,46 +28,6 @@ constexpr double kWireBytesPerSecond = 115200.0 / 10.0;
 constexpr int kTurnaroundMs = 5;
 // Long enough that a receive waiting for silence instead of the end byte would show at once.
 constexpr int kReplyTimeoutMs = 1000;
-
-QString RuntimeFolder()
-{
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
-    return QString::fromStdString(program.parent_path().parent_path().string()) + u'/';
-}
-
-class NoPorts : public IPortListService
-{
-public:
-    QList<int> FindSerialPorts(bool /*deviceQuery*/) const override { return {}; }
-    QList<int> FindUsbPorts(const QString& /*driverName*/) const override { return {}; }
-};
-
-class ProgramServices : public ICoreServices
-{
-public:
-    ProgramServices()
-    {
-        settings_.config.exeFolderPath = RuntimeFolder();
-        settings_.config.Language = QStringLiteral("ENGLISH");
-    }
-    const TApplicationConfiguration& AppData() const override { return settings_; }
-    const TlanguageMngr& langMngr() const override { return languages_; }
-    TXmlClipboard& AppClipboard() override { return clipboard_; }
-    QList<const TProductsListElement*> PriceList() const override { return {}; }
-
-private:
-    QTemporaryDir folder_;
-    TApplicationConfiguration settings_{RuntimeFolder() + QStringLiteral("quorvanta-console"), folder_.path(), folder_.path()};
-    TlanguageMngr languages_{RuntimeFolder() + QStringLiteral("language"), QStringLiteral("ENGLISH"), QStringLiteral("ENGLISH"),
-                             QStringLiteral("ln1")};
-    TXmlClipboard clipboard_;
-    TCfgDb catalogue_{RuntimeFolder() + QStringLiteral("resources/Configurations.dat")};
-    NoPorts ports_;
-    TPanelLinkServices panelServices_{ports_};
-    ScopedCoreServices installed_{*this};
-    ScopedCfgDb installedCatalogue_{catalogue_};
-    ScopedPanelServices installedPanelServices_{panelServices_};
-};
 
 std::unique_ptr<TQV733P> NewPanel()
 {

@@ -17,10 +17,12 @@
 #include <array>
 #include <memory>
 
-class FuzzPanels : public ICoreServices, public IPortListService
+// The services the panels stand on: the catalogue and English texts of the build, the link
+// layer's panel parts on a computer without ports.
+class FuzzServices : public ICoreServices, public IPortListService
 {
 public:
-    FuzzPanels()
+    FuzzServices()
         : settings_(Runtime() + QStringLiteral("quorvanta-console"), dir_.path(), dir_.path()),
           languages_(Runtime() + QStringLiteral("language"), QStringLiteral("ENGLISH"), QStringLiteral("ENGLISH"),
                      QStringLiteral("ln1")),
@@ -29,12 +31,7 @@ public:
     {
         settings_.config.exeFolderPath = Runtime();
         settings_.config.Language = QStringLiteral("ENGLISH");
-        panels_[0] = Make(Epanel_Type::ptQV733, Epanel_Variant::pvQV763);
-        panels_[1] = Make(Epanel_Type::ptQV736, Epanel_Variant::pvQV736E);
     }
-
-    // The first family's panel for 0, the second family's for 1.
-    TQVPanel& Panel(int family) const { return *panels_[static_cast<std::size_t>(family & 1)]; }
 
     const TApplicationConfiguration& AppData() const override { return settings_; }
     const TlanguageMngr& langMngr() const override { return languages_; }
@@ -43,16 +40,17 @@ public:
     QList<int> FindSerialPorts(bool /*deviceQuery*/) const override { return {}; }
     QList<int> FindUsbPorts(const QString& /*driverName*/) const override { return {}; }
 
-private:
-    static QString Runtime() { return QStringLiteral(QV_RUNTIME_DIR "/"); }
-
-    std::unique_ptr<TQVPanel> Make(Epanel_Type type, Epanel_Variant variant) const
+    // A default master panel of the type and variant, firmware the catalogue's closest.
+    static std::unique_ptr<TQVPanel> MakePanel(Epanel_Type type, Epanel_Variant variant)
     {
         const TFirmwareCfg& firmware = *CfgDb().PanelCfg(type).SearchClosestFirmware(variant, QString());
         if (type == Epanel_Type::ptQV733)
             return std::make_unique<TQV733P>(QStringLiteral("Panel"), nullptr, 0, variant, firmware, EpanelNet_Type::pntMASTER);
         return std::make_unique<TQV736P>(QStringLiteral("Panel"), nullptr, 0, variant, firmware);
     }
+
+private:
+    static QString Runtime() { return QStringLiteral(QV_RUNTIME_DIR "/"); }
 
     QTemporaryDir dir_;
     TApplicationConfiguration settings_;
@@ -62,5 +60,20 @@ private:
     ScopedCoreServices installed_;
     ScopedCfgDb installedCatalogue_;
     ScopedPanelServices installedPanelServices_;
+};
+
+class FuzzPanels : public FuzzServices
+{
+public:
+    FuzzPanels()
+    {
+        panels_[0] = MakePanel(Epanel_Type::ptQV733, Epanel_Variant::pvQV763);
+        panels_[1] = MakePanel(Epanel_Type::ptQV736, Epanel_Variant::pvQV736E);
+    }
+
+    // The first family's panel for 0, the second family's for 1.
+    TQVPanel& Panel(int family) const { return *panels_[static_cast<std::size_t>(family & 1)]; }
+
+private:
     std::array<std::unique_ptr<TQVPanel>, 2> panels_;
 };

@@ -3,61 +3,31 @@
 // filled with 0 to the page's size and given the checksum byte that makes its sum 0 (so the
 // bytes reach the fields). Nothing may crash or read outside the page; the only exception a
 // reader may raise is the door module's "Unhandled VKH Mode".
-#include "common/settings/application_configuration.h"
-#include "common/settings/core_services.h"
-#include "common/settings/qv_exception.h"
-#include "common/text/language_mngr.h"
+#include "fuzz/fuzz_panels.h"
 #include "panel_link/config_pages/panel_options_page.h"
 #include "panel_link/device_pages/device_labels_page.h"
 #include "panel_link/device_pages/loop_device_page.h"
-#include "panel_link/message_manager/panel_link_services.h"
 #include "panel_link/page_codec/page_checksum.h"
-#include "panel_link/transport/port_list_service.h"
-#include "panel_model/catalogue/cfg_db.h"
-#include "panel_model/catalogue/panel_cfg.h"
 #include "panel_model/devices/create_loop_device_model.h"
 #include "panel_model/devices/loop_device_model.h"
 #include "panel_model/devices/qv_logic_loop.h"
-#include "panel_model/panel/panel_services.h"
-#include "panel_model/panel/qv733p.h"
-#include "panel_model/panel/qv736p.h"
 #include "panel_model/panel/qv_mcu_firmware.h"
 
-#include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
 namespace {
-QString Runtime()
-{
-    return QStringLiteral(QV_RUNTIME_DIR "/");
-}
-
 // A panel of each family with one device of every model its loop takes.
-class FuzzPanels : public ICoreServices, public IPortListService
+class FuzzDevicePanels : public FuzzServices
 {
 public:
-    FuzzPanels()
-        : settings_(Runtime() + QStringLiteral("quorvanta-console"), dir_.path(), dir_.path()),
-          languages_(Runtime() + QStringLiteral("language"), QStringLiteral("ENGLISH"), QStringLiteral("ENGLISH"),
-                     QStringLiteral("ln1")),
-          catalogue_(Runtime() + QStringLiteral("resources/Configurations.dat")), link_(*this), installed_(*this),
-          installedCatalogue_(catalogue_), installedPanelServices_(link_)
+    FuzzDevicePanels()
     {
-        settings_.config.exeFolderPath = Runtime();
-        settings_.config.Language = QStringLiteral("ENGLISH");
         AddPanel(Epanel_Type::ptQV733, Epanel_Variant::pvQV783);
         AddPanel(Epanel_Type::ptQV736, Epanel_Variant::pvQV736E);
     }
-
-    const TApplicationConfiguration& AppData() const override { return settings_; }
-    const TlanguageMngr& langMngr() const override { return languages_; }
-    TXmlClipboard& AppClipboard() override { throw QvException(QStringLiteral("unused")); }
-    QList<const TProductsListElement*> PriceList() const override { return {}; }
-    QList<int> FindSerialPorts(bool /*deviceQuery*/) const override { return {}; }
-    QList<int> FindUsbPorts(const QString& /*driverName*/) const override { return {}; }
 
     TQVPanel& Panel(int family) const { return *panels_[static_cast<std::size_t>(family)]; }
     const std::vector<TQVLoopDevice*>& Devices(int family) const { return devices_[static_cast<std::size_t>(family)]; }
@@ -65,12 +35,7 @@ public:
 private:
     void AddPanel(Epanel_Type type, Epanel_Variant variant)
     {
-        const TFirmwareCfg& firmware = *CfgDb().PanelCfg(type).SearchClosestFirmware(variant, QString());
-        std::unique_ptr<TQVPanel> panel;
-        if (type == Epanel_Type::ptQV733)
-            panel = std::make_unique<TQV733P>(QStringLiteral("Panel"), nullptr, 0, variant, firmware, EpanelNet_Type::pntMASTER);
-        else
-            panel = std::make_unique<TQV736P>(QStringLiteral("Panel"), nullptr, 0, variant, firmware);
+        std::unique_ptr<TQVPanel> panel = MakePanel(type, variant);
         TQVLogicLoop* loop = panel->GetQvLogicLoop(0);
         std::vector<TQVLoopDevice*> devices;
         int address = 0;
@@ -87,21 +52,13 @@ private:
         devices_.push_back(std::move(devices));
     }
 
-    QTemporaryDir dir_;
-    TApplicationConfiguration settings_;
-    TlanguageMngr languages_;
-    TCfgDb catalogue_;
-    TPanelLinkServices link_;
-    ScopedCoreServices installed_;
-    ScopedCfgDb installedCatalogue_;
-    ScopedPanelServices installedPanelServices_;
     std::vector<std::unique_ptr<TQVPanel>> panels_;
     std::vector<std::vector<TQVLoopDevice*>> devices_;
 };
 
-const FuzzPanels& Panels()
+const FuzzDevicePanels& Panels()
 {
-    static const FuzzPanels panels;
+    static const FuzzDevicePanels panels;
     return panels;
 }
 
@@ -118,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 {
     if (size < 2)
         return 0;
-    const FuzzPanels& panels = Panels();
+    const FuzzDevicePanels& panels = Panels();
     const int family = bytes[0] & 1;      // 0 first, 1 second
     const int reader = (bytes[0] >> 1) % 3; // options, device, labels
     const std::vector<TQVLoopDevice*>& devices = panels.Devices(family);

@@ -1,5 +1,6 @@
 #include "common/codecs/aes_cipher.h"
 
+#include "common/codecs/hex_text.h"
 #include "common/settings/qv_exception.h"
 
 #include <QIODevice>
@@ -198,21 +199,6 @@ void DecryptAesBlock(const quint8* in, const KeySchedule& rk, quint8* out)
     StoreColumn(LastRound(kInverseSBox, s1, s0, s3, s2) ^ rk[1], out + 4);
     StoreColumn(LastRound(kInverseSBox, s2, s1, s0, s3) ^ rk[2], out + 8);
     StoreColumn(LastRound(kInverseSBox, s3, s2, s1, s0) ^ rk[3], out + 12);
-}
-
-int HexDigitValue(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9') {
-        return u - u'0';
-    }
-    if (u >= u'a' && u <= u'f') {
-        return u - u'a' + 10;
-    }
-    if (u >= u'A' && u <= u'F') {
-        return u - u'A' + 10;
-    }
-    return -1;
 }
 
 KeyBytes KeyFromText(QStringView keyText)

@@ -1,6 +1,5 @@
 #include "common/codecs/hex_text.h"
 
-namespace {
 int HexDigitValue(QChar c)
 {
     const char16_t u = c.unicode();
@@ -15,7 +14,6 @@ int HexDigitValue(QChar c)
     }
     return -1;
 }
-} // namespace
 
 QString BytesToHexText(const QByteArray& data)
 {

@@ -5,6 +5,9 @@
 #include <QString>
 #include <cstdint>
 
+// The value of one hex digit, letters in either case; -1 for any other character.
+int HexDigitValue(QChar c);
+
 // Each byte as two upper-case hex digits, bytes separated by single blanks ("01 A2 FF").
 QString BytesToHexText(const QByteArray& data);
 

@@ -1,3 +1,4 @@
+#include "panel_link/device_pages/loop_device_family_parts.h"
 #include "panel_link/device_pages/loop_device_fields.h"
 #include "panel_link/device_pages/loop_device_page.h"
 #include "panel_link/device_pages/loop_device_page_733.h"
@@ -83,14 +84,10 @@ void SetFirstZone(TZoneList& zones, quint32 zone)
 void TailOf(const TQVLoopDevice& device, SLoopDevicePage733& page)
 {
     if (IsIoFamily(device)) {
-        for (int i = 0; i < std::min<int>(device.MAX_INP_CHANNELS(), kIoInputs733); ++i) {
-            if (const TQVInputChannel* input = device.GetInputChannel(i))
-                page.inputsDisabled[static_cast<std::size_t>(i)] = !input->Enabled();
-        }
-        for (int i = 0; i < std::min<int>(device.MAX_OUT_CHANNELS(), kIoOutputs733); ++i) {
-            if (const TQVOutChannel* output = device.GetOutputChannel(i))
-                page.outputsDisabled[static_cast<std::size_t>(i)] = !output->enabled();
-        }
+        ForEachInput(device, kIoInputs733,
+                     [&](const TQVInputChannel& input, std::size_t i) { page.inputsDisabled[i] = !input.Enabled(); });
+        ForEachOutput(device, kIoOutputs733,
+                      [&](const TQVOutChannel& output, std::size_t i) { page.outputsDisabled[i] = !output.enabled(); });
     } else {
         page.inputsDisabled[0] = !device.enabled();
     }
@@ -101,42 +98,14 @@ void TailOf(const TQVLoopDevice& device, SLoopDevicePage733& page)
 void ApplyTail(TQVLoopDevice& device, const SLoopDevicePage733& page)
 {
     if (IsIoFamily(device)) {
-        for (int i = 0; i < std::min<int>(device.MAX_INP_CHANNELS(), kIoInputs733); ++i) {
-            if (TQVInputChannel* input = device.GetInputChannel(i))
-                input->SetEnabled(!page.inputsDisabled[static_cast<std::size_t>(i)]);
-        }
-        for (int i = 0; i < std::min<int>(device.MAX_OUT_CHANNELS(), kIoOutputs733); ++i) {
-            if (TQVOutChannel* output = device.GetOutputChannel(i))
-                output->SetEnabled(!page.outputsDisabled[static_cast<std::size_t>(i)]);
-        }
+        ForEachInput(device, kIoInputs733,
+                     [&](TQVInputChannel& input, std::size_t i) { input.SetEnabled(!page.inputsDisabled[i]); });
+        ForEachOutput(device, kIoOutputs733,
+                      [&](TQVOutChannel& output, std::size_t i) { output.SetEnabled(!page.outputsDisabled[i]); });
     } else {
         device.SetEnabled(!page.inputsDisabled[0]);
     }
     ApplyLedBase(device, page.ledBase);
-}
-
-QByteArray DetectorPage(const TQVDetectorDevice& detector, SLoopDevicePage733& page)
-{
-    page.deviceZone = detector.DevZone();
-    page.processing = ProcessingOf(detector);
-    page.algorithms = AlgorithmsOf(detector, kFamily);
-    page.alarmVerifications = detector.NumVerificheAllarme();
-    page.warningVerifications = detector.NumVerificheAvviso();
-    const SDetectorThresholds thresholds = ThresholdsOf(detector);
-    page.smokeThresholds = thresholds.smoke;
-    page.heatThresholds = thresholds.heat;
-    page.coThresholds = thresholds.co;
-    return Sealed(kDetectorPageLayout733, page);
-}
-
-bool ApplyDetectorPage(TQVDetectorDevice& detector, const SLoopDevicePage733& page)
-{
-    detector.SetDevZone(static_cast<std::uint16_t>(page.deviceZone));
-    ApplyProcessing(detector, page.processing);
-    detector.SetNumVerificheAllarme(static_cast<std::uint8_t>(page.alarmVerifications));
-    detector.SetNumVerificheAvviso(static_cast<std::uint8_t>(page.warningVerifications));
-    ApplyAlgorithms(detector, kFamily, page.algorithms);
-    return ApplyThresholds(detector, kFamily, {page.smokeThresholds, page.heatThresholds, page.coThresholds});
 }
 
 QByteArray SingleInputPage(const TQVLoopDevice& device, SLoopDevicePage733& page)
@@ -206,32 +175,26 @@ void ApplyOutputModulePage(TQVLoopDevice& device, const SLoopDevicePage733& page
 
 QByteArray IoModulePage(const TQVLoopDevice& device, SLoopDevicePage733& page)
 {
-    for (int i = 0; i < std::min<int>(device.MAX_INP_CHANNELS(), kIoInputs733); ++i) {
-        const TQVInputChannel* input = device.GetInputChannel(i);
-        if (!input)
-            continue;
-        SIoInputWordPage& word = page.inputs[static_cast<std::size_t>(i)];
-        word.firstZone = FirstZone(input->zones());
-        word.connection = ConnectionCodeOf(*input, kFamily);
-        if (const TProcessing* processing = input->Processing()) {
+    ForEachInput(device, kIoInputs733, [&](const TQVInputChannel& input, std::size_t i) {
+        SIoInputWordPage& word = page.inputs[i];
+        word.firstZone = FirstZone(input.zones());
+        word.connection = ConnectionCodeOf(input, kFamily);
+        if (const TProcessing* processing = input.Processing()) {
             word.notUseZoneSettings = !processing->UseZoneSettings;
             word.eventDrivenPrealarm = processing->EventDriven().Prealarm;
             word.eventDrivenWarning = WarningBit(*processing);
         }
-    }
-    for (int i = 0; i < std::min<int>(device.MAX_OUT_CHANNELS(), kIoOutputs733); ++i) {
-        const TQVOutChannel* output = device.GetOutputChannel(i);
-        if (!output)
-            continue;
-        SIoOutputBlockPage733& block = page.outputs[static_cast<std::size_t>(i)];
+    });
+    ForEachOutput(device, kIoOutputs733, [&](const TQVOutChannel& output, std::size_t i) {
+        SIoOutputBlockPage733& block = page.outputs[i];
         std::array<quint32, 2> zones{};
-        ZonesOf(*output, zones);
+        ZonesOf(output, zones);
         block.firstZone = zones[0];
         block.secondZone = zones[1];
-        TriggersOf(*output, block.triggers);
-        block.masks = MasksOf(*output);
-        page.linkedDelays[static_cast<std::size_t>(i)] = static_cast<quint32>(output->LinkedDelay);
-    }
+        TriggersOf(output, block.triggers);
+        block.masks = MasksOf(output);
+        page.linkedDelays[i] = static_cast<quint32>(output.LinkedDelay);
+    });
     if (HasModuleBytes(device.Model().type, kFamily))
         page.moduleBytes = {ModuleByteOf(device), ModuleSecondByteOf(device, kFamily)};
     return Sealed(kIoModulePageLayout733, page);
@@ -245,30 +208,24 @@ void ApplyIoModulePage(TQVLoopDevice& device, const SLoopDevicePage733& page)
         ApplyModuleByte(device, page.moduleBytes[0]);
         ApplyModuleSecondByte(device, kFamily, page.moduleBytes[1]);
     }
-    for (int i = 0; i < std::min<int>(device.MAX_INP_CHANNELS(), kIoInputs733); ++i) {
-        TQVInputChannel* input = device.GetInputChannel(i);
-        if (!input)
-            continue;
-        const SIoInputWordPage& word = page.inputs[static_cast<std::size_t>(i)];
-        SetFirstZone(input->zones(), word.firstZone);
-        ApplyConnectionCode(*input, word.connection);
-        if (TProcessing* processing = input->Processing()) {
+    ForEachInput(device, kIoInputs733, [&](TQVInputChannel& input, std::size_t i) {
+        const SIoInputWordPage& word = page.inputs[i];
+        SetFirstZone(input.zones(), word.firstZone);
+        ApplyConnectionCode(input, word.connection);
+        if (TProcessing* processing = input.Processing()) {
             processing->UseZoneSettings = !word.notUseZoneSettings;
             processing->EventDriven().Prealarm = word.eventDrivenPrealarm;
             processing->EventDriven().Warning = word.eventDrivenWarning;
         }
-    }
-    for (int i = 0; i < std::min<int>(device.MAX_OUT_CHANNELS(), kIoOutputs733); ++i) {
-        TQVOutChannel* output = device.GetOutputChannel(i);
-        if (!output)
-            continue;
-        const SIoOutputBlockPage733& block = page.outputs[static_cast<std::size_t>(i)];
+    });
+    ForEachOutput(device, kIoOutputs733, [&](TQVOutChannel& output, std::size_t i) {
+        const SIoOutputBlockPage733& block = page.outputs[i];
         const std::array<quint32, 2> zones{block.firstZone, block.secondZone};
-        ApplyZones(*output, zones);
-        ApplyTriggers(*output, block.triggers);
-        ApplyMasks(*output, block.masks);
-        output->LinkedDelay = static_cast<qint32>(page.linkedDelays[static_cast<std::size_t>(i)]);
-    }
+        ApplyZones(output, zones);
+        ApplyTriggers(output, block.triggers);
+        ApplyMasks(output, block.masks);
+        output.LinkedDelay = static_cast<qint32>(page.linkedDelays[i]);
+    });
 }
 } // namespace
 
@@ -282,7 +239,8 @@ QByteArray ExportLoopDevicePageQv733(const TQVLoopDevice* device)
     TailOf(*device, page);
     switch (KindOf(*device, false)) {
     case EPageKind733::Detector:
-        return DetectorPage(dynamic_cast<const TQVDetectorDevice&>(*device), page);
+        DetectorFieldsOf(dynamic_cast<const TQVDetectorDevice&>(*device), kFamily, page);
+        return Sealed(kDetectorPageLayout733, page);
     case EPageKind733::CallPoint:
         page.deviceZone = device->DevZone();
         return Sealed(kCallPointPageLayout733, page);
@@ -304,7 +262,7 @@ bool ImportLoopDevicePageQv733(TQVLoopDevice& device, QByteArrayView bytes)
     case EPageKind733::Detector:
         if (const auto page = ReadPage(kDetectorPageLayout733, bytes)) {
             ApplyTail(device, *page);
-            return ApplyDetectorPage(dynamic_cast<TQVDetectorDevice&>(device), *page);
+            return ApplyDetectorFields(dynamic_cast<TQVDetectorDevice&>(device), kFamily, *page);
         }
         return false;
     case EPageKind733::CallPoint:

@@ -1,4 +1,5 @@
 #include "common/settings/qv_exception.h"
+#include "panel_link/device_pages/loop_device_family_parts.h"
 #include "panel_link/device_pages/loop_device_fields.h"
 #include "panel_link/device_pages/loop_device_page.h"
 #include "panel_link/device_pages/loop_device_page_736.h"
@@ -131,38 +132,32 @@ void ModuleOutputsOf(const TQVLoopDevice& device, SLoopDevicePage736& page)
 {
     const ELoopDevice_Type type = device.Model().type;
     const bool io = IsIoFamily(device);
-    for (int k = 0; k < std::min<int>(device.MAX_OUT_CHANNELS(), kOutputBlocks736); ++k) {
-        const TQVOutChannel* output = device.GetOutputChannel(k);
-        if (!output)
-            continue;
-        SOutputBlockPage736& block = page.outputs[static_cast<std::size_t>(k)];
-        block = BlockOf(*output);
-        block.masks.nacFireOrBackupLine = IsNacFireModel(type) && output->SetAsNacFire;
-        block.masks.activeOnDisablement = io && output->ActiveOnDisablement;
-        block.flags = FlagsOf(*output);
-    }
+    ForEachOutput(device, kOutputBlocks736, [&](const TQVOutChannel& output, std::size_t k) {
+        SOutputBlockPage736& block = page.outputs[k];
+        block = BlockOf(output);
+        block.masks.nacFireOrBackupLine = IsNacFireModel(type) && output.SetAsNacFire;
+        block.masks.activeOnDisablement = io && output.ActiveOnDisablement;
+        block.flags = FlagsOf(output);
+    });
 }
 
 void ApplyModuleOutputs(TQVLoopDevice& device, const SLoopDevicePage736& page)
 {
     const ELoopDevice_Type type = device.Model().type;
     const bool io = IsIoFamily(device);
-    for (int k = 0; k < std::min<int>(device.MAX_OUT_CHANNELS(), kOutputBlocks736); ++k) {
-        TQVOutChannel* output = device.GetOutputChannel(k);
-        if (!output)
-            continue;
-        const SOutputBlockPage736& block = page.outputs[static_cast<std::size_t>(k)];
-        ApplyBlock(*output, block);
+    ForEachOutput(device, kOutputBlocks736, [&](TQVOutChannel& output, std::size_t k) {
+        const SOutputBlockPage736& block = page.outputs[k];
+        ApplyBlock(output, block);
         if (IsNacFireModel(type))
-            output->SetAsNacFire = block.masks.nacFireOrBackupLine;
+            output.SetAsNacFire = block.masks.nacFireOrBackupLine;
         if (io)
-            output->ActiveOnDisablement = block.masks.activeOnDisablement;
+            output.ActiveOnDisablement = block.masks.activeOnDisablement;
         // The I/O modules other than the sounder/NAC module take only the monostable flag.
         if (!io || type == dtHOQ322)
-            ApplyFlags(*output, block.flags);
+            ApplyFlags(output, block.flags);
         else
-            output->Monostable = block.flags.monostable;
-    }
+            output.Monostable = block.flags.monostable;
+    });
 }
 
 // A base output carries SetAsNacFire and Monostable; a remote LED the same but Monostable.
@@ -213,18 +208,14 @@ void ChannelBitsOf(const TQVLoopDevice& device, SLoopDevicePage736& page)
         page.inputsDisabled[0] = !device.enabled();
         return;
     }
-    for (int i = 0; i < std::min<int>(device.MAX_INP_CHANNELS(), kIoInputs736); ++i) {
-        if (const TQVInputChannel* input = device.GetInputChannel(i)) {
-            page.inputsProgrammable[static_cast<std::size_t>(i)] = input->isProgrammable();
-            page.inputsDisabled[static_cast<std::size_t>(i)] = !input->Enabled();
-        }
-    }
-    for (int i = 0; i < std::min<int>(device.MAX_OUT_CHANNELS(), kOutputBlocks736); ++i) {
-        if (const TQVOutChannel* output = device.GetOutputChannel(i)) {
-            page.outputsProgrammable[static_cast<std::size_t>(i)] = output->IsProgrammable();
-            page.outputsDisabled[static_cast<std::size_t>(i)] = !output->enabled();
-        }
-    }
+    ForEachInput(device, kIoInputs736, [&](const TQVInputChannel& input, std::size_t i) {
+        page.inputsProgrammable[i] = input.isProgrammable();
+        page.inputsDisabled[i] = !input.Enabled();
+    });
+    ForEachOutput(device, kOutputBlocks736, [&](const TQVOutChannel& output, std::size_t i) {
+        page.outputsProgrammable[i] = output.IsProgrammable();
+        page.outputsDisabled[i] = !output.enabled();
+    });
 }
 
 void ApplyChannelBits(TQVLoopDevice& device, const SLoopDevicePage736& page)
@@ -234,15 +225,11 @@ void ApplyChannelBits(TQVLoopDevice& device, const SLoopDevicePage736& page)
         return;
     }
     if (IsIoFamily(device)) {
-        for (int i = 0; i < std::min<int>(device.MAX_INP_CHANNELS(), kIoInputs736); ++i) {
-            if (TQVInputChannel* input = device.GetInputChannel(i))
-                input->SetEnabled(!page.inputsDisabled[static_cast<std::size_t>(i)]);
-        }
+        ForEachInput(device, kIoInputs736,
+                     [&](TQVInputChannel& input, std::size_t i) { input.SetEnabled(!page.inputsDisabled[i]); });
     }
-    for (int i = 0; i < std::min<int>(device.MAX_OUT_CHANNELS(), kOutputBlocks736); ++i) {
-        if (TQVOutChannel* output = device.GetOutputChannel(i))
-            output->SetEnabled(!page.outputsDisabled[static_cast<std::size_t>(i)]);
-    }
+    ForEachOutput(device, kOutputBlocks736,
+                  [&](TQVOutChannel& output, std::size_t i) { output.SetEnabled(!page.outputsDisabled[i]); });
 }
 
 // The zones at the start of a module's page: the device's own where it has zones and no
@@ -256,29 +243,25 @@ void IoInputsOf(const TQVLoopDevice& device, SLoopDevicePage736& page)
 {
     if (ModuleUsesDeviceZone(device))
         page.inputZones[0].zones[0] = device.DevZone();
-    for (int i = 0; i < std::min<int>(device.MAX_INP_CHANNELS(), kIoInputs736); ++i) {
-        const TQVInputChannel* input = device.GetInputChannel(i);
-        if (!input)
-            continue;
-        const auto slot = static_cast<std::size_t>(i);
+    ForEachInput(device, kIoInputs736, [&](const TQVInputChannel& input, std::size_t slot) {
         if (!ModuleUsesDeviceZone(device)) {
-            for (int z = 0; z < std::min<int>(input->NumZones(), kIoInputZones736); ++z)
-                page.inputZones[slot].zones[static_cast<std::size_t>(z)] = input->zones().Zone(z);
+            for (int z = 0; z < std::min<int>(input.NumZones(), kIoInputZones736); ++z)
+                page.inputZones[slot].zones[static_cast<std::size_t>(z)] = input.zones().Zone(z);
         }
         SIoInputPage736& settings = page.inputs[slot];
-        settings.thresholdDay1 = input->GetThresholdDayElement(1);
-        settings.thresholdDay0 = input->GetThresholdDayElement(0);
+        settings.thresholdDay1 = input.GetThresholdDayElement(1);
+        settings.thresholdDay0 = input.GetThresholdDayElement(0);
         settings.alarmVerifications = device.NumVerificheAllarme();
         settings.warningVerifications = device.NumVerificheAvviso();
-        settings.connection = ConnectionCodeOf(*input, kFamily);
-        if (const TProcessing* processing = input->Processing()) {
+        settings.connection = ConnectionCodeOf(input, kFamily);
+        if (const TProcessing* processing = input.Processing()) {
             settings.restorableWarning = processing->RestorableWarning;
             settings.eventDrivenWarning = processing->EventDriven().Warning;
             settings.eventDrivenPrealarm = processing->EventDriven().Prealarm;
             settings.notUseZoneSettings = !processing->UseZoneSettings;
             settings.fast = processing->Fast;
         }
-    }
+    });
 }
 
 // The verification counts are not read back.
@@ -286,27 +269,23 @@ void ApplyIoInputs(TQVLoopDevice& device, const SLoopDevicePage736& page)
 {
     if (ModuleUsesDeviceZone(device))
         device.SetDevZone(static_cast<std::uint16_t>(page.inputZones[0].zones[0]));
-    for (int i = 0; i < std::min<int>(device.MAX_INP_CHANNELS(), kIoInputs736); ++i) {
-        TQVInputChannel* input = device.GetInputChannel(i);
-        if (!input)
-            continue;
-        const auto slot = static_cast<std::size_t>(i);
+    ForEachInput(device, kIoInputs736, [&](TQVInputChannel& input, std::size_t slot) {
         if (!ModuleUsesDeviceZone(device)) {
-            for (int z = 0; z < std::min<int>(input->NumZones(), kIoInputZones736); ++z)
-                input->zones().SetZone(z, static_cast<quint16>(page.inputZones[slot].zones[static_cast<std::size_t>(z)]));
+            for (int z = 0; z < std::min<int>(input.NumZones(), kIoInputZones736); ++z)
+                input.zones().SetZone(z, static_cast<quint16>(page.inputZones[slot].zones[static_cast<std::size_t>(z)]));
         }
         const SIoInputPage736& settings = page.inputs[slot];
-        if (TProcessing* processing = input->Processing()) {
+        if (TProcessing* processing = input.Processing()) {
             processing->Fast = settings.fast;
             processing->UseZoneSettings = !settings.notUseZoneSettings;
             processing->EventDriven().Prealarm = settings.eventDrivenPrealarm;
             processing->EventDriven().Warning = settings.eventDrivenWarning;
             processing->RestorableWarning = settings.restorableWarning;
         }
-        input->SetThresholdDayElement(0, static_cast<std::uint8_t>(settings.thresholdDay0));
-        input->SetThresholdDayElement(1, static_cast<std::uint8_t>(settings.thresholdDay1));
-        ApplyConnectionCode(*input, settings.connection);
-    }
+        input.SetThresholdDayElement(0, static_cast<std::uint8_t>(settings.thresholdDay0));
+        input.SetThresholdDayElement(1, static_cast<std::uint8_t>(settings.thresholdDay1));
+        ApplyConnectionCode(input, settings.connection);
+    });
 }
 
 void CommonOf(const TQVLoopDevice& device, SLoopDevicePage736& page)
@@ -331,30 +310,6 @@ void ApplyCommon(TQVLoopDevice& device, const SLoopDevicePage736& page)
         sounderBase->SetBeaconBlinks(!page.ledBase.ledNotBlinking);
     if (HasSubModelByte(device.Model().type, kFamily))
         ApplySubModelCode(device, page.subModel);
-}
-
-QByteArray DetectorPage(const TQVDetectorDevice& detector, SLoopDevicePage736& page)
-{
-    page.deviceZone = detector.DevZone();
-    page.algorithms = AlgorithmsOf(detector, kFamily);
-    page.alarmVerifications = detector.NumVerificheAllarme();
-    page.warningVerifications = detector.NumVerificheAvviso();
-    const SDetectorThresholds thresholds = ThresholdsOf(detector);
-    page.smokeThresholds = thresholds.smoke;
-    page.heatThresholds = thresholds.heat;
-    page.coThresholds = thresholds.co;
-    page.processing = ProcessingOf(detector);
-    return SealedPage(kDetectorPageLayout736, page, kDevicePageSize736);
-}
-
-bool ApplyDetectorPage(TQVDetectorDevice& detector, const SLoopDevicePage736& page)
-{
-    detector.SetDevZone(static_cast<std::uint16_t>(page.deviceZone));
-    ApplyProcessing(detector, page.processing);
-    detector.SetNumVerificheAllarme(static_cast<std::uint8_t>(page.alarmVerifications));
-    detector.SetNumVerificheAvviso(static_cast<std::uint8_t>(page.warningVerifications));
-    ApplyAlgorithms(detector, kFamily, page.algorithms);
-    return ApplyThresholds(detector, kFamily, {page.smokeThresholds, page.heatThresholds, page.coThresholds});
 }
 
 void DeviceBytesOf(const TQVLoopDevice& device, SLoopDevicePage736& page)
@@ -390,7 +345,8 @@ QByteArray ExportLoopDevicePageQv736(const TQVLoopDevice* device)
     switch (device->DeviceFamily()) {
     case ELoopDeviceFamily_Type::dfDETECTOR:
         BaseAndLedOutputsOf(*device, page);
-        return DetectorPage(dynamic_cast<const TQVDetectorDevice&>(*device), page);
+        DetectorFieldsOf(dynamic_cast<const TQVDetectorDevice&>(*device), kFamily, page);
+        return SealedPage(kDetectorPageLayout736, page, kDevicePageSize736);
     case ELoopDeviceFamily_Type::dfCALL_POINT:
         page.deviceZone = device->DevZone();
         return SealedPage(kCallPointPageLayout736, page, kDevicePageSize736);
@@ -413,7 +369,7 @@ bool ImportLoopDevicePageQv736(TQVLoopDevice& device, QByteArrayView bytes)
     case ELoopDeviceFamily_Type::dfDETECTOR:
         if (const auto page = ReadSealedPage(kDetectorPageLayout736, bytes, kDevicePageSize736)) {
             ApplyCommon(device, *page);
-            const bool known = ApplyDetectorPage(dynamic_cast<TQVDetectorDevice&>(device), *page);
+            const bool known = ApplyDetectorFields(dynamic_cast<TQVDetectorDevice&>(device), kFamily, *page);
             ApplyBaseAndLedOutputs(device, *page);
             return known;
         }

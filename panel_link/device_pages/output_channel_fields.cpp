@@ -10,64 +10,50 @@ int CommonCount(qsizetype a, qsizetype b)
 {
     return static_cast<int>(std::min(a, b));
 }
+
+// Which flag of the channel each bit of the masks page stands for, handed in pairs (page bit,
+// channel flag) to `visit`, one way or the other as the constness of the two says. The network
+// bits only when the channel has a network mask.
+template <class Channel, class Masks, class Visit>
+void ForEachMaskBit(Channel& channel, Masks& masks, Visit visit)
+{
+    auto& zone = channel.OptionsZone();
+    visit(masks.zoneWalkTest, zone.WalkTest);
+    visit(masks.zoneDoubleKnock, zone.DoubleKnock);
+    visit(masks.zoneAlarm, zone.Alarm);
+    visit(masks.zonePrealarm, zone.Prealarm);
+    visit(masks.zoneFault, zone.Fault);
+    visit(masks.zoneWarning, zone.Warning);
+    visit(masks.silenceable, channel.Silenceable);
+    auto& point = channel.OptionsPoint();
+    visit(masks.pointAlarm, point.Alarm);
+    visit(masks.pointPrealarm, point.Prealarm);
+    visit(masks.pointFault, point.Fault);
+    visit(masks.pointWarning, point.Warning);
+    auto& panel = channel.OptionsPanel();
+    visit(masks.panelAlarm, panel.Alarm);
+    visit(masks.panelPrealarm, panel.Prealarm);
+    visit(masks.panelFault, panel.Fault);
+    visit(masks.panelWarning, panel.Warning);
+    if (auto* network = channel.OptionsNetwork()) {
+        visit(masks.networkAlarm, network->Alarm);
+        visit(masks.networkPrealarm, network->Prealarm);
+        visit(masks.networkFault, network->Fault);
+        visit(masks.networkWarning, network->Warning);
+    }
+}
 } // namespace
 
 SOutputMasksPage MasksOf(const TQVOutChannel& channel)
 {
     SOutputMasksPage masks;
-    const TZoneEventMask& zone = channel.OptionsZone();
-    masks.zoneWalkTest = zone.WalkTest;
-    masks.zoneDoubleKnock = zone.DoubleKnock;
-    masks.zoneAlarm = zone.Alarm;
-    masks.zonePrealarm = zone.Prealarm;
-    masks.zoneFault = zone.Fault;
-    masks.zoneWarning = zone.Warning;
-    const TGeneralEventMask& point = channel.OptionsPoint();
-    masks.silenceable = channel.Silenceable;
-    masks.pointAlarm = point.Alarm;
-    masks.pointPrealarm = point.Prealarm;
-    masks.pointFault = point.Fault;
-    masks.pointWarning = point.Warning;
-    const TGeneralEventMask& panel = channel.OptionsPanel();
-    masks.panelAlarm = panel.Alarm;
-    masks.panelPrealarm = panel.Prealarm;
-    masks.panelFault = panel.Fault;
-    masks.panelWarning = panel.Warning;
-    if (const TGeneralEventMask* network = channel.OptionsNetwork()) {
-        masks.networkAlarm = network->Alarm;
-        masks.networkPrealarm = network->Prealarm;
-        masks.networkFault = network->Fault;
-        masks.networkWarning = network->Warning;
-    }
+    ForEachMaskBit(channel, masks, [](bool& bit, bool flag) { bit = flag; });
     return masks;
 }
 
 void ApplyMasks(TQVOutChannel& channel, const SOutputMasksPage& masks)
 {
-    TZoneEventMask& zone = channel.OptionsZone();
-    zone.Warning = masks.zoneWarning;
-    zone.Fault = masks.zoneFault;
-    zone.Prealarm = masks.zonePrealarm;
-    zone.Alarm = masks.zoneAlarm;
-    zone.DoubleKnock = masks.zoneDoubleKnock;
-    zone.WalkTest = masks.zoneWalkTest;
-    TGeneralEventMask& point = channel.OptionsPoint();
-    point.Warning = masks.pointWarning;
-    point.Fault = masks.pointFault;
-    point.Prealarm = masks.pointPrealarm;
-    point.Alarm = masks.pointAlarm;
-    channel.Silenceable = masks.silenceable;
-    TGeneralEventMask& panel = channel.OptionsPanel();
-    panel.Warning = masks.panelWarning;
-    panel.Fault = masks.panelFault;
-    panel.Prealarm = masks.panelPrealarm;
-    panel.Alarm = masks.panelAlarm;
-    if (TGeneralEventMask* network = channel.OptionsNetwork()) {
-        network->Warning = masks.networkWarning;
-        network->Fault = masks.networkFault;
-        network->Prealarm = masks.networkPrealarm;
-        network->Alarm = masks.networkAlarm;
-    }
+    ForEachMaskBit(channel, masks, [](bool bit, bool& flag) { flag = bit; });
 }
 
 SOutputFlagsPage FlagsOf(const TQVOutChannel& channel)

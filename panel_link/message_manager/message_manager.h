@@ -38,6 +38,7 @@ class TMcuFirmware;
 class TQVPanel;
 class TRaisedReplyTimeout;
 struct SCommunicatorPage;
+struct SItemPage;
 struct SPstnLabelsKind;
 struct SVerifyOptionsLayout;
 
@@ -468,6 +469,11 @@ private:
     // The device capacity of the logic loop, or 0 (code 14, channel closed) when the loop or the
     // address (0 = every address) is not on the panel.
     int LoopCapacity(TQVPanel& panel, std::uint8_t logicLoop, std::uint8_t address, EmmErrorCode& errorCode);
+    // The pages of one item (item 0: every item) of a kind of item pages, read into the model
+    // or written from it; an item the panel does not have is code 14. Ends the operation.
+    bool ReadItemPages(const SItemPage& kind, int item, EmmErrorCode& errorCode, bool closeOnTermination);
+    bool WriteItemPages(const SItemPage& kind, int item, EmmErrorCode& errorCode, bool closeOnTermination,
+                        bool asSinglePage, bool sendEndWriting);
     // One loop device and its labels, read into the logic loop or written from it.
     bool ReadLoopDeviceAt(TQVPanel& panel, std::uint8_t logicLoop, std::uint8_t address, std::uint8_t relPhisicalLoop,
                           EmmErrorCode& errorCode);

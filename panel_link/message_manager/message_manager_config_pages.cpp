@@ -4,17 +4,13 @@
 #include "panel_link/message_manager/message_manager.h"
 
 #include "common/settings/qv_exception.h"
-#include "panel_link/config_pages/dst_table_page.h"
-#include "panel_link/config_pages/panel_options_page.h"
-#include "panel_link/config_pages/panel_output_page.h"
 #include "panel_link/config_pages/screen_saver_page.h"
 #include "panel_link/config_pages/threshold_sets_page.h"
-#include "panel_link/config_pages/zone_page.h"
-#include "panel_link/device_pages/device_labels_page.h"
-#include "panel_link/device_pages/loop_device_page.h"
 #include "panel_link/frames/quorvanta_message.h"
 #include "panel_link/frames/qv_config_messages.h"
 #include "panel_link/frames/wire_bytes.h"
+#include "panel_link/message_manager/family_pages.h"
+#include "panel_link/message_manager/item_pages.h"
 #include "panel_link/message_manager/message_manager_panel.h"
 #include "panel_link/page_codec/link_loop_number.h"
 #include "panel_model/catalogue/cfg_db.h"
@@ -22,7 +18,6 @@
 #include "panel_model/catalogue/qv_stuff_factory.h"
 #include "panel_model/devices/qv_logic_loop.h"
 #include "panel_model/panel/qv_panel.h"
-#include "panel_model/panel/qv_panel_out.h"
 
 #include <algorithm>
 
@@ -30,11 +25,8 @@ using WireBytes::ByteAt;
 
 namespace {
 constexpr int kLabelsPageSize = 256;
-constexpr int kZonePageSize = 64;
-constexpr int kOutputPageSize = 64;
 constexpr int kThresholdSetsPageSize = 64;
 constexpr int kScreenSaverPageSize = 256;
-constexpr int kDstPageSize = 64;
 
 // Where a device page names its device: the first family marks an empty slot in bit 0 of byte
 // 60 and gives the type code in byte 61; the second gives the type code (0: empty) in byte
@@ -44,89 +36,6 @@ constexpr int kFirstFamilyTypeByte = 61;
 constexpr int kSecondFamilyPhisicalLoopByte = 188;
 constexpr int kSecondFamilyTypeByte = 191;
 constexpr int kSecondFamilySubIdByte = 194;
-
-// The page sizes, codec and loop numbering of one panel family.
-struct SFamilyPages {
-    int devicePageSize;
-    ELinkLoopNumbering loopNumbering;
-    QByteArray (*exportDevice)(const TQVLoopDevice*);
-    bool (*importDevice)(TQVLoopDevice&, QByteArrayView);
-    QByteArray (*exportLabels)(const TQVLoopDevice*);
-    bool (*importLabels)(TQVLoopDevice&, QByteArrayView);
-    QByteArray (*exportOptions)(const TQVPanel&);
-    bool (*importOptions)(TQVPanel&, QByteArrayView);
-    QByteArray (*exportOutput)(const TQVPanelOut&);
-    bool (*importOutput)(TQVPanelOut&, QByteArrayView);
-};
-
-const SFamilyPages kFirstFamilyPages{64,
-                                     ELinkLoopNumbering::FirstFamilyPage,
-                                     ExportLoopDevicePageQv733,
-                                     ImportLoopDevicePageQv733,
-                                     ExportLabelsPageQv733,
-                                     ImportLabelsPageQv733,
-                                     ExportOptionsPageQv733,
-                                     ImportOptionsPageQv733,
-                                     ExportOutputPageQv733,
-                                     ImportOutputPageQv733};
-const SFamilyPages kSecondFamilyPages{256,
-                                      ELinkLoopNumbering::SecondFamilyPage,
-                                      ExportLoopDevicePageQv736,
-                                      ImportLoopDevicePageQv736,
-                                      ExportLabelsPageQv736,
-                                      ImportLabelsPageQv736,
-                                      ExportOptionsPageQv736,
-                                      ImportOptionsPageQv736,
-                                      ExportOutputPageQv736,
-                                      ImportOutputPageQv736};
-
-const SFamilyPages* FamilyPagesOf(Epanel_Type type)
-{
-    switch (type) {
-    case Epanel_Type::ptQV733:
-        return &kFirstFamilyPages;
-    case Epanel_Type::ptQV736:
-        return &kSecondFamilyPages;
-    default:
-        return nullptr;
-    }
-}
-
-// Only for a panel that ConfigPanel let through.
-const SFamilyPages& FamilyPages(const TQVPanel& panel)
-{
-    return *FamilyPagesOf(panel.PanelType());
-}
-
-// The items an operation covers: item 0 stands for first to last.
-struct SItems {
-    int first;
-    int count;
-};
-
-SItems Items(int item, int first, int last)
-{
-    return item == 0 ? SItems{first, std::max(0, last - first + 1)} : SItems{item, 1};
-}
-
-// The code by which the panel addresses one of its outputs, from its kind and terminal.
-std::uint8_t OutputTerminalCode(Epanel_Type type, const TQVPanelOut& output)
-{
-    const int terminal = output.OutputTerminal;
-    const bool firstFamily = type == Epanel_Type::ptQV733;
-    switch (output.PanelOutputType) {
-    case EpanelOutput_Type::potNAC:
-        return static_cast<std::uint8_t>(firstFamily ? terminal + 16 : terminal - 1);
-    case EpanelOutput_Type::potSOC:
-        return static_cast<std::uint8_t>(firstFamily ? terminal : 0);
-    case EpanelOutput_Type::potOC:
-        return static_cast<std::uint8_t>(firstFamily ? terminal + 8 : terminal + 1);
-    case EpanelOutput_Type::potDRY_RELAY:
-        return static_cast<std::uint8_t>(firstFamily ? 0 : terminal + 3);
-    default:
-        return 0;
-    }
-}
 
 // The detectors the E and G variants of the second family know under their older names.
 ELoopDevice_Type AsVariantKnowsIt(Epanel_Variant variant, ELoopDevice_Type type)
@@ -406,93 +315,6 @@ bool TQVMessageManager::LoopDeviceWanted(TQVPanel& panel, std::uint8_t logicLoop
     return !elsewhere;
 }
 
-// --- Zones and outputs ----------------------------------------------------------------------
-
-bool TQVMessageManager::ReadZona(std::uint16_t IndiceZona, EmmErrorCode& errorCode, bool CloseOnTermination)
-{
-    TQVPanel* panel = ConfigPanel(errorCode);
-    if (panel == nullptr)
-        return false;
-    if (IndiceZona > panel->ZONES_NUM())
-        return OutOfRange(errorCode, QStringLiteral("Zone [%1] not available on this panel.").arg(IndiceZona));
-    const SItems items = Items(IndiceZona, 1, panel->ZONES_NUM());
-    bool ok = true;
-    for (int i = 0; ok && i < items.count; ++i) {
-        const auto zone = static_cast<std::uint16_t>(items.first + i);
-        const QString where = QStringLiteral("Reading Zone [%1]").arg(zone);
-        ok = ReadPage(EqvProgrammingPage_Type::ppZONE, static_cast<std::uint8_t>(zone >> 8),
-                      static_cast<std::uint8_t>(zone), kZonePageSize, true, errorCode, {}, where,
-                      Importing([&](const QByteArray& page) { return ImportZonePage(*panel, zone, page); }, where));
-    }
-    return EndOperation(ok, CloseOnTermination);
-}
-
-bool TQVMessageManager::WriteZona(std::uint16_t IndiceZona, EmmErrorCode& errorCode, bool CloseOnTermination,
-                                  bool AsSinglePage, bool SendEndWriting)
-{
-    TQVPanel* panel = ConfigPanel(errorCode);
-    if (panel == nullptr)
-        return false;
-    if (IndiceZona > panel->ZONES_NUM())
-        return OutOfRange(errorCode, QStringLiteral("Zone [%1] not available on this panel.").arg(IndiceZona));
-    const SItems items = Items(IndiceZona, 1, panel->ZONES_NUM());
-    return WritePages(
-        items.count,
-        [&](int i) {
-            const auto zone = static_cast<std::uint16_t>(items.first + i);
-            return SPageToWrite{EqvProgrammingPage_Type::ppZONE, static_cast<std::uint8_t>(zone >> 8),
-                                static_cast<std::uint8_t>(zone), ExportZonePage(*panel, zone), true,
-                                QStringLiteral("Writing Zone %1").arg(zone)};
-        },
-        errorCode, {CloseOnTermination, AsSinglePage, SendEndWriting, QStringLiteral("Writing Zone "), {}});
-}
-
-bool TQVMessageManager::ReadUscita(std::uint8_t IndiceUscita, EmmErrorCode& errorCode, bool CloseOnTermination)
-{
-    TQVPanel* panel = ConfigPanel(errorCode);
-    if (panel == nullptr)
-        return false;
-    const int outputs = panel->OUTPUTS_NUM();
-    if (IndiceUscita >= outputs)
-        return OutOfRange(errorCode, QStringLiteral("Output [%1] not available on this panel.").arg(IndiceUscita));
-    const SFamilyPages& family = FamilyPages(*panel);
-    const SItems items = Items(IndiceUscita, 1, outputs - 1);
-    bool ok = true;
-    for (int i = 0; ok && i < items.count; ++i) {
-        const int slot = items.first + i;
-        TQVPanelOut& output = *panel->GetOutputBySlot(static_cast<quint8>(slot));
-        const QString where = QStringLiteral("Reading Output [%1]").arg(slot);
-        ok = ReadPage(EqvProgrammingPage_Type::ppPANEL_OUTPUT, OutputTerminalCode(panel->PanelType(), output), 0,
-                      kOutputPageSize, true, errorCode, {}, where,
-                      Importing([&](const QByteArray& page) { return family.importOutput(output, page); }, where));
-        if (!ok && errorCode != mmeWRONG_PAGE_CHECKSUM && errorCode != mmeWRONG_DATA_RECEIVED)
-            AppendDetail(QStringLiteral("\r\n") + where);
-    }
-    return EndOperation(ok, CloseOnTermination);
-}
-
-bool TQVMessageManager::WriteUscita(std::uint16_t IndiceUscita, EmmErrorCode& errorCode, bool CloseOnTermination,
-                                    bool AsSinglePage, bool SendEndWriting)
-{
-    TQVPanel* panel = ConfigPanel(errorCode);
-    if (panel == nullptr)
-        return false;
-    const int outputs = panel->OUTPUTS_NUM();
-    if (IndiceUscita >= outputs)
-        return OutOfRange(errorCode, QStringLiteral("Output [%1] not available on this panel.").arg(IndiceUscita));
-    const SFamilyPages& family = FamilyPages(*panel);
-    const SItems items = Items(IndiceUscita, 1, outputs - 1);
-    return WritePages(
-        items.count,
-        [&](int i) {
-            const int slot = items.first + i;
-            const TQVPanelOut& output = *panel->GetOutputBySlot(static_cast<quint8>(slot));
-            return SPageToWrite{EqvProgrammingPage_Type::ppPANEL_OUTPUT, OutputTerminalCode(panel->PanelType(), output), 0,
-                                family.exportOutput(output), true, QStringLiteral("Writing Output %1").arg(slot)};
-        },
-        errorCode, {CloseOnTermination, AsSinglePage, SendEndWriting, QStringLiteral("Writing Output "), {}});
-}
-
 // --- Single pages of the panel --------------------------------------------------------------
 
 bool TQVMessageManager::ReadOpzioniCentrale(EmmErrorCode& errorCode, bool CloseOnTermination, bool FailOnMismatch)
@@ -606,37 +428,4 @@ bool TQVMessageManager::WriteScreenSaver(EmmErrorCode& errorCode, bool CloseOnTe
                                 QStringLiteral("Writing Screen Saver page")};
         },
         errorCode, {CloseOnTermination, AsSinglePage, SendEndWriting, QStringLiteral("Writing Screen Saver page "), {}});
-}
-
-bool TQVMessageManager::ReadTabellaOraLegale(EmmErrorCode& errorCode, bool CloseOnTermination)
-{
-    TQVPanel* panel = ConfigPanel(errorCode);
-    if (panel == nullptr)
-        return false;
-    bool ok = true;
-    for (int tablePage = 0; ok && tablePage < kDstTablePages; ++tablePage) {
-        const QString where = QStringLiteral("Reading Panel Daylight Saving Time Table page %1").arg(tablePage);
-        ok = ReadPage(EqvProgrammingPage_Type::ppDAYLIGHT_SAVING_TIME_TABLE, static_cast<std::uint8_t>(tablePage), 0,
-                      kDstPageSize, true, errorCode, {}, where,
-                      Importing([&](const QByteArray& page) { return ImportDstTablePage(*panel, tablePage, page); }, where,
-                                mmeWRONG_DATE_TIME));
-    }
-    return EndOperation(ok, CloseOnTermination);
-}
-
-bool TQVMessageManager::WriteTabellaOraLegale(EmmErrorCode& errorCode, bool CloseOnTermination, bool AsSinglePage,
-                                              bool SendEndWriting)
-{
-    TQVPanel* panel = ConfigPanel(errorCode);
-    if (panel == nullptr)
-        return false;
-    return WritePages(
-        kDstTablePages,
-        [&](int tablePage) {
-            return SPageToWrite{EqvProgrammingPage_Type::ppDAYLIGHT_SAVING_TIME_TABLE, static_cast<std::uint8_t>(tablePage),
-                                0, ExportDstTablePage(*panel, tablePage), true,
-                                QStringLiteral("Writing Daylight Savings time table page %1 of 2").arg(tablePage + 1)};
-        },
-        errorCode,
-        {CloseOnTermination, AsSinglePage, SendEndWriting, QStringLiteral("Writing Daylight Savings time table "), {}});
 }

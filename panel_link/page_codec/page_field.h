@@ -12,16 +12,21 @@
 // A member that is a std::array repeats its field once per element, `stride` bytes apart (a bit
 // field with stride 0 repeats in the next bits of the same word); a member that is a record of
 // its own (an output block, a table entry) is laid out by the record's own table (GroupField).
+//
+// Every row carries the name of its member, so that DifferingFields can say which fields of two
+// pages differ.
 #include "panel_link/page_codec/page_text.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string_view>
 #include <type_traits>
 
 enum class FieldKind : quint8 {
@@ -39,6 +44,7 @@ enum class FieldKind : quint8 {
 
 template <class Record>
 struct PageField {
+    const char* name = "";
     int offset = 0;
     FieldKind kind = FieldKind::Byte;
     int width = 1; // bytes of a number or a text; bits of a bit field
@@ -56,6 +62,9 @@ struct PageField {
     void (*setBytes)(Record&, int index, QByteArrayView value) = nullptr;
     void (*writeGroup)(const Record&, int index, QByteArray& page, int position) = nullptr;
     void (*readGroup)(Record&, int index, QByteArrayView page, int position) = nullptr;
+    // Adds the names of the group's fields that differ between the pages, after `prefix`.
+    void (*groupDiffers)(QByteArrayView a, QByteArrayView b, int position, const QString& prefix,
+                         QStringList& names) = nullptr;
 
     constexpr int Bytes() const
     {
@@ -125,6 +134,29 @@ constexpr auto& ElementRef(auto& record, int index)
 
 template <class T>
 constexpr bool kIsOptionalText = std::is_same_v<T, std::optional<QString>>;
+
+// The member's name as the compiler spells the template argument ("&SRecord::member").
+template <auto Member>
+constexpr std::string_view SpelledMember()
+{
+    constexpr std::string_view signature = __PRETTY_FUNCTION__;
+    constexpr std::string_view marker = "Member = &";
+    constexpr std::string_view rest = signature.substr(signature.find(marker) + marker.size());
+    constexpr std::string_view qualified = rest.substr(0, rest.find_first_of(";]"));
+    return qualified.substr(qualified.rfind("::") + 2);
+}
+
+template <auto Member>
+constexpr auto MemberNameText()
+{
+    constexpr std::string_view name = SpelledMember<Member>();
+    std::array<char, name.size() + 1> text{};
+    std::copy(name.begin(), name.end(), text.begin());
+    return text;
+}
+
+template <auto Member>
+inline constexpr auto kMemberName = MemberNameText<Member>();
 } // namespace page_field_detail
 
 // A number or a bit field bound to an unsigned, bool or enumeration member (or an array of
@@ -136,6 +168,7 @@ constexpr PageField<page_field_detail::RecordOf<Member>> NumberField(int offset,
     using Record = RecordOf<Member>;
     using Element = ElementOf<Member>;
     PageField<Record> field;
+    field.name = kMemberName<Member>.data();
     field.offset = offset;
     field.kind = kind;
     field.count = ArrayTraits<MemberType<Member>>::count;
@@ -173,6 +206,7 @@ constexpr PageField<page_field_detail::RecordOf<Member>> TextField(int offset, i
     using namespace page_field_detail;
     using Record = RecordOf<Member>;
     PageField<Record> field;
+    field.name = kMemberName<Member>.data();
     field.offset = offset;
     field.kind = FieldKind::Text;
     field.width = width;
@@ -198,6 +232,7 @@ constexpr PageField<page_field_detail::RecordOf<Member>> BytesField(int offset, 
     using namespace page_field_detail;
     using Record = RecordOf<Member>;
     PageField<Record> field;
+    field.name = kMemberName<Member>.data();
     field.offset = offset;
     field.kind = FieldKind::Bytes;
     field.width = width;
@@ -215,6 +250,9 @@ template <class Record, std::size_t N>
 void WritePageFields(const std::array<PageField<Record>, N>& fields, const Record& record, QByteArray& page, int base = 0);
 template <class Record, std::size_t N>
 void ReadPageFields(const std::array<PageField<Record>, N>& fields, QByteArrayView page, Record& record, int base = 0);
+template <class Record, std::size_t N>
+void AddDifferingFields(const std::array<PageField<Record>, N>& fields, QByteArrayView a, QByteArrayView b, int base,
+                        const QString& prefix, QStringList& names);
 
 // A member record (or an array of them) laid out by its own table, `width` bytes long.
 template <auto Member, const auto& Layout>
@@ -223,6 +261,7 @@ constexpr PageField<page_field_detail::RecordOf<Member>> GroupField(int offset, 
     using namespace page_field_detail;
     using Record = RecordOf<Member>;
     PageField<Record> field;
+    field.name = kMemberName<Member>.data();
     field.offset = offset;
     field.kind = FieldKind::Group;
     field.width = width;
@@ -233,6 +272,9 @@ constexpr PageField<page_field_detail::RecordOf<Member>> GroupField(int offset, 
     };
     field.readGroup = [](Record& record, int index, QByteArrayView page, int position) {
         ReadPageFields(Layout, page, ElementRef<Member>(record, index), position);
+    };
+    field.groupDiffers = [](QByteArrayView a, QByteArrayView b, int position, const QString& prefix, QStringList& names) {
+        AddDifferingFields(Layout, a, b, position, prefix, names);
     };
     return field;
 }
@@ -295,6 +337,43 @@ void ReadPageFields(const std::array<PageField<Record>, N>& fields, QByteArrayVi
                 field.setBytes(record, i, page.sliced(position, field.width));
             else
                 field.setNumber(record, i, GetPageNumber(page, position, field.kind, field.BitOf(i), field.width));
+        }
+    }
+}
+
+// The names of the fields that differ between two pages of the layout ("delay", "zones[1]",
+// "blocks[0].flag"), in the layout's order; a field that either page is too short for differs.
+template <class Record, std::size_t N>
+QStringList DifferingFields(const std::array<PageField<Record>, N>& fields, QByteArrayView a, QByteArrayView b,
+                            int base = 0)
+{
+    QStringList names;
+    AddDifferingFields(fields, a, b, base, QString(), names);
+    return names;
+}
+
+template <class Record, std::size_t N>
+void AddDifferingFields(const std::array<PageField<Record>, N>& fields, QByteArrayView a, QByteArrayView b, int base,
+                        const QString& prefix, QStringList& names)
+{
+    for (const auto& field : fields) {
+        for (int i = 0; i < field.count; ++i) {
+            const int position = field.Position(base, i);
+            QString name = prefix + QString::fromLatin1(field.name);
+            if (field.count > 1)
+                name += QStringLiteral("[%1]").arg(i);
+            const int end = field.kind == FieldKind::Group ? position + field.width : position + field.Bytes();
+            if (end > a.size() || end > b.size()) {
+                names.append(name);
+            } else if (field.kind == FieldKind::Group) {
+                field.groupDiffers(a, b, position, name + QLatin1Char('.'), names);
+            } else if (field.kind == FieldKind::Text || field.kind == FieldKind::Bytes) {
+                if (a.sliced(position, field.width) != b.sliced(position, field.width))
+                    names.append(name);
+            } else if (GetPageNumber(a, position, field.kind, field.BitOf(i), field.width)
+                       != GetPageNumber(b, position, field.kind, field.BitOf(i), field.width)) {
+                names.append(name);
+            }
         }
     }
 }

@@ -1,15 +1,12 @@
 #include "panel_link/transport/communication_channel.h"
 
-#include "common/codecs/aes_cipher.h"
 #include "common/settings/application_configuration.h"
 #include "common/settings/core_services.h"
 #include "common/xml/xml_attr.h"
-#include "panel_link/transport/enciphered_reply_end.h"
 #include "panel_link/transport/ports_in_use.h"
-#include "panel_link/transport/serial_port_communicator.h"
 #include "panel_link/transport/serial_port_names.h"
 #include "panel_link/transport/serial_port_search.h"
-#include "panel_link/transport/tcp_client_communicator.h"
+#include "panel_link/transport/system_transports.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -45,149 +42,94 @@ bool TCommunicationChannel::Init()
     if (isOpen())
         Close();
     lastError_ = cceNONE;
-    bool ok = false;
-    switch (channelType_) {
-    case cctSERIAL:
-        ok = InitSerial(serial_);
-        serialInited_ = ok;
-        break;
-    case cctUSB:
-        ok = InitSerial(usb_);
-        usbInited_ = ok;
-        break;
-    case cctTCP:
-        ok = InitTcp();
-        tcpInited_ = ok;
-        break;
-    case cctNONE:
+    const EcommChanType kind = channelType_;
+    if (kind == cctNONE)
         return false;
-    }
-    if (!ok)
+    SMadeTransport made = maker_ ? maker_(kind, InitCanaleSeriale, InitCanaleTcp)
+                                 : MakeSystemTransport(kind, InitCanaleSeriale, InitCanaleTcp);
+    transports_[kind] = std::move(made.transport);
+    inited_[kind] = made.ready;
+    if (!made.ready)
         lastError_ = ccINITIALIZATION_FAIL;
-    return ok;
-}
-
-bool TCommunicationChannel::InitSerial(std::unique_ptr<SerialPortCommunicator>& transport)
-{
-    transport = std::make_unique<SerialPortCommunicator>();
-    const SSerialInit& s = InitCanaleSeriale;
-    const QString path = s.devicePath.isEmpty() ? SerialPortNames::PathForNumber(s.portNumber) : s.devicePath;
-    return transport->Initialize(path, s.br, s.db, s.pb, s.sb, s.fc, s.MsgTo, s.ChrMsgEnd);
-}
-
-bool TCommunicationChannel::InitTcp()
-{
-    tcp_ = std::make_unique<TcpClientCommunicator>();
-    const STcpClientInit& t = InitCanaleTcp;
-    if (t.IsEnciphered()) {
-        const QString key = QString::fromLatin1(t.EncryptionKey);
-        if (!IsAesKeyText(key))
-            return false;
-        // The IP board's own port puts its header before the frame.
-        tcp_->SetReplyEndRule(EncipheredReplyEnd(key, t.Port == t.BoardPort));
-    }
-    return tcp_->Initialize(t.Host, t.Port, t.ConnectionTimeoutMs, t.ReadTimeout);
+    return made.ready;
 }
 
 bool TCommunicationChannel::isInited() const
 {
-    switch (channelType_) {
-    case cctSERIAL:
-        return serialInited_;
-    case cctUSB:
-        return usbInited_;
-    case cctTCP:
-        return tcpInited_;
-    case cctNONE:
-        break;
+    return inited_[channelType_];
+}
+
+ICommTransport* TCommunicationChannel::Transport() const
+{
+    return transports_[channelType_].get();
+}
+
+bool TCommunicationChannel::HoldPort()
+{
+    if (channelType_ == cctTCP) {
+        const QString endpoint = PortsInUse::EndpointName(InitCanaleTcp.Host, InitCanaleTcp.Port);
+        if (!PortsInUse::HoldEndpoint(endpoint))
+            return false;
+        heldEndpoint_ = endpoint;
+        return true;
     }
-    return false;
-}
-
-SerialPortCommunicator* TCommunicationChannel::SerialTransport() const
-{
-    return channelType_ == cctSERIAL ? serial_.get() : channelType_ == cctUSB ? usb_.get() : nullptr;
-}
-
-bool TCommunicationChannel::Open()
-{
-    lastError_ = cceNONE;
-    if (channelType_ == cctNONE)
-        return false;
-    if (channelType_ == cctTCP)
-        return OpenTcp();
-    SerialPortCommunicator* transport = SerialTransport();
-    if (transport == nullptr) {
-        lastError_ = ccCHANNEL_NOT_INITIALIZED;
-        return false;
-    }
-    return OpenSerial(*transport);
-}
-
-bool TCommunicationChannel::OpenSerial(SerialPortCommunicator& transport)
-{
     const int port = SerialPortNumber();
-    if (!PortsInUse::HoldSerialPort(port)) {
-        lastError_ = ccPORT_ALREADY_IN_USE;
+    if (!PortsInUse::HoldSerialPort(port))
         return false;
-    }
-    if (!transport.Open()) {
-        PortsInUse::ReleaseSerialPort(port);
-        lastError_ = ccOPEN_FAIL;
-        return false;
-    }
     heldSerialPort_ = port;
     return true;
 }
 
-bool TCommunicationChannel::OpenTcp()
+void TCommunicationChannel::ReleasePort()
 {
-    if (!tcp_) {
-        lastError_ = ccCHANNEL_NOT_INITIALIZED;
-        return false;
+    if (channelType_ == cctTCP) {
+        if (!heldEndpoint_.isEmpty())
+            PortsInUse::ReleaseEndpoint(std::exchange(heldEndpoint_, QString()));
+    } else if (heldSerialPort_ != 0) {
+        PortsInUse::ReleaseSerialPort(std::exchange(heldSerialPort_, 0));
     }
-    const QString endpoint = PortsInUse::EndpointName(InitCanaleTcp.Host, InitCanaleTcp.Port);
-    if (!PortsInUse::HoldEndpoint(endpoint)) {
+}
+
+ICommTransport* TCommunicationChannel::StartOperation(bool quietWithoutKind)
+{
+    lastError_ = cceNONE;
+    if (quietWithoutKind && channelType_ == cctNONE)
+        return nullptr;
+    ICommTransport* transport = Transport();
+    if (transport == nullptr)
+        lastError_ = ccCHANNEL_NOT_INITIALIZED;
+    return transport;
+}
+
+bool TCommunicationChannel::Open()
+{
+    ICommTransport* transport = StartOperation(true);
+    if (transport == nullptr)
+        return false;
+    if (!HoldPort()) {
         lastError_ = ccPORT_ALREADY_IN_USE;
         return false;
     }
-    if (!tcp_->Connect()) {
-        PortsInUse::ReleaseEndpoint(endpoint);
+    if (!transport->Open()) {
+        ReleasePort();
         lastError_ = ccOPEN_FAIL;
         return false;
     }
-    heldEndpoint_ = endpoint;
     return true;
 }
 
 bool TCommunicationChannel::isOpen() const
 {
-    if (channelType_ == cctTCP)
-        return tcp_ && tcp_->isConnected();
-    const SerialPortCommunicator* transport = SerialTransport();
+    const ICommTransport* transport = Transport();
     return transport != nullptr && transport->IsOpen();
 }
 
 bool TCommunicationChannel::Send(const QByteArray& data)
 {
-    lastError_ = cceNONE;
-    if (channelType_ == cctNONE)
+    ICommTransport* transport = StartOperation(true);
+    if (transport == nullptr)
         return false;
-    bool ok = false;
-    if (channelType_ == cctTCP) {
-        if (!tcp_) {
-            lastError_ = ccCHANNEL_NOT_INITIALIZED;
-            return false;
-        }
-        ok = tcp_->Send(data);
-    } else {
-        SerialPortCommunicator* transport = SerialTransport();
-        if (transport == nullptr) {
-            lastError_ = ccCHANNEL_NOT_INITIALIZED;
-            return false;
-        }
-        ok = transport->Send(data);
-    }
+    const bool ok = transport->Send(data);
     if (!ok)
         lastError_ = ccSEND_FAIL;
     return ok;
@@ -195,16 +137,10 @@ bool TCommunicationChannel::Send(const QByteArray& data)
 
 ERxResult TCommunicationChannel::Receive(int timeoutMs)
 {
-    lastError_ = cceNONE;
-    ERxResult result = Error;
-    if (channelType_ == cctTCP && tcp_) {
-        result = tcp_->Receive(timeoutMs);
-    } else if (SerialPortCommunicator* transport = SerialTransport()) {
-        result = transport->Receive(timeoutMs);
-    } else {
-        lastError_ = ccCHANNEL_NOT_INITIALIZED;
+    ICommTransport* transport = StartOperation(false);
+    if (transport == nullptr)
         return Error;
-    }
+    const ERxResult result = transport->Receive(timeoutMs);
     if (result == TimedOut)
         lastError_ = ccTIMED_OUT;
     else if (result != NoError)
@@ -214,9 +150,7 @@ ERxResult TCommunicationChannel::Receive(int timeoutMs)
 
 QByteArray TCommunicationChannel::GetRxBuffer()
 {
-    if (channelType_ == cctTCP && tcp_)
-        return tcp_->GetRxBuffer();
-    if (SerialPortCommunicator* transport = SerialTransport())
+    if (ICommTransport* transport = Transport())
         return transport->GetRxBuffer();
     lastError_ = ccCHANNEL_NOT_INITIALIZED;
     return {};
@@ -224,29 +158,13 @@ QByteArray TCommunicationChannel::GetRxBuffer()
 
 bool TCommunicationChannel::Close()
 {
-    lastError_ = cceNONE;
-    if (channelType_ == cctNONE)
+    ICommTransport* transport = StartOperation(true);
+    if (transport == nullptr)
         return false;
-    bool ok = false;
-    if (channelType_ == cctTCP) {
-        if (!tcp_) {
-            lastError_ = ccCHANNEL_NOT_INITIALIZED;
-            return false;
-        }
-        ok = tcp_->Disconnect();
-        if (ok && !heldEndpoint_.isEmpty())
-            PortsInUse::ReleaseEndpoint(std::exchange(heldEndpoint_, QString()));
-    } else {
-        SerialPortCommunicator* transport = SerialTransport();
-        if (transport == nullptr) {
-            lastError_ = ccCHANNEL_NOT_INITIALIZED;
-            return false;
-        }
-        ok = transport->Close();
-        if (ok && heldSerialPort_ != 0)
-            PortsInUse::ReleaseSerialPort(std::exchange(heldSerialPort_, 0));
-    }
-    if (!ok)
+    const bool ok = transport->Close();
+    if (ok)
+        ReleasePort();
+    else
         lastError_ = ccCLOSE_FAIL;
     return ok;
 }

@@ -1,21 +1,21 @@
 #pragma once
 // A panel's channel: the one object through which the message manager and the panel's
 // polling thread reach the panel over a serial port, a USB virtual serial port or TCP.
-// It keeps the settings of all three kinds, builds the transport of the selected kind on
+// It keeps the settings of all three kinds, makes the transport of the selected kind on
 // Init, and refuses a port or endpoint that another channel of the program holds.
 // Operations return false (or a receive result) and leave the reason in LastError.
 #include "common/xml/xml_taggable.h"
+#include "panel_link/transport/comm_transport.h"
 #include "panel_link/transport/comm_types.h"
 #include "panel_link/transport/port_list_service.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <array>
 #include <atomic>
+#include <functional>
 #include <memory>
-
-class SerialPortCommunicator;
-class TcpClientCommunicator;
 
 class TCommunicationChannel : public IXmlTaggable
 {
@@ -45,6 +45,11 @@ public:
     QByteArray GetRxBuffer();
     bool Close();
 
+    // Makes the transport of a kind on Init from the settings of the kinds.
+    using TransportMaker = std::function<SMadeTransport(EcommChanType, const SSerialInit&, const STcpClientInit&)>;
+    // Empty (the default) makes the system's serial and TCP transports.
+    void SetTransportMaker(TransportMaker maker) { maker_ = std::move(maker); }
+
     // The port number that the in-use list and the file know this serial line by.
     int SerialPortNumber() const;
 
@@ -69,23 +74,28 @@ public:
     void ToXmlNode(pugi::xml_node node) const override;
 
 private:
-    bool InitSerial(std::unique_ptr<SerialPortCommunicator>& transport);
-    bool InitTcp();
-    SerialPortCommunicator* SerialTransport() const;
-    bool OpenSerial(SerialPortCommunicator& transport);
-    bool OpenTcp();
+    static constexpr std::size_t kKinds = cctUSB + 1;
+
+    // The transport of the selected kind; null when none was made for it.
+    ICommTransport* Transport() const;
+    // The start of an operation on the line: the last error cleared, then the transport, or
+    // null with ccCHANNEL_NOT_INITIALIZED when none was made (without a kind, when asked, null
+    // and no error).
+    ICommTransport* StartOperation(bool quietWithoutKind);
+    // Takes the selected kind's port or endpoint in the in-use lists; false when another holds it.
+    bool HoldPort();
+    // Gives back what the selected kind's Open took.
+    void ReleasePort();
     void FitToPortsFound();
 
     const IPortListService& ports_;
-    std::unique_ptr<SerialPortCommunicator> serial_;
-    std::unique_ptr<TcpClientCommunicator> tcp_;
-    std::unique_ptr<SerialPortCommunicator> usb_;
+    TransportMaker maker_;
+    // One transport per kind, kept when the kind changes (index cctNONE stays empty).
+    std::array<std::unique_ptr<ICommTransport>, kKinds> transports_;
     // Read by the polling thread while the GUI thread may hold the channel.
     std::atomic<EcommChanType> channelType_{cctNONE};
     std::atomic<EccErrorCode> lastError_{cceNONE};
-    std::atomic<bool> serialInited_{false};
-    std::atomic<bool> tcpInited_{false};
-    std::atomic<bool> usbInited_{false};
+    std::array<std::atomic<bool>, kKinds> inited_{};
     // What Open took in the in-use lists, released by Close even if the settings changed since.
     int heldSerialPort_ = 0;
     QString heldEndpoint_;

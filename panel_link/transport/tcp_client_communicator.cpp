@@ -37,12 +37,12 @@ bool TcpClientCommunicator::Initialize(const QString& host, int port, int connec
     return true;
 }
 
-bool TcpClientCommunicator::Connect()
+bool TcpClientCommunicator::Open()
 {
     return socket_.ConnectTo(host_, port_, connectionTimeoutMs_);
 }
 
-bool TcpClientCommunicator::Disconnect()
+bool TcpClientCommunicator::Close()
 {
     socket_.Close();
     return true;

@@ -2,6 +2,7 @@
 // The TCP transport of a channel: raw bytes over one connection to the panel's IP interface.
 // A receive collects chunks until the reply is complete or the line stays silent for the
 // time-out, so a reply that reaches us in several segments arrives whole.
+#include "panel_link/transport/comm_transport.h"
 #include "panel_link/transport/comm_types.h"
 #include "panel_link/transport/tcp_socket.h"
 
@@ -9,7 +10,7 @@
 #include <QString>
 #include <functional>
 
-class TcpClientCommunicator
+class TcpClientCommunicator final : public ICommTransport
 {
 public:
     // Tells whether the bytes received so far form a whole reply.
@@ -19,16 +20,15 @@ public:
     bool Initialize(const QString& host, int port, int connectionTimeoutMs, int readTimeoutMs);
     void SetReplyEndRule(ReplyEndRule rule) { replyEnd_ = std::move(rule); }
 
-    bool Connect();
-    bool Disconnect();
-    bool isConnected() const { return socket_.IsOpen(); }
+    // Connects and disconnects.
+    bool Open() override;
+    bool Close() override;
+    bool IsOpen() const override { return socket_.IsOpen(); }
 
-    // Discards stale input first, so a late answer to an earlier request cannot pass for
-    // the answer to this one.
-    bool Send(const QByteArray& data);
+    bool Send(const QByteArray& data) override;
     // A negative timeout means the read time-out of Initialize.
-    ERxResult Receive(int timeoutMs);
-    QByteArray GetRxBuffer();
+    ERxResult Receive(int timeoutMs) override;
+    QByteArray GetRxBuffer() override;
 
 private:
     TcpSocket socket_;

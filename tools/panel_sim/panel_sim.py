@@ -71,45 +71,38 @@ def address_character(text):
     return ord(text)
 
 
-def board_section(text):
-    number, _, value = text.partition("=")
-    try:
-        return int(number, 0), bytes.fromhex(value)
-    except ValueError:
-        raise argparse.ArgumentTypeError("a section is NUMBER=HEX, e.g. 712=00")
+def number(text):
+    return int(text, 0)
 
 
-def block_and_segment(text):
-    block, _, segment = text.partition(":")
-    try:
-        return int(block, 0), int(segment, 0)
-    except ValueError:
-        raise argparse.ArgumentTypeError("a segment is BLOCK:SEGMENT, e.g. 5:3")
+def hex_byte(text):
+    return int(text, 16)
 
 
-def peripheral_result(text):
-    result, _, section = text.partition(":")
-    try:
-        return int(result, 0), int(section or "0", 0)
-    except ValueError:
-        raise argparse.ArgumentTypeError("a result is RESULT[:SECTION], e.g. 2:5")
+def number_pair(text):
+    first, _, second = text.partition(":")
+    return number(first), number(second)
 
 
-def index_and_byte(text):
-    index, _, value = text.partition("=")
-    try:
-        return int(index, 0), int(value, 16)
-    except ValueError:
-        raise argparse.ArgumentTypeError("a zone state is ZONE=HEX, e.g. 3=10")
+def split_argument(separator, first, second, form):
+    """The parser of an argument of two parts around the separator, each converted by its own
+    function; form is what the error says the argument looks like."""
+    def parse(text):
+        left, _, right = text.partition(separator)
+        try:
+            return first(left), second(right)
+        except ValueError:
+            raise argparse.ArgumentTypeError(form)
+    return parse
 
 
-def loop_address_and_byte(text):
-    where, _, value = text.partition("=")
-    loop, _, address = where.partition(":")
-    try:
-        return (int(loop, 0), int(address, 0)), int(value, 16)
-    except ValueError:
-        raise argparse.ArgumentTypeError("a device state is LOOP:ADDRESS=HEX, e.g. 1:5=10")
+board_section = split_argument("=", number, bytes.fromhex, "a section is NUMBER=HEX, e.g. 712=00")
+block_and_segment = split_argument(":", number, number, "a segment is BLOCK:SEGMENT, e.g. 5:3")
+peripheral_result = split_argument(":", number, lambda section: number(section or "0"),
+                                   "a result is RESULT[:SECTION], e.g. 2:5")
+index_and_byte = split_argument("=", number, hex_byte, "a zone state is ZONE=HEX, e.g. 3=10")
+loop_address_and_byte = split_argument("=", number_pair, hex_byte,
+                                       "a device state is LOOP:ADDRESS=HEX, e.g. 1:5=10")
 
 
 def version_triple(text):

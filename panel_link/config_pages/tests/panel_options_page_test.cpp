@@ -1,4 +1,6 @@
 #include "common/settings/application_configuration.h"
+#include "panel_link/config_pages/options_page_733.h"
+#include "panel_link/config_pages/options_page_736.h"
 #include "panel_link/config_pages/panel_options_page.h"
 #include "panel_link/page_codec/page_checksum.h"
 #include "panel_model/communicators/qv733_ip.h"
@@ -18,10 +20,14 @@ struct Family {
     int size;
     QByteArray (*write)(const TQVPanel&);
     bool (*read)(TQVPanel&, QByteArrayView);
+    // The names of the fields two pages differ in.
+    QStringList (*differing)(QByteArrayView, QByteArrayView);
 };
 
-const Family kFirst{"first", 64, ExportOptionsPageQv733, ImportOptionsPageQv733};
-const Family kSecond{"second", 256, ExportOptionsPageQv736, ImportOptionsPageQv736};
+const Family kFirst{"first", 64, ExportOptionsPageQv733, ImportOptionsPageQv733,
+                    [](QByteArrayView a, QByteArrayView b) { return DifferingFields(kOptionsPageLayout733, a, b); }};
+const Family kSecond{"second", 256, ExportOptionsPageQv736, ImportOptionsPageQv736,
+                     [](QByteArrayView a, QByteArrayView b) { return DifferingFields(kOptionsPageLayout736, a, b); }};
 
 const Family& FamilyOf(const SPanelKind& kind)
 {
@@ -114,7 +120,9 @@ TEST(PanelOptionsPage, WritesReadsAndWritesTheSameBytesOnEveryKindOfPanel)
             EXPECT_TRUE(PageSumIsZero(page)) << kind.name;
             const auto read = NewPanel(kind);
             ASSERT_TRUE(family.read(*read, page)) << kind.name;
-            EXPECT_EQ(family.write(*read).toHex(' '), page.toHex(' ')) << kind.name << (programmed ? ", programmed" : "");
+            const QByteArray again = family.write(*read);
+            EXPECT_TRUE(again == page) << kind.name << (programmed ? ", programmed" : "") << ": differs in "
+                                       << family.differing(page, again).join(u' ').toStdString();
         }
     }
 }

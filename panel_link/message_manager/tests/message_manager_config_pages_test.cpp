@@ -1,6 +1,7 @@
 // The configuration page operations against the simulated panel: a whole panel of each family
 // sent page by page as one block run and read back into a fresh panel, the writing ends the
 // panel saw, the range checks, and device pages the console cannot take.
+#include "common/codecs/crc32.h"
 #include "panel_link/frames/qv_config_messages.h"
 #include "panel_link/message_manager/qv_panel_mm_view.h"
 #include "panel_link/page_codec/page_checksum.h"
@@ -14,6 +15,7 @@
 #include "test_support/panel_link/message_manager_fixture.h"
 #include "test_support/panel_link/model_pages_fixture.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -238,6 +240,17 @@ std::vector<FamilyCase> BothFamilies()
 {
     return {{model_pages::FirstFamily(), SimLink::Serial}, {model_pages::SecondFamily(), SimLink::Tcp}};
 }
+
+// A default panel of the case's family with something changed on every page kind, sent whole
+// to the simulated panel as one block run with one writing end.
+std::unique_ptr<TQVPanel> SendChangedPanel(ConfigRun& run, const FamilyCase& c)
+{
+    std::unique_ptr<TQVPanel> sent = model_pages::NewPanel(c.kind);
+    ChangeEveryPageKind(*sent);
+    SendWholePanel(run.Manager(*sent, c.link), *sent);
+    EXPECT_EQ(run.BlockRunStatus(), kBlockRunsClean);
+    return sent;
+}
 } // namespace
 
 // The panel the console sent, read back into a new panel of the same kind, is the same panel;
@@ -248,10 +261,7 @@ TEST(MessageManagerConfigPages, WholePanelSentAndReadBackIsTheSame)
         SCOPED_TRACE(c.kind.name);
         ConfigRun run(c.kind);
         ASSERT_TRUE(run.sim.Started());
-        const std::unique_ptr<TQVPanel> sent = model_pages::NewPanel(c.kind);
-        ChangeEveryPageKind(*sent);
-        SendWholePanel(run.Manager(*sent, c.link), *sent);
-        EXPECT_EQ(run.BlockRunStatus(), kBlockRunsClean);
+        const std::unique_ptr<TQVPanel> sent = SendChangedPanel(run, c);
 
         const std::unique_ptr<TQVPanel> read = model_pages::NewPanel(c.kind);
         ASSERT_NE(AsThePanelHoldsIt(PanelXml(*read), c.kind.type), AsThePanelHoldsIt(PanelXml(*sent), c.kind.type));
@@ -472,4 +482,62 @@ TEST(MessageManagerConfigPages, OptionsMismatchAndScreenSaverOfTheWrongFamily)
     EXPECT_EQ(code, mmeWRONG_PANEL_TYPE);
     EXPECT_EQ(manager.LastAdditionalErrorInfo(), QStringLiteral("Screen Saver Message Not available for current panel"));
     EXPECT_EQ(run.sim.CountRequests(QStringLiteral("READ_PARAMETERS")), 2);
+}
+
+namespace {
+// What the panel received, one line per frame without the time stamp and link: its length,
+// CRC-32 and command, then the page request the panel decoded from it.
+QStringList ReceivedFrames(const QStringList& log)
+{
+    static const QRegularExpression frame(QStringLiteral(R"re(^\S+ \S+ RX ([0-9A-F ]+?)  (.*)$)re"));
+    static const QRegularExpression page(QStringLiteral(R"re(^\S+ \S+ (page (read|write)[a-z ]*: .*)$)re"));
+    QStringList frames;
+    for (const QString& line : log) {
+        if (const QRegularExpressionMatch m = frame.match(line); m.hasMatch()) {
+            const QByteArray bytes = QByteArray::fromHex(m.captured(1).toLatin1());
+            frames.append(QStringLiteral("%1 %2 %3")
+                              .arg(bytes.size())
+                              .arg(CalcCrc32(bytes), 8, 16, QLatin1Char('0'))
+                              .arg(m.captured(2)));
+        } else if (const QRegularExpressionMatch p = page.match(line); p.hasMatch()) {
+            frames.append(QStringLiteral("  ") + p.captured(1));
+        }
+    }
+    return frames;
+}
+
+QString RecordedFramesPath(const SPanelKind& kind)
+{
+    return QStringLiteral(QV_SOURCE_DIR "/panel_link/message_manager/tests/whole_panel_send_%1.txt")
+        .arg(kind.type == Epanel_Type::ptQV733 ? QStringLiteral("first_family") : QStringLiteral("second_family"));
+}
+} // namespace
+
+// A whole-panel send of each family puts on the wire exactly the frames recorded for it
+// (QV_RECORD_WIRE=1 records them anew).
+TEST(MessageManagerConfigPages, WholePanelSendSendsTheRecordedFrames)
+{
+    for (const FamilyCase& c : BothFamilies()) {
+        SCOPED_TRACE(c.kind.name);
+        ConfigRun run(c.kind);
+        ASSERT_TRUE(run.sim.Started());
+        SendChangedPanel(run, c);
+        const QStringList frames = ReceivedFrames(run.sim.LogLines());
+        QFile file(RecordedFramesPath(c.kind));
+        if (qEnvironmentVariableIntValue("QV_RECORD_WIRE") == 1) {
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(frames.join(QLatin1Char('\n')).toUtf8() + '\n');
+            continue;
+        }
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        const QStringList recorded = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_FALSE(recorded.isEmpty());
+        const qsizetype common = std::min(frames.size(), recorded.size());
+        qsizetype at = 0;
+        while (at < common && frames[at] == recorded[at])
+            ++at;
+        EXPECT_TRUE(at == frames.size() && at == recorded.size())
+            << "line " << at + 1 << "\nsent:     " << (at < frames.size() ? frames[at].toStdString() : "(end)")
+            << "\nrecorded: " << (at < recorded.size() ? recorded[at].toStdString() : "(end)");
+    }
 }

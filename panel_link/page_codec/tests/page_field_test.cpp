@@ -209,3 +209,29 @@ TEST(PageChecksum, SealsAPageSoItSumsToZero)
         EXPECT_FALSE(PageSumIsZero(flipped)) << bit;
     }
 }
+
+// Two pages of a layout name the fields they differ in, elements and group members included.
+TEST(PageField, DifferingFieldsAreNamed)
+{
+    SSampleRecord record;
+    QByteArray page(32, '\0');
+    WritePageFields(kSampleLayout, record, page);
+    SSampleRecord changed = record;
+    changed.delay = 9;
+    changed.twoBits = 3;
+    changed.zones[1] = 4;
+    changed.name = QStringLiteral("HALL");
+    QByteArray other = page;
+    WritePageFields(kSampleLayout, changed, other);
+    EXPECT_EQ(DifferingFields(kSampleLayout, page, other).join(u' ').toStdString(), "delay twoBits zones[1] name");
+    EXPECT_TRUE(DifferingFields(kSampleLayout, page, page).isEmpty());
+    EXPECT_EQ(DifferingFields(kSampleLayout, page, page.first(28)).join(u' ').toStdString(), "labels[1]");
+
+    SBlocksRecord blocks;
+    QByteArray blocksPage(9, '\0');
+    WritePageFields(kBlocksLayout, blocks, blocksPage);
+    blocks.blocks[1].flag = true;
+    QByteArray otherBlocks = blocksPage;
+    WritePageFields(kBlocksLayout, blocks, otherBlocks);
+    EXPECT_EQ(DifferingFields(kBlocksLayout, blocksPage, otherBlocks).join(u' ').toStdString(), "blocks[1].flag");
+}
