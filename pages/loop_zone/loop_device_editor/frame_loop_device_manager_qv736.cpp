@@ -1,0 +1,317 @@
+#include "pages/loop_zone/loop_device_editor/frame_loop_device_manager_qv736.h"
+
+#include "app/page_framework/control_state.h"
+#include "app/pictures/gui_shared.h"
+#include "common/generic_model/device_ref.h"
+#include "common/presentation/translated_message_dlg.h"
+#include "common/text/translated.h"
+#include "pages/loop_zone/loop_page/trigger_warning.h"
+#include "pages/loop_zone/output_channel/frame_canale_uscita.h"
+#include "pages/loop_zone/output_channel/frame_canale_uscita_manager_qv736.h"
+#include "panel_model/channels/qv_device_base_out.h"
+#include "panel_model/channels/qv_out_channel.h"
+#include "panel_model/channels/qv_remote_led_out.h"
+#include "panel_model/devices/qv_call_point_device.h"
+#include "panel_model/devices/qv_detector_device.h"
+#include "panel_model/devices/qv_logic_loop.h"
+#include "panel_model/devices/qv_loop_device.h"
+#include "panel_model/panel/qv_panel.h"
+#include "panel_model/panel/qv_panel_out.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QString WithoutTrailingBlanks(QString text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1].isSpace())
+        --end;
+    text.truncate(end);
+    return text;
+}
+} // namespace
+
+TFrameLoopDeviceManagerQV736::TFrameLoopDeviceManagerQV736(TFrameLoopDevice* gui)
+    : TGuiManager(gui, typeid(TFrameLoopDeviceManagerQV736)), label_(::Tr(gui->LinkedLang(), "Multiple Sources"))
+{
+    label_.BindText(
+        gui->eName, [](const TQVLoopDevice& d) { return WithoutTrailingBlanks(d.name()); },
+        [](TQVLoopDevice& d, const QString& text) { d.SetName(text); }, TextKind::Display);
+}
+
+QString TFrameLoopDeviceManagerQV736::Tr(const char* english) const
+{
+    return ::Tr(TheGui()->LinkedLang(), english);
+}
+
+QList<TFrameCanaleUscita*> TFrameLoopDeviceManagerQV736::OutputEditors() const
+{
+    QList<TFrameCanaleUscita*> editors;
+    for (TFrameCanaleUscita* editor : TheGui()->outputChannel) {
+        if (editor != nullptr)
+            editors << editor;
+    }
+    for (TFrameCanaleUscita* editor : {TheGui()->BaseChannel, TheGui()->RemoteLedChannel}) {
+        if (editor != nullptr)
+            editors << editor;
+    }
+    return editors;
+}
+
+bool TFrameLoopDeviceManagerQV736::ShownEnabled(const TQVLoopDevice& device)
+{
+    if (device.SetAsNacFire()) {
+        const auto* panel = dynamic_cast<const TQVPanel*>(device.GetPanel());
+        const TQVPanelOut* first = panel != nullptr ? panel->GetOutputBySlot(0) : nullptr;
+        return first != nullptr && first->enabled();
+    }
+    return device.enabled();
+}
+
+bool TFrameLoopDeviceManagerQV736::NacFire() const
+{
+    const QList<TQVLoopDevice*> devices = TheGui()->LinkedDevices();
+    return std::ranges::any_of(devices, [](const TQVLoopDevice* d) { return d->SetAsNacFire(); });
+}
+
+void TFrameLoopDeviceManagerQV736::AttachHandlers()
+{
+    TFrameLoopDevice* gui = TheGui();
+    Bind(gui->chkEnabled, &QCheckBox::clicked, gui, [this] { chkEnabledClick(); });
+    Bind(gui->cmbAddress, &QComboBox::activated, gui, [this](int item) { cmbAddressChange(item); });
+    Bind(gui->eName, &QLineEdit::textEdited, gui, [this, gui](const QString& text) {
+        const QString shown = TguiShared::ValidateLCDString(text);
+        if (shown != text) {
+            const int cursor = gui->eName->cursorPosition();
+            gui->eName->setText(shown);
+            gui->eName->setCursorPosition(cursor);
+        }
+        if (shown != TguiShared::ValidateLCDString(label_.MultipleSources()))
+            emit gui->labelEdited(shown);
+    });
+}
+
+TFrameCanaleUscita* TFrameLoopDeviceManagerQV736::NewOutputEditor(int page, const QString& name, const QString& title)
+{
+    TFrameLoopDevice* gui = TheGui();
+    auto* editor = new TFrameCanaleUscita(gui->tabPages[page]);
+    editor->setObjectName(name);
+    editor->InitBehaviour(false, 0, false);
+    editor->parentFrame = gui;
+    editor->SetTitle(title);
+    editor->LinkLangMngr(gui->LinkedLang());
+    gui->TabLayout(page)->insertWidget(0, editor);
+    return editor;
+}
+
+void TFrameLoopDeviceManagerQV736::ComputeVisibility()
+{
+    TFrameLoopDevice* gui = TheGui();
+    const QList<TQVLoopDevice*> devices = gui->LinkedDevices();
+    if (devices.isEmpty() || gui->ThePanel() == nullptr)
+        return;
+    tabs_ = DeviceTabs(devices, *gui->ThePanel());
+    for (int n = 0; n < 4; ++n) {
+        if (tabs_.outChanPres[n] && gui->outputChannel[n] == nullptr) {
+            const QString number = QString::number(n + 1);
+            gui->outputChannel[n] =
+                NewOutputEditor(TFrameLoopDevice::kFirstOutPage + n, u"OutputChannel"_s + number, Tr("Output Channel #") + number);
+        }
+    }
+    if (tabs_.BaseTabAvailable && gui->BaseChannel == nullptr)
+        gui->BaseChannel = NewOutputEditor(TFrameLoopDevice::kBasePage, u"BaseChannel"_s, Tr("Base Channel"));
+    if (tabs_.RemoteLedTabAvailable && gui->RemoteLedChannel == nullptr)
+        gui->RemoteLedChannel = NewOutputEditor(TFrameLoopDevice::kRemoteLedPage, u"RemoteLedChannel"_s, Tr("Remote Led Channel"));
+    CaricaLingua();
+    const TguiShared* shared = guiShared();
+    for (int n = 0; n < 4; ++n) {
+        gui->pcDevProg->setTabVisible(TFrameLoopDevice::kFirstInPage + n, tabs_.inChanPres[n]);
+        gui->pcDevProg->setTabVisible(TFrameLoopDevice::kFirstOutPage + n, tabs_.outChanPres[n]);
+        if (tabs_.outChanPres[n] && shared != nullptr)
+            gui->pcDevProg->setTabIcon(TFrameLoopDevice::kFirstOutPage + n, shared->img20x20.Icon(OutTabImage(tabs_.outputMode[n])));
+    }
+    gui->pcDevProg->setTabVisible(TFrameLoopDevice::kRemoteLedPage, tabs_.RemoteLedTabAvailable);
+    LinkChannels();
+    for (TFrameCanaleUscita* editor : OutputEditors())
+        editor->ComputeVisibility();
+    ComputeEnablings();
+}
+
+void TFrameLoopDeviceManagerQV736::LinkChannels()
+{
+    TFrameLoopDevice* gui = TheGui();
+    for (TQVLoopDevice* device : gui->LinkedDevices()) {
+        const bool noChannels = dynamic_cast<TQVDetectorDevice*>(device) != nullptr || dynamic_cast<TQVCallPointDevice*>(device) != nullptr;
+        for (int n = 0; n < 4 && !noChannels; ++n) {
+            TQVOutChannel* output = n < device->MAX_OUT_CHANNELS() ? device->GetOutputChannel(n) : nullptr;
+            if (gui->outputChannel[n] != nullptr && output != nullptr && output->IsProgrammable())
+                gui->outputChannel[n]->LinkOutputChannel(output);
+        }
+        const bool outputBase = device->AvailableBases().contains(ELoopDeviceBase_Type::btRELAY)
+                                || device->AvailableBases().contains(ELoopDeviceBase_Type::btSOUNDER);
+        TQVDeviceBaseOut* base = device->BaseOutput();
+        if (gui->BaseChannel != nullptr && outputBase && device->needsAbase() && base != nullptr && base->IsProgrammable())
+            gui->BaseChannel->LinkOutputChannel(base);
+        TQVRemoteLedOut* led = device->RemoteLedOutput();
+        if (gui->RemoteLedChannel != nullptr && led != nullptr && led->IsProgrammable())
+            gui->RemoteLedChannel->LinkOutputChannel(led);
+    }
+    for (TFrameCanaleUscita* editor : OutputEditors()) {
+        if (editor->Manager() != nullptr)
+            editor->Manager()->realTimeRuns = gui->realTimeRuns;
+    }
+}
+
+void TFrameLoopDeviceManagerQV736::CaricaLingua()
+{
+    TFrameLoopDevice* gui = TheGui();
+    gui->gbGeneral->setTitle(Tr("General"));
+    gui->lblAddress->setText(Tr("Address"));
+    gui->chkEnabled->setText(Tr("Enabled"));
+    gui->lblName->setText(Tr("Label"));
+    gui->pcDevProg->setTabText(TFrameLoopDevice::kOptionsPage, Tr("Options"));
+    for (int n = 0; n < 4; ++n) {
+        gui->pcDevProg->setTabText(TFrameLoopDevice::kFirstInPage + n, Tr("In") + QString::number(n + 1));
+        gui->pcDevProg->setTabText(TFrameLoopDevice::kFirstOutPage + n, Tr("Out") + QString::number(n + 1));
+    }
+    gui->pcDevProg->setTabText(TFrameLoopDevice::kBasePage, Tr("Base"));
+    gui->pcDevProg->setTabText(TFrameLoopDevice::kRemoteLedPage, Tr("Remote LED"));
+}
+
+void TFrameLoopDeviceManagerQV736::PaintDevicePicture()
+{
+    TFrameLoopDevice* gui = TheGui();
+    const QList<TQVLoopDevice*> devices = gui->LinkedDevices();
+    const TguiShared* shared = guiShared();
+    gui->pbxSmallDeviceImage->clear();
+    if (devices.isEmpty() || shared == nullptr)
+        return;
+    const ELoopDevice_Type type = devices.first()->DeviceType();
+    if (!std::ranges::all_of(devices, [type](const TQVLoopDevice* d) { return d->DeviceType() == type; }))
+        return;
+    gui->pbxSmallDeviceImage->setPixmap(shared->imgDev48x48.Pixmap(
+        shared->Get48x48DeviceImageIdx(static_cast<int>(type), static_cast<int>(devices.first()->Subtype()))));
+}
+
+void TFrameLoopDeviceManagerQV736::DataToForm()
+{
+    TFrameLoopDevice* gui = TheGui();
+    const QList<TQVLoopDevice*> devices = gui->LinkedDevices();
+    if (devices.isEmpty())
+        return;
+    const TQVLoopDevice& first = *devices.first();
+    gui->SetTitle(SelectedObjectsTitle(Tr("Device") + u" #"_s + QString::number(first.addressOnLoop()) + u" - ["_s
+                                           + TQVLoopDevice::GetDeviceTypeString(first.DeviceType()) + u']',
+                                       static_cast<int>(devices.size()), Tr("Multiple Selection")));
+    {
+        const QSignalBlocker quiet(gui->cmbAddress);
+        gui->cmbAddress->clear();
+        gui->cmbAddress->addItem(QString::number(first.addressOnLoop()), int(first.addressOnLoop()));
+        if (gui->TheLogicLoop() != nullptr) {
+            for (const quint16 slot : gui->TheLogicLoop()->GetAvailableAddressesList())
+                gui->cmbAddress->addItem(QString::number(slot + 1), int(slot + 1));
+        }
+        gui->cmbAddress->setCurrentIndex(devices.size() == 1 ? 0 : -1);
+    }
+    label_.DataToForm(devices);
+    {
+        const QSignalBlocker quiet(gui->chkEnabled);
+        const bool reference = ShownEnabled(first);
+        const bool common = std::ranges::all_of(devices, [reference](const TQVLoopDevice* d) { return ShownEnabled(*d) == reference; });
+        ShowCommonCheck(gui->chkEnabled, common ? std::optional<bool>(reference) : std::nullopt);
+    }
+    PaintDevicePicture();
+    for (TFrameCanaleUscita* editor : OutputEditors()) {
+        if (editor->linkedOutChannelsCount() > 0)
+            editor->DataToForm();
+    }
+    ComputeEnablings();
+}
+
+void TFrameLoopDeviceManagerQV736::FormToData()
+{
+    TFrameLoopDevice* gui = TheGui();
+    label_.FormToData(gui->LinkedDevices());
+    for (TFrameCanaleUscita* editor : OutputEditors()) {
+        if (editor->linkedOutChannelsCount() > 0)
+            editor->FormToData();
+    }
+    // A base output working as the NAC fire output is always enabled.
+    if (TQVOutChannel* base = gui->BaseChannel != nullptr ? gui->BaseChannel->GetLinkedOutChannel(0) : nullptr) {
+        if (base->SetAsNacFire)
+            base->SetEnabled(true);
+    }
+}
+
+void TFrameLoopDeviceManagerQV736::ComputeEnablings()
+{
+    TFrameLoopDevice* gui = TheGui();
+    const QList<TQVLoopDevice*> devices = gui->LinkedDevices();
+    gui->chkEnabled->setEnabled(!NacFire());
+    gui->cmbAddress->setEnabled(devices.size() == 1);
+    // The base tab shows while the selected bases have an output to edit.
+    gui->pcDevProg->setTabVisible(TFrameLoopDevice::kBasePage, tabs_.BaseTabAvailable);
+    const bool readOnly = !devices.isEmpty() && gui->realTimeRuns && gui->realTimeRuns();
+    if (readOnly) {
+        gui->gbGeneral->setEnabled(false);
+        for (QWidget* page : gui->tabPages)
+            page->setEnabled(false);
+    }
+}
+
+void TFrameLoopDeviceManagerQV736::chkEnabledClick()
+{
+    TFrameLoopDevice* gui = TheGui();
+    const QList<TFrameCanaleUscita*> editors = OutputEditors();
+    for (TFrameCanaleUscita* editor : editors) {
+        if (editor->linkedOutChannelsCount() > 0)
+            editor->FormToData();
+    }
+    const bool on = gui->chkEnabled->isChecked();
+    for (TQVLoopDevice* device : gui->LinkedDevices()) {
+        if (!device->SetAsNacFire())
+            device->SetEnabled(on);
+    }
+    for (TFrameCanaleUscita* editor : editors) {
+        if (editor->linkedOutChannelsCount() > 0)
+            editor->DataToForm();
+    }
+}
+
+void TFrameLoopDeviceManagerQV736::cmbAddressChange(int item)
+{
+    TFrameLoopDevice* gui = TheGui();
+    const QList<TQVLoopDevice*> devices = gui->LinkedDevices();
+    TQVLogicLoop* loop = gui->TheLogicLoop();
+    TQVPanel* panel = gui->ThePanel();
+    if (devices.size() != 1 || loop == nullptr || panel == nullptr || item <= 0)
+        return;
+    TQVLoopDevice& device = *devices.first();
+    const auto newAddress = static_cast<quint16>(gui->cmbAddress->itemData(item).toInt());
+    const quint16 oldAddress = device.addressOnLoop();
+    const QList<SDeviceRef> outputs =
+        panel->GetOutputsTriggeredByThePoint({static_cast<quint8>(loop->Idx() + 1), oldAddress, SDeviceRef::kPanelOutputChannel});
+    if (!outputs.isEmpty()) {
+        const ModalResult answer = TranslatedMessageDlg(MsgDlgType::Warning, Tr("Warning"),
+                                                        TriggerWarningText(device, outputs, *panel, gui->LinkedLang()),
+                                                        {MsgDlgBtn::Yes, MsgDlgBtn::No}, MsgDlgBtn::Yes, nullptr);
+        if (answer != ModalResult::Yes) {
+            const QSignalBlocker quiet(gui->cmbAddress);
+            gui->cmbAddress->setCurrentIndex(0);
+            return;
+        }
+    }
+    if (loop->SwapDevices(oldAddress, newAddress))
+        device.SetAddressOnLoop(newAddress);
+    // The host rebuilds its list and this editor (freed later, not under this handler).
+    emit gui->addressMoved();
+}
