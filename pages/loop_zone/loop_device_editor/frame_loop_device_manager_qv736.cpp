@@ -107,6 +107,7 @@ TFrameCanaleUscita* TFrameLoopDeviceManagerQV736::NewOutputEditor(int page, cons
     editor->setObjectName(name);
     editor->InitBehaviour(false, 0, false);
     editor->parentFrame = gui;
+    editor->realTimeRuns = gui->realTimeRuns;
     editor->SetTitle(title);
     editor->LinkLangMngr(gui->LinkedLang());
     gui->TabLayout(page)->insertWidget(0, editor);
@@ -164,10 +165,6 @@ void TFrameLoopDeviceManagerQV736::LinkChannels()
         TQVRemoteLedOut* led = device->RemoteLedOutput();
         if (gui->RemoteLedChannel != nullptr && led != nullptr && led->IsProgrammable())
             gui->RemoteLedChannel->LinkOutputChannel(led);
-    }
-    for (TFrameCanaleUscita* editor : OutputEditors()) {
-        if (editor->Manager() != nullptr)
-            editor->Manager()->realTimeRuns = gui->realTimeRuns;
     }
 }
 

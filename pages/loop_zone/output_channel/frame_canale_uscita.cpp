@@ -178,10 +178,16 @@ void TFrameCanaleUscita::LinkOutputChannel(TQVOutChannel* outChanToLink)
     if (outChanToLink == nullptr)
         throw QvException(QStringLiteral("TFrameCanaleUscita.LinkOutputChannel channel passed is nil"));
     LinkObject(outChanToLink);
+    Prepare(*outChanToLink);
+}
+
+void TFrameCanaleUscita::Prepare(TQVOutChannel& channel)
+{
     if (ThePanel == nullptr)
-        ThePanel = dynamic_cast<TQVPanel*>(outChanToLink->GetPanel());
+        ThePanel = dynamic_cast<TQVPanel*>(channel.GetPanel());
     if (TheManager == nullptr && ThePanel != nullptr && ThePanel->PanelType() == Epanel_Type::ptQV736) {
         TheManager = std::make_unique<TFrameCanaleUscitaManagerQV736>(this);
+        TheManager->realTimeRuns = realTimeRuns;
         TheManager->AttachHandlers();
     }
 }
@@ -210,18 +216,25 @@ QList<TQVOutChannel*> TFrameCanaleUscita::LinkedChannels() const
 
 void TFrameCanaleUscita::CaricaLingua()
 {
+    if (TheManager == nullptr) {
+        if (TQVOutChannel* first = GetLinkedOutChannel(0))
+            Prepare(*first);
+    }
     if (TheManager)
         TheManager->CaricaLingua();
 }
 
 void TFrameCanaleUscita::ComputeVisibility()
 {
+    visibilityComputed_ = true;
     if (TheManager)
         TheManager->ComputeVisibility();
 }
 
 void TFrameCanaleUscita::DataToForm()
 {
+    if (!visibilityComputed_)
+        ComputeVisibility();
     if (TheManager)
         TheManager->DataToForm();
 }

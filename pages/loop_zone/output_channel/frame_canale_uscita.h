@@ -7,6 +7,7 @@
 #include "app/page_framework/frame_selected_object.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -41,10 +42,16 @@ public:
     const TlanguageMngr* LinkedLang() const { return linkedLang; }
     TFrameCanaleUscitaManagerQV736* Manager() const { return TheManager.get(); }
 
+    // A host that linked the channels through LinkObject gets the manager and the visibility
+    // with the first CaricaLingua or DataToForm.
     void CaricaLingua() override;
     void ComputeVisibility();
     void DataToForm() override;
     void FormToData() override;
+
+    // Whether real time runs on the panel (the host's answer, set before linking); the editor
+    // of panel outputs is then read-only.
+    std::function<bool()> realTimeRuns;
 
     // The control of a matrix cell; nullptr for a cell that does not exist.
     QCheckBox* MatrixCell(int row, int column) const { return matrix[row][column]; }
@@ -101,6 +108,9 @@ signals:
     void listTextsChanged();
 
 private:
+    void Prepare(TQVOutChannel& channel);
+
     TQVPanel* ThePanel = nullptr;
+    bool visibilityComputed_ = false;
     std::unique_ptr<TFrameCanaleUscitaManagerQV736> TheManager;
 };
