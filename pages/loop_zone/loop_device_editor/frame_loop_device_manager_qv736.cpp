@@ -255,8 +255,12 @@ void TFrameLoopDeviceManagerQV736::ComputeEnablings()
     const QList<TQVLoopDevice*> devices = gui->LinkedDevices();
     gui->chkEnabled->setEnabled(!NacFire());
     gui->cmbAddress->setEnabled(devices.size() == 1);
-    // The base tab shows while the selected bases have an output to edit.
-    gui->pcDevProg->setTabVisible(TFrameLoopDevice::kBasePage, tabs_.BaseTabAvailable);
+    // The base tab shows while every selected device sits on a base with an output (a relay or
+    // sounder base).
+    const bool outputBases = std::ranges::all_of(devices, [](const TQVLoopDevice* d) {
+        return d->BaseType() == ELoopDeviceBase_Type::btRELAY || d->BaseType() == ELoopDeviceBase_Type::btSOUNDER;
+    });
+    gui->pcDevProg->setTabVisible(TFrameLoopDevice::kBasePage, tabs_.BaseTabAvailable && outputBases);
     const bool readOnly = !devices.isEmpty() && gui->realTimeRuns && gui->realTimeRuns();
     if (readOnly) {
         gui->gbGeneral->setEnabled(false);
