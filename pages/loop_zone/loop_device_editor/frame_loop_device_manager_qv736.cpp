@@ -5,6 +5,7 @@
 #include "common/generic_model/device_ref.h"
 #include "common/presentation/translated_message_dlg.h"
 #include "common/text/translated.h"
+#include "pages/loop_zone/editor_host/display_label.h"
 #include "pages/loop_zone/loop_page/trigger_warning.h"
 #include "pages/loop_zone/output_channel/frame_canale_uscita.h"
 #include "pages/loop_zone/output_channel/frame_canale_uscita_manager_qv736.h"
@@ -28,17 +29,6 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-QString WithoutTrailingBlanks(QString text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text[end - 1].isSpace())
-        --end;
-    text.truncate(end);
-    return text;
-}
-} // namespace
 
 TFrameLoopDeviceManagerQV736::TFrameLoopDeviceManagerQV736(TFrameLoopDevice* gui)
     : TGuiManager(gui, typeid(TFrameLoopDeviceManagerQV736)), label_(::Tr(gui->LinkedLang(), "Multiple Sources"))
@@ -89,12 +79,7 @@ void TFrameLoopDeviceManagerQV736::AttachHandlers()
     Bind(gui->chkEnabled, &QCheckBox::clicked, gui, [this] { chkEnabledClick(); });
     Bind(gui->cmbAddress, &QComboBox::activated, gui, [this](int item) { cmbAddressChange(item); });
     Bind(gui->eName, &QLineEdit::textEdited, gui, [this, gui](const QString& text) {
-        const QString shown = TguiShared::ValidateLCDString(text);
-        if (shown != text) {
-            const int cursor = gui->eName->cursorPosition();
-            gui->eName->setText(shown);
-            gui->eName->setCursorPosition(cursor);
-        }
+        const QString shown = KeepAsDisplayText(*gui->eName, text);
         if (shown != TguiShared::ValidateLCDString(label_.MultipleSources()))
             emit gui->labelEdited(shown);
     });

@@ -9,6 +9,7 @@
 #include "common/settings/application_configuration.h"
 #include "common/settings/core_services.h"
 #include "common/text/translated.h"
+#include "pages/loop_zone/editor_host/display_label.h"
 #include "pages/loop_zone/output_channel/output_channel_rules.h"
 #include "panel_model/channels/qv_out_channel.h"
 #include "panel_model/devices/qv_logic_loop.h"
@@ -75,14 +76,6 @@ bool ShownEnabled(const TQVOutChannel& channel)
     return channel.enabled();
 }
 
-QString WithoutTrailingBlanks(QString text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text[end - 1].isSpace())
-        --end;
-    text.truncate(end);
-    return text;
-}
 
 template <bool TQVOutChannel::* Member>
 void BindFlag(TMultiObjectBinding<TQVOutChannel>& binding, QCheckBox* box)
@@ -198,14 +191,10 @@ void TFrameCanaleUscitaManagerQV736::AttachHandlers()
         ComputeEnablings();
         emit gui->enabledClicked(gui->chkEnabled->isChecked());
     });
-    Bind(gui->eName, &QLineEdit::textEdited, gui, [gui](const QString& text) {
-        const QString shown = TguiShared::ValidateLCDString(text);
-        if (shown != text) {
-            const int cursor = gui->eName->cursorPosition();
-            gui->eName->setText(shown);
-            gui->eName->setCursorPosition(cursor);
-        }
-        emit gui->nameEdited(shown);
+    Bind(gui->eName, &QLineEdit::textEdited, gui, [this, gui](const QString& text) {
+        const QString shown = KeepAsDisplayText(*gui->eName, text);
+        if (shown != TguiShared::ValidateLCDString(head_.MultipleSources()))
+            emit gui->nameEdited(shown);
     });
     for (int row = 0; row < TFrameCanaleUscita::kTriggerPoints; ++row)
         Bind(gui->seTpAddr[row], &TTspinEdit::OnChange, gui, [this, row] { TriggerPointChanged(row); });
