@@ -76,6 +76,8 @@ void BM_SelectOneDeviceWithItsEditor(benchmark::State& state)
         list.selectionModel()->setCurrentIndex(list.model()->index(row, 1),
                                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         world.page.repaint();
+        // What the event loop does before the next key: layouts, deferred deletes.
+        QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
@@ -87,6 +89,8 @@ void BM_SelectTheWholeLoopWithItsEditor(benchmark::State& state)
         world.page.ClearSelection();
         world.page.SelectAll();
         world.page.repaint();
+        // What the event loop does before the next key: layouts, deferred deletes.
+        QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     state.counters["devices"] = world.page.lvDevices->model()->rowCount();

@@ -78,6 +78,7 @@ void TFrameLoopDeviceManagerQV736::AttachHandlers()
     TFrameLoopDevice* gui = TheGui();
     Bind(gui->chkEnabled, &QCheckBox::clicked, gui, [this] { chkEnabledClick(); });
     Bind(gui->cmbAddress, &QComboBox::activated, gui, [this](int item) { cmbAddressChange(item); });
+    Bind(gui->pcDevProg, &QTabWidget::currentChanged, gui, [this](int page) { ShowTabEditor(page); });
     Bind(gui->eName, &QLineEdit::textEdited, gui, [this, gui](const QString& text) {
         const QString shown = KeepAsDisplayText(*gui->eName, text);
         if (shown != TguiShared::ValidateLCDString(label_.MultipleSources()))
@@ -106,17 +107,6 @@ void TFrameLoopDeviceManagerQV736::ComputeVisibility()
     if (devices.isEmpty() || gui->ThePanel() == nullptr)
         return;
     tabs_ = DeviceTabs(devices, *gui->ThePanel());
-    for (int n = 0; n < 4; ++n) {
-        if (tabs_.outChanPres[n] && gui->outputChannel[n] == nullptr) {
-            const QString number = QString::number(n + 1);
-            gui->outputChannel[n] =
-                NewOutputEditor(TFrameLoopDevice::kFirstOutPage + n, u"OutputChannel"_s + number, Tr("Output Channel #") + number);
-        }
-    }
-    if (tabs_.BaseTabAvailable && gui->BaseChannel == nullptr)
-        gui->BaseChannel = NewOutputEditor(TFrameLoopDevice::kBasePage, u"BaseChannel"_s, Tr("Base Channel"));
-    if (tabs_.RemoteLedTabAvailable && gui->RemoteLedChannel == nullptr)
-        gui->RemoteLedChannel = NewOutputEditor(TFrameLoopDevice::kRemoteLedPage, u"RemoteLedChannel"_s, Tr("Remote Led Channel"));
     CaricaLingua();
     const TguiShared* shared = guiShared();
     for (int n = 0; n < 4; ++n) {
@@ -126,31 +116,70 @@ void TFrameLoopDeviceManagerQV736::ComputeVisibility()
             gui->pcDevProg->setTabIcon(TFrameLoopDevice::kFirstOutPage + n, shared->img20x20.Icon(OutTabImage(tabs_.outputMode[n])));
     }
     gui->pcDevProg->setTabVisible(TFrameLoopDevice::kRemoteLedPage, tabs_.RemoteLedTabAvailable);
-    LinkChannels();
-    for (TFrameCanaleUscita* editor : OutputEditors())
-        editor->ComputeVisibility();
     ComputeEnablings();
 }
 
-void TFrameLoopDeviceManagerQV736::LinkChannels()
+TFrameCanaleUscita** TFrameLoopDeviceManagerQV736::EditorSlot(int page) const
 {
     TFrameLoopDevice* gui = TheGui();
-    for (TQVLoopDevice* device : gui->LinkedDevices()) {
-        const bool noChannels = dynamic_cast<TQVDetectorDevice*>(device) != nullptr || dynamic_cast<TQVCallPointDevice*>(device) != nullptr;
-        for (int n = 0; n < 4 && !noChannels; ++n) {
-            TQVOutChannel* output = n < device->MAX_OUT_CHANNELS() ? device->GetOutputChannel(n) : nullptr;
-            if (gui->outputChannel[n] != nullptr && output != nullptr && output->IsProgrammable())
-                gui->outputChannel[n]->LinkOutputChannel(output);
-        }
-        const bool outputBase = device->AvailableBases().contains(ELoopDeviceBase_Type::btRELAY)
-                                || device->AvailableBases().contains(ELoopDeviceBase_Type::btSOUNDER);
-        TQVDeviceBaseOut* base = device->BaseOutput();
-        if (gui->BaseChannel != nullptr && outputBase && device->needsAbase() && base != nullptr && base->IsProgrammable())
-            gui->BaseChannel->LinkOutputChannel(base);
-        TQVRemoteLedOut* led = device->RemoteLedOutput();
-        if (gui->RemoteLedChannel != nullptr && led != nullptr && led->IsProgrammable())
-            gui->RemoteLedChannel->LinkOutputChannel(led);
+    if (page >= TFrameLoopDevice::kFirstOutPage && page < TFrameLoopDevice::kFirstOutPage + 4)
+        return &gui->outputChannel[page - TFrameLoopDevice::kFirstOutPage];
+    if (page == TFrameLoopDevice::kBasePage)
+        return &gui->BaseChannel;
+    if (page == TFrameLoopDevice::kRemoteLedPage)
+        return &gui->RemoteLedChannel;
+    return nullptr;
+}
+
+bool TFrameLoopDeviceManagerQV736::TabAvailable(int page) const
+{
+    if (page == TFrameLoopDevice::kBasePage)
+        return tabs_.BaseTabAvailable;
+    if (page == TFrameLoopDevice::kRemoteLedPage)
+        return tabs_.RemoteLedTabAvailable;
+    return page >= TFrameLoopDevice::kFirstOutPage && page < TFrameLoopDevice::kFirstOutPage + 4
+           && tabs_.outChanPres[page - TFrameLoopDevice::kFirstOutPage];
+}
+
+TQVOutChannel* TFrameLoopDeviceManagerQV736::ChannelOnPage(TQVLoopDevice& device, int page)
+{
+    TQVOutChannel* channel = nullptr;
+    if (page == TFrameLoopDevice::kBasePage) {
+        const bool outputBase = device.AvailableBases().contains(ELoopDeviceBase_Type::btRELAY)
+                                || device.AvailableBases().contains(ELoopDeviceBase_Type::btSOUNDER);
+        channel = outputBase && device.needsAbase() ? device.BaseOutput() : nullptr;
+    } else if (page == TFrameLoopDevice::kRemoteLedPage) {
+        channel = device.RemoteLedOutput();
+    } else {
+        const int n = page - TFrameLoopDevice::kFirstOutPage;
+        const bool noChannels = dynamic_cast<TQVDetectorDevice*>(&device) != nullptr || dynamic_cast<TQVCallPointDevice*>(&device) != nullptr;
+        channel = !noChannels && n < device.MAX_OUT_CHANNELS() ? device.GetOutputChannel(n) : nullptr;
     }
+    return channel != nullptr && channel->IsProgrammable() ? channel : nullptr;
+}
+
+TFrameCanaleUscita* TFrameLoopDeviceManagerQV736::ShowTabEditor(int page)
+{
+    TFrameCanaleUscita** slot = EditorSlot(page);
+    if (slot == nullptr || *slot != nullptr || !TabAvailable(page))
+        return slot != nullptr ? *slot : nullptr;
+    const int n = page - TFrameLoopDevice::kFirstOutPage + 1;
+    const QString name = page == TFrameLoopDevice::kBasePage        ? u"BaseChannel"_s
+                         : page == TFrameLoopDevice::kRemoteLedPage ? u"RemoteLedChannel"_s
+                                                                    : u"OutputChannel"_s + QString::number(n);
+    const QString title = page == TFrameLoopDevice::kBasePage        ? Tr("Base Channel")
+                          : page == TFrameLoopDevice::kRemoteLedPage ? Tr("Remote Led Channel")
+                                                                     : Tr("Output Channel #") + QString::number(n);
+    TFrameCanaleUscita* editor = NewOutputEditor(page, name, title);
+    *slot = editor;
+    for (TQVLoopDevice* device : TheGui()->LinkedDevices()) {
+        if (TQVOutChannel* channel = ChannelOnPage(*device, page))
+            editor->LinkOutputChannel(channel);
+    }
+    editor->ComputeVisibility();
+    if (editor->linkedOutChannelsCount() > 0)
+        editor->DataToForm();
+    return editor;
 }
 
 void TFrameLoopDeviceManagerQV736::CaricaLingua()
@@ -227,10 +256,16 @@ void TFrameLoopDeviceManagerQV736::FormToData()
         if (editor->linkedOutChannelsCount() > 0)
             editor->FormToData();
     }
-    // A base output working as the NAC fire output is always enabled.
-    if (TQVOutChannel* base = gui->BaseChannel != nullptr ? gui->BaseChannel->GetLinkedOutChannel(0) : nullptr) {
-        if (base->SetAsNacFire)
-            base->SetEnabled(true);
+    // A base output working as the NAC fire output is always enabled (also when its tab was
+    // never opened).
+    if (tabs_.BaseTabAvailable) {
+        for (TQVLoopDevice* device : gui->LinkedDevices()) {
+            if (TQVOutChannel* base = ChannelOnPage(*device, TFrameLoopDevice::kBasePage)) {
+                if (base->SetAsNacFire)
+                    base->SetEnabled(true);
+                break;
+            }
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "pages/loop_zone/loop_device_editor/frame_loop_device.h"
 
 class TQVLoopDevice;
+class TQVOutChannel;
 
 class TFrameLoopDeviceManagerQV736 : public TGuiManager<TFrameLoopDevice>
 {
@@ -22,8 +23,13 @@ public:
     void FormToData() override;
 
     const SDeviceTabs& Tabs() const { return tabs_; }
-    // The shown output-channel editors: Out1-Out4, Base, Remote LED (those that exist).
+    // The output-channel editors built so far: Out1-Out4, Base, Remote LED. An editor is built
+    // when its tab is first shown (selection changes stay quick; a tab never opened holds no
+    // edits).
     QList<TFrameCanaleUscita*> OutputEditors() const;
+    // The editor of an Out, Base or Remote LED page, built and filled when missing; nullptr for
+    // another page or a tab the devices do not share.
+    TFrameCanaleUscita* ShowTabEditor(int page);
 
     void chkEnabledClick();
     // Moves the single linked device to the address of the list item.
@@ -32,7 +38,10 @@ public:
 private:
     QString Tr(const char* english) const;
     TFrameCanaleUscita* NewOutputEditor(int page, const QString& name, const QString& title);
-    void LinkChannels();
+    TFrameCanaleUscita** EditorSlot(int page) const;
+    bool TabAvailable(int page) const;
+    // The device's programmable channel that the page edits; nullptr when it has none.
+    static TQVOutChannel* ChannelOnPage(TQVLoopDevice& device, int page);
     void PaintDevicePicture();
     // Any linked device works as a NAC fire output.
     bool NacFire() const;

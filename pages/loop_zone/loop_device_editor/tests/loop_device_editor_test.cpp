@@ -43,6 +43,14 @@ protected:
         return devices;
     }
     void Forget() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    // Brings every shown tab of the editor forward, as a user looking through them.
+    static void LookThroughTabs(TFrameLoopDevice& editor)
+    {
+        for (int page = 0; page < editor.pcDevProg->count(); ++page) {
+            if (editor.pcDevProg->isTabVisible(page))
+                editor.pcDevProg->setCurrentIndex(page);
+        }
+    }
 };
 } // namespace
 
@@ -101,7 +109,9 @@ TEST_F(LoopDeviceEditor, OneDeviceGetsItsTitleAddressesAndOutputEditors)
     EXPECT_EQ(editor->cmbAddress->itemText(0), u"3"_s);
     EXPECT_EQ(editor->cmbAddress->itemText(1), u"1"_s);  // then the free addresses, ascending
     EXPECT_EQ(editor->cmbAddress->count(), Loop().MAX_DEVICES_NUM() - 1);
+    EXPECT_EQ(editor->outputChannel[0], nullptr);  // built when its tab shows
     for (int n = 0; n < 4; ++n) {
+        editor->pcDevProg->setCurrentIndex(TFrameLoopDevice::kFirstOutPage + n);
         ASSERT_NE(editor->outputChannel[n], nullptr) << n;
         EXPECT_EQ(editor->outputChannel[n]->linkedOutChannelsCount(), 1);
     }
@@ -121,6 +131,7 @@ TEST_F(LoopDeviceEditor, SeveralDevicesShowWhatTheyShareAndKeepTheirOwnLabels)
     EXPECT_FALSE(editor->cmbAddress->isEnabled());
     EXPECT_EQ(editor->cmbAddress->currentIndex(), -1);
     EXPECT_EQ(editor->eName->text(), TguiShared::ValidateLCDString(u"Multiple Sources"_s));
+    editor->pcDevProg->setCurrentIndex(TFrameLoopDevice::kFirstOutPage);
     EXPECT_EQ(editor->outputChannel[0]->cmbZone[0]->currentIndex(), -1);
     page->ClearSelection();
     page->FormToData();
@@ -226,6 +237,8 @@ TEST_F(LoopDeviceEditor, ViewingDevicesAndClosingThePageSavesTheInstallationByte
         for (int i = 0; i < count; ++i)
             picked << std::uniform_int_distribution<int>(1, 16)(generator);
         Select(picked);
+        ASSERT_NE(Editor(), nullptr);
+        LookThroughTabs(*Editor());
         page->FormToData();
         page->hide();
         page->UnlinkModel();
