@@ -108,6 +108,8 @@ void TFrameLoopDevice::Prepare()
         TheManager = std::make_unique<TFrameLoopDeviceManagerQV736>(this);
         TheManager->AttachHandlers();
         TheManager->ComputeVisibility();
+    } else {
+        pnlSelObjBody->hide();  // nothing to edit on another panel family
     }
 }
 

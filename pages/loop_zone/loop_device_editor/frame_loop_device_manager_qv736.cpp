@@ -78,7 +78,10 @@ void TFrameLoopDeviceManagerQV736::AttachHandlers()
     TFrameLoopDevice* gui = TheGui();
     Bind(gui->chkEnabled, &QCheckBox::clicked, gui, [this] { chkEnabledClick(); });
     Bind(gui->cmbAddress, &QComboBox::activated, gui, [this](int item) { cmbAddressChange(item); });
-    Bind(gui->pcDevProg, &QTabWidget::currentChanged, gui, [this](int page) { ShowTabEditor(page); });
+    Bind(gui->pcDevProg, &QTabWidget::currentChanged, gui, [this](int page) {
+        ShowTabEditor(page);
+        FitHeight();
+    });
     Bind(gui->eName, &QLineEdit::textEdited, gui, [this, gui](const QString& text) {
         const QString shown = KeepAsDisplayText(*gui->eName, text);
         if (shown != TguiShared::ValidateLCDString(label_.MultipleSources()))
@@ -97,6 +100,7 @@ TFrameCanaleUscita* TFrameLoopDeviceManagerQV736::NewOutputEditor(int page, cons
     editor->SetTitle(title);
     editor->LinkLangMngr(gui->LinkedLang());
     gui->TabLayout(page)->insertWidget(0, editor);
+    editor->show();
     return editor;
 }
 
@@ -117,6 +121,7 @@ void TFrameLoopDeviceManagerQV736::ComputeVisibility()
     }
     gui->pcDevProg->setTabVisible(TFrameLoopDevice::kRemoteLedPage, tabs_.RemoteLedTabAvailable);
     ComputeEnablings();
+    FitHeight();
 }
 
 TFrameCanaleUscita** TFrameLoopDeviceManagerQV736::EditorSlot(int page) const
@@ -180,6 +185,21 @@ TFrameCanaleUscita* TFrameLoopDeviceManagerQV736::ShowTabEditor(int page)
     if (editor->linkedOutChannelsCount() > 0)
         editor->DataToForm();
     return editor;
+}
+
+void TFrameLoopDeviceManagerQV736::FitHeight()
+{
+    // The hosting scroll area may shrink its content to fit; the editor keeps the height its
+    // general group and the shown tab need, and the area scrolls instead.
+    TFrameLoopDevice* gui = TheGui();
+    // Layouts above a page that just got its editor still hold their old size hints.
+    for (QWidget* widget = gui->pcDevProg->currentWidget(); widget != nullptr; widget = widget->parentWidget()) {
+        if (widget->layout() != nullptr)
+            widget->layout()->invalidate();
+        if (widget == gui)
+            break;
+    }
+    gui->setMinimumHeight(gui->sizeHint().height());
 }
 
 void TFrameLoopDeviceManagerQV736::CaricaLingua()

@@ -43,6 +43,7 @@ private:
     // The device's programmable channel that the page edits; nullptr when it has none.
     static TQVOutChannel* ChannelOnPage(TQVLoopDevice& device, int page);
     void PaintDevicePicture();
+    void FitHeight();
     // Any linked device works as a NAC fire output.
     bool NacFire() const;
     static bool ShownEnabled(const TQVLoopDevice& device);

@@ -62,7 +62,8 @@ TFrameUscite::TFrameUscite(QWidget* parent)
     SetLeftContent(lvOutputs);
     editorHost_.SetEditorMaker([this](QWidget* area) {
         auto* editor = new TFrameCanaleUscita(area);
-        editor->InitBehaviour(true, 600, false);
+        // The body as high as its groups need (the scroll area reaches all of it).
+        editor->InitBehaviour(true, 0, false);
         editor->realTimeRuns = [this] { return RealTimeRuns(); };
         connect(editor, &TFrameCanaleUscita::nameEdited, this,
                 [this](const QString& name) { model_.ShowEditedName(SelectedOutputs(), name); });

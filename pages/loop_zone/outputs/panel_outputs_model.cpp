@@ -9,9 +9,11 @@
 namespace {
 struct SOutputColumn {
     const char* caption;
-    int width;  // -1 fills the rest
+    int width;        // -1 fills the rest
+    bool translated;  // "#" and the blank last caption stay as they are
 };
-const SOutputColumn kColumns[] = {{"#", 30}, {"Type", 60}, {"Pin", 60}, {"Name", -1}, {"Ena.", 50}, {nullptr, 30}};
+const SOutputColumn kColumns[] = {{"#", 30, false},    {"Type", 60, true}, {"Pin", 60, true},
+                                  {"Name", -1, true}, {"Ena.", 50, true}, {"   ", 30, false}};
 
 // The kind as the list first shows it.
 const char* KindCaption(EpanelOutput_Type kind)
@@ -125,6 +127,6 @@ QVariant TPanelOutputsModel::headerData(int section, Qt::Orientation orientation
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= colCount)
         return QAbstractTableModel::headerData(section, orientation, role);
-    const char* caption = kColumns[section].caption;
-    return caption != nullptr ? Tr(language_, caption) : QStringLiteral("   ");
+    const SOutputColumn& column = kColumns[section];
+    return column.translated ? Tr(language_, column.caption) : QString::fromLatin1(column.caption);
 }
