@@ -161,7 +161,6 @@ void PageWalk::PictureTabs(const PagePicture& shown, const QString& baseName, QW
             if (!tabs->isTabVisible(tab) || !tabs->isTabEnabled(tab))
                 continue;
             tabs->setCurrentIndex(tab);
-            Settle();  // a tab may build its content when it first shows
             Settle();
             const QString caption = tabs->tabText(tab).remove(u'&');
             PagePicture picture = shown;
