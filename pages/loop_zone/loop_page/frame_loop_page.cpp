@@ -10,6 +10,7 @@
 #include "common/settings/core_services.h"
 #include "common/text/translated.h"
 #include "common/xml/xml_clipboard.h"
+#include "pages/loop_zone/loop_device_editor/frame_loop_device.h"
 #include "pages/loop_zone/loop_page/loop_page_commands.h"
 #include "pages/loop_zone/loop_page/loop_page_edits.h"
 #include "pages/loop_zone/loop_page/loop_toolbar_rules.h"
@@ -69,6 +70,15 @@ TFrameLoopPage::TFrameLoopPage(QWidget* parent, quint8 loopNumber)
     lvDevices->setWordWrap(false);
     ApplyColumnWidths();
     SetLeftContent(lvDevices);
+    editorHost_.SetEditorMaker([this](QWidget* area) {
+        auto* editor = new TFrameLoopDevice(area);
+        editor->realTimeRuns = [this] { return RealTimeRuns(); };
+        connect(editor, &TFrameLoopDevice::labelEdited, this,
+                [this](const QString& label) { model_.ShowEditedLabel(SelectedDevices(), label); });
+        connect(editor, &TFrameLoopDevice::addressMoved, this,
+                [this] { GuardSlot(QStringLiteral("TFrameLoopPage.DeviceMoved"), [this] { DeviceMoved(); }); });
+        return editor;
+    });
     connect(lvDevices->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { GuardSlot(QStringLiteral("TFrameLoopPage.lvDevicesClick"), [this] { lvDevicesSelectionChanged(); }); });
 
@@ -256,6 +266,14 @@ void TFrameLoopPage::ClearSelection()
 void TFrameLoopPage::FreeDeviceEditor()
 {
     editorHost_.Free();
+}
+
+void TFrameLoopPage::DeviceMoved()
+{
+    editorHost_.StoreEdits();
+    AggiornaLista();
+    ShowDeviceEditor();
+    UpdateToolbar();
 }
 
 QList<quint16> TFrameLoopPage::SelectedSlots() const

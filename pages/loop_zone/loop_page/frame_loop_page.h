@@ -50,6 +50,9 @@ public:
     void UpdateToolbar();
     // Stores the editor's edits and frees it.
     void FreeDeviceEditor();
+    // The edited device moved to another address: the list shows it there, still selected,
+    // with a new editor.
+    void DeviceMoved();
 
     quint8 PhiLoopIdx() const { return phiLoopIdx; }
     quint8 PhiLoopRelIdx() const { return phiLoopRelIdx; }

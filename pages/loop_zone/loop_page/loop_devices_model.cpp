@@ -101,13 +101,23 @@ void TLoopDevicesModel::LinkPhisicalLoop(const TPhisicalLoop* loop, const TTavri
     beginResetModel();
     loop_ = loop;
     panel_ = panel;
+    editedLabels_.clear();
     endResetModel();
 }
 
 void TLoopDevicesModel::AggiornaLista()
 {
+    editedLabels_.clear();
     if (rowCount() > 0)
         emit dataChanged(index(0, 0), index(rowCount() - 1, colCount - 1));
+}
+
+void TLoopDevicesModel::ShowEditedLabel(const QList<TQVLoopDevice*>& devices, const QString& label)
+{
+    for (const TQVLoopDevice* device : devices)
+        editedLabels_.insert(device, label);
+    if (rowCount() > 0)
+        emit dataChanged(index(0, colLabel), index(rowCount() - 1, colLabel), {Qt::DisplayRole});
 }
 
 TQVLoopDevice* TLoopDevicesModel::DeviceAt(int row) const
@@ -147,6 +157,8 @@ QVariant TLoopDevicesModel::data(const QModelIndex& index, int role) const
     const SColumnContext context{*device, panel_, language_};
     switch (role) {
     case Qt::DisplayRole:
+        if (index.column() == colLabel && editedLabels_.contains(device))
+            return editedLabels_.value(device);
         return column.picture != nullptr ? QVariant() : QVariant(column.text(context));
     case Qt::ToolTipRole:
         return column.picture != nullptr ? QVariant(column.text(context)) : QVariant();

@@ -5,6 +5,7 @@
 // columns are described once (loop_devices_model.cpp): the view, its sorting and the CSV
 // export all read that table.
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QStringList>
 
 class TPhisicalLoop;
@@ -29,6 +30,9 @@ public:
     void LinkPhisicalLoop(const TPhisicalLoop* loop, const TTavrinPanel* panel);
     void LinkLangMngr(const TlanguageMngr* language) { language_ = language; }
     void AggiornaLista();
+    // The label the device editor is being typed into, shown in the Label column of these
+    // devices until the list is refreshed from the devices again.
+    void ShowEditedLabel(const QList<TQVLoopDevice*>& devices, const QString& label);
 
     // The device of a row; nullptr outside the list.
     TQVLoopDevice* DeviceAt(int row) const;
@@ -46,4 +50,5 @@ private:
     const TPhisicalLoop* loop_ = nullptr;
     const TTavrinPanel* panel_ = nullptr;
     const TlanguageMngr* language_ = nullptr;
+    QHash<const TQVLoopDevice*, QString> editedLabels_;
 };

@@ -1,0 +1,53 @@
+#pragma once
+// The loop-device editor on a second-family panel: which tabs the selected devices share and
+// their output-channel editors, the title, the address list with the move of a single device,
+// the label under the multi-object rule and the enabled box. Real time makes it read-only.
+#include "app/page_framework/gui_manager.h"
+#include "app/page_framework/multi_object_binding.h"
+#include "pages/loop_zone/loop_device_editor/device_tab_rules.h"
+#include "pages/loop_zone/loop_device_editor/frame_loop_device.h"
+
+class TQVLoopDevice;
+class TQVOutChannel;
+
+class TFrameLoopDeviceManagerQV736 : public TGuiManager<TFrameLoopDevice>
+{
+public:
+    explicit TFrameLoopDeviceManagerQV736(TFrameLoopDevice* gui);
+
+    void AttachHandlers() override;
+    void CaricaLingua() override;
+    void ComputeEnablings() override;
+    void ComputeVisibility() override;
+    void DataToForm() override;
+    void FormToData() override;
+
+    const SDeviceTabs& Tabs() const { return tabs_; }
+    // The output-channel editors built so far: Out1-Out4, Base, Remote LED. An editor is built
+    // when its tab is first shown (selection changes stay quick; a tab never opened holds no
+    // edits).
+    QList<TFrameCanaleUscita*> OutputEditors() const;
+    // The editor of an Out, Base or Remote LED page, built and filled when missing; nullptr for
+    // another page or a tab the devices do not share.
+    TFrameCanaleUscita* ShowTabEditor(int page);
+
+    void chkEnabledClick();
+    // Moves the single linked device to the address of the list item.
+    void cmbAddressChange(int item);
+
+private:
+    QString Tr(const char* english) const;
+    TFrameCanaleUscita* NewOutputEditor(int page, const QString& name, const QString& title);
+    TFrameCanaleUscita** EditorSlot(int page) const;
+    bool TabAvailable(int page) const;
+    // The device's programmable channel that the page edits; nullptr when it has none.
+    static TQVOutChannel* ChannelOnPage(TQVLoopDevice& device, int page);
+    void PaintDevicePicture();
+    void FitHeight();
+    // Any linked device works as a NAC fire output.
+    bool NacFire() const;
+    static bool ShownEnabled(const TQVLoopDevice& device);
+
+    SDeviceTabs tabs_;
+    TMultiObjectBinding<TQVLoopDevice> label_;
+};

@@ -1,0 +1,246 @@
+#include "pages/loop_zone/output_channel/frame_canale_uscita.h"
+
+#include "app/widgets/tspin_edit.h"
+#include "common/settings/qv_exception.h"
+#include "pages/loop_zone/output_channel/frame_canale_uscita_manager_qv736.h"
+#include "panel_model/channels/qv_out_channel.h"
+#include "panel_model/panel/qv_panel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const char* const kRowNames[TFrameCanaleUscita::kMatrixRows] = {"Panel", "Zone", "Network", "Point"};
+const char* const kColumnNames[TFrameCanaleUscita::kMatrixColumns] = {"Alarm", "PreAlarm", "Warning", "Fault", "DblKnock", "Test"};
+
+// The cells that exist: the Zone row all six, Panel and Point the first four, Network Fault.
+bool CellExists(int row, int column)
+{
+    switch (row) {
+    case 1: return true;
+    case 2: return column == 3;
+    default: return column < 4;
+    }
+}
+
+template <class W>
+W* Named(W* widget, const QString& name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+QCheckBox* Box(QWidget* parent, const char* name)
+{
+    return Named(new QCheckBox(parent), QLatin1StringView(name));
+}
+} // namespace
+
+TFrameCanaleUscita::TFrameCanaleUscita(QWidget* parent)
+    : TFrameSelectedObject(parent),
+      gbGeneral(Named(new QGroupBox(pnlSelObjBody), u"gbGeneral"_s)),
+      chkEnabled(Box(gbGeneral, "chkEnabled")),
+      lblName(Named(new QLabel(gbGeneral), u"lblName"_s)),
+      eName(Named(new QLineEdit(gbGeneral), u"eName"_s)),
+      gbZones(Named(new QGroupBox(pnlSelObjBody), u"gbZones"_s)),
+      gbTriggerPoints(Named(new QGroupBox(pnlSelObjBody), u"gbTriggerPoints"_s)),
+      pnlTpLabels(Named(new QWidget(gbTriggerPoints), u"pnlTpLabels"_s)),
+      lblTpLoop(Named(new QLabel(pnlTpLabels), u"lblTpLoop"_s)),
+      lblTpAddress(Named(new QLabel(pnlTpLabels), u"lblTpAddress"_s)),
+      lblTpChannel(Named(new QLabel(pnlTpLabels), u"lblTpChannel"_s)),
+      lblTpDevice(Named(new QLabel(pnlTpLabels), u"lblTpDevice"_s)),
+      gbOptions(Named(new QGroupBox(pnlSelObjBody), u"gbOptions"_s)),
+      GridPanel1(Named(new QWidget(gbOptions), u"GridPanel1"_s)),
+      GridPanel2(Named(new QWidget(gbOptions), u"GridPanel2"_s)),
+      chkSetAsNacFire(Box(GridPanel2, "chkSetAsNacFire")),
+      chkActiveOnDisablement(Box(GridPanel2, "chkActiveOnDisablement")),
+      chkBackupPstn(Box(GridPanel2, "chkBackupPstn")),
+      chkSilenceable(Box(GridPanel2, "chkSilenceable")),
+      chkMonostable(Box(GridPanel2, "chkMonostable")),
+      chkClassChange(Box(GridPanel2, "chkClassChange")),
+      chkUsePanelSettings(Box(GridPanel2, "chkUsePanelSettings")),
+      pnlLinkedDelay(Named(new QWidget(gbOptions), u"pnlLinkedDelay"_s)),
+      lblLinkedDelay(Named(new QLabel(pnlLinkedDelay), u"lblLinkedDelay"_s)),
+      cmbLinkedDelay(Named(new QComboBox(pnlLinkedDelay), u"cmbLinkedDelay"_s)),
+      gbPulseOn(Named(new QGroupBox(gbOptions), u"gbPulseOn"_s)),
+      chkPulseDetectorsAlarms(Box(gbPulseOn, "chkPulseDetectorsAlarms")),
+      chkPulseWarnings(Box(gbPulseOn, "chkPulseWarnings")),
+      chkPulsePreAlarms(Box(gbPulseOn, "chkPulsePreAlarms")),
+      gbNotes(Named(new QGroupBox(pnlSelObjBody), u"gbNotes"_s)),
+      lblNotes(Named(new QLabel(gbNotes), u"lblNotes"_s))
+{
+    setObjectName(QStringLiteral("TFrameCanaleUscita"));
+    eName->setMaxLength(20);
+    auto* general = new QGridLayout(gbGeneral);
+    general->addWidget(chkEnabled, 0, 0, 1, 2);
+    general->addWidget(lblName, 1, 0);
+    general->addWidget(eName, 1, 1);
+
+    auto* zones = new QGridLayout(gbZones);
+    for (int i = 0; i < kZones; ++i) {
+        lblZone[i] = Named(new QLabel(QString::number(i + 1), gbZones), u"lblZone"_s + QString::number(i + 1));
+        cmbZone[i] = Named(new QComboBox(gbZones), u"cmbZone"_s + QString::number(i + 1));
+        cmbZone[i]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        zones->addWidget(lblZone[i], i, 0);
+        zones->addWidget(cmbZone[i], i, 1);
+    }
+    zones->setColumnStretch(1, 1);
+
+    auto* triggers = new QVBoxLayout(gbTriggerPoints);
+    auto* heading = new QHBoxLayout(pnlTpLabels);
+    heading->setContentsMargins(0, 0, 0, 0);
+    for (QLabel* label : {lblTpLoop, lblTpAddress, lblTpChannel, lblTpDevice})
+        heading->addWidget(label);
+    heading->addStretch(1);
+    triggers->addWidget(pnlTpLabels);
+    for (int i = 0; i < kTriggerPoints; ++i) {
+        const QString n = QString::number(i + 1);
+        pnlTriggerPoint[i] = Named(new QWidget(gbTriggerPoints), u"pnlTriggerPoint"_s + n);
+        lblTpNumber[i] = new QLabel(n + u'.', pnlTriggerPoint[i]);
+        seTpPloop[i] = Named(new TTspinEdit(pnlTriggerPoint[i]), u"seTpPloop"_s + n);
+        seTpAddr[i] = Named(new TTspinEdit(pnlTriggerPoint[i]), u"seTpAddr"_s + n);
+        seTpAddr[i]->SetFormat(QStringLiteral("0"));
+        seTpAddr[i]->SetIncrement(1);
+        cmbTpChannel[i] = Named(new QComboBox(pnlTriggerPoint[i]), u"cmbTpChannel"_s + n);
+        pbxTP[i] = Named(new QLabel(pnlTriggerPoint[i]), u"pbxTP"_s + n);
+        pbxTP[i]->setFixedSize(20, 20);
+        pbxTP[i]->setScaledContents(true);
+        lblTpDeviceName[i] = Named(new QLabel(pnlTriggerPoint[i]), u"lblTp"_s + n + u"Device"_s);
+        auto* row = new QHBoxLayout(pnlTriggerPoint[i]);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(lblTpNumber[i]);
+        row->addWidget(seTpPloop[i]);
+        row->addWidget(seTpAddr[i]);
+        row->addWidget(cmbTpChannel[i]);
+        row->addWidget(pbxTP[i]);
+        row->addWidget(lblTpDeviceName[i], 1);
+        triggers->addWidget(pnlTriggerPoint[i]);
+    }
+
+    auto* cells = new QGridLayout(GridPanel1);
+    cells->setContentsMargins(0, 0, 0, 0);
+    for (int c = 0; c < kMatrixColumns; ++c) {
+        lblMatrixColumn[c] = new QLabel(GridPanel1);
+        lblMatrixColumn[c]->setWordWrap(true);
+        cells->addWidget(lblMatrixColumn[c], 0, c + 1, Qt::AlignHCenter);
+    }
+    for (int r = 0; r < kMatrixRows; ++r) {
+        lblMatrixRow[r] = new QLabel(GridPanel1);
+        cells->addWidget(lblMatrixRow[r], r + 1, 0);
+        for (int c = 0; c < kMatrixColumns; ++c) {
+            if (!CellExists(r, c))
+                continue;
+            matrix[r][c] = Named(new QCheckBox(GridPanel1), u"chkActiveOn"_s + QLatin1StringView(kRowNames[r])
+                                                                + QLatin1StringView(kColumnNames[c]));
+            cells->addWidget(matrix[r][c], r + 1, c + 1, Qt::AlignHCenter);
+        }
+    }
+    auto* flags = new QGridLayout(GridPanel2);
+    flags->setContentsMargins(0, 0, 0, 0);
+    const QCheckBox* const order[] = {chkSetAsNacFire, chkActiveOnDisablement, chkBackupPstn, chkSilenceable,
+                                      chkMonostable,   chkClassChange,         chkUsePanelSettings};
+    for (int i = 0; i < 7; ++i)
+        flags->addWidget(const_cast<QCheckBox*>(order[i]), i / 2, i % 2);
+    auto* delay = new QHBoxLayout(pnlLinkedDelay);
+    delay->setContentsMargins(0, 0, 0, 0);
+    delay->addWidget(lblLinkedDelay);
+    delay->addWidget(cmbLinkedDelay, 1);
+    auto* pulse = new QHBoxLayout(gbPulseOn);
+    for (QCheckBox* box : {chkPulseDetectorsAlarms, chkPulseWarnings, chkPulsePreAlarms})
+        pulse->addWidget(box);
+    auto* options = new QVBoxLayout(gbOptions);
+    for (QWidget* part : {GridPanel1, GridPanel2, pnlLinkedDelay, static_cast<QWidget*>(gbPulseOn)})
+        options->addWidget(part);
+
+    lblNotes->setWordWrap(true);
+    (new QVBoxLayout(gbNotes))->addWidget(lblNotes);
+
+    auto* body = new QVBoxLayout(pnlSelObjBody);
+    body->setContentsMargins(3, 3, 3, 3);
+    body->setSpacing(3);
+    for (QGroupBox* group : {gbGeneral, gbZones, gbTriggerPoints, gbOptions, gbNotes})
+        body->addWidget(group);
+}
+
+TFrameCanaleUscita::~TFrameCanaleUscita() = default;
+
+void TFrameCanaleUscita::LinkOutputChannel(TQVOutChannel* outChanToLink)
+{
+    if (outChanToLink == nullptr)
+        throw QvException(QStringLiteral("TFrameCanaleUscita.LinkOutputChannel channel passed is nil"));
+    LinkObject(outChanToLink);
+    Prepare(*outChanToLink);
+}
+
+void TFrameCanaleUscita::Prepare(TQVOutChannel& channel)
+{
+    if (ThePanel == nullptr)
+        ThePanel = dynamic_cast<TQVPanel*>(channel.GetPanel());
+    if (TheManager == nullptr && ThePanel != nullptr && ThePanel->PanelType() == Epanel_Type::ptQV736) {
+        TheManager = std::make_unique<TFrameCanaleUscitaManagerQV736>(this);
+        TheManager->realTimeRuns = realTimeRuns;
+        TheManager->AttachHandlers();
+    }
+}
+
+void TFrameCanaleUscita::DetachOutputChannel(TQVOutChannel* outChanToDetach)
+{
+    DetachObject(outChanToDetach);
+    ComputeVisibility();
+}
+
+TQVOutChannel* TFrameCanaleUscita::GetLinkedOutChannel(int idx) const
+{
+    const QList<TNamed*>& linked = linkedObjectsList();
+    return idx >= 0 && idx < linked.size() ? dynamic_cast<TQVOutChannel*>(linked[idx]) : nullptr;
+}
+
+QList<TQVOutChannel*> TFrameCanaleUscita::LinkedChannels() const
+{
+    QList<TQVOutChannel*> channels;
+    for (TNamed* object : linkedObjectsList()) {
+        if (auto* channel = dynamic_cast<TQVOutChannel*>(object))
+            channels << channel;
+    }
+    return channels;
+}
+
+void TFrameCanaleUscita::CaricaLingua()
+{
+    if (TheManager == nullptr) {
+        if (TQVOutChannel* first = GetLinkedOutChannel(0))
+            Prepare(*first);
+    }
+    if (TheManager)
+        TheManager->CaricaLingua();
+}
+
+void TFrameCanaleUscita::ComputeVisibility()
+{
+    visibilityComputed_ = true;
+    if (TheManager)
+        TheManager->ComputeVisibility();
+}
+
+void TFrameCanaleUscita::DataToForm()
+{
+    if (!visibilityComputed_)
+        ComputeVisibility();
+    if (TheManager)
+        TheManager->DataToForm();
+}
+
+void TFrameCanaleUscita::FormToData()
+{
+    if (TheManager)
+        TheManager->FormToData();
+}

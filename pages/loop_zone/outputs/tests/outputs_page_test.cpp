@@ -1,0 +1,258 @@
+// The outputs page with real widgets: the list and its live columns, the FIRE relay question,
+// Copy and Paste with the paste rules, Read and Send against the simulated panel, and view
+// then save is identity.
+#include "common/settings/version_number.h"
+#include "common/xml/xml_clipboard.h"
+#include "pages/loop_zone/output_channel/frame_canale_uscita.h"
+#include "pages/loop_zone/outputs/frame_uscite.h"
+#include "pages/loop_zone/outputs/output_paste.h"
+#include "panel_link/page_codec/programming_page_type.h"
+#include "panel_model/installation/qv_installation.h"
+#include "panel_model/panel/qv_mcu_firmware.h"
+#include "panel_model/panel/qv_panel.h"
+#include "panel_model/panel/qv_panel_out.h"
+#include "test_support/app/scripted_dialogs.h"
+#include "test_support/app/shared_pictures.h"
+#include "test_support/app/sim_panel_fixture.h"
+#include "test_support/app/test_page_host.h"
+#include "test_support/panel_model/installation_fixture.h"
+#include "test_support/panel_model/panel_fixture.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QTableView>
+#include <gtest/gtest.h>
+#include <random>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+class OutputsPage : public ::testing::Test
+{
+protected:
+    OutputsPage() : installation(NewInstallation(Epanel_Variant::pvQV736E)), panel(*installation->GetPanel(EpanelNet_Type::pntMASTER)), host(panel)
+    {
+        host.language = &services.langMngr();
+    }
+    ~OutputsPage() override { page.reset(); }
+
+    void Open()
+    {
+        page = std::make_unique<TFrameUscite>();
+        page->resize(1000, 600);
+        page->LinkHost(&host);
+        page->LinkPanel(&panel, installation.get());
+        page->LinkLangMngr(&services.langMngr());
+        page->InitActionToolbar({.copy = true, .paste = true, .upload = true, .download = true, .select = true});
+        page->InitSidePanels({.right = {.visible = true, .size = 400}, .bottom = {}});
+        page->ComputeVisibility();
+        page->CaricaLingua();
+        page->DataToForm();
+        page->show();
+    }
+    void Close()
+    {
+        page->FormToData();
+        page->hide();
+        page->UnlinkModel();
+        page.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // Selects the rows of these slots, as a user does with Ctrl and the mouse.
+    void Select(const QList<int>& slotList)
+    {
+        QAbstractItemModel& model = *page->lvOutputs->model();
+        for (int row = 0; row < model.rowCount(); ++row) {
+            if (slotList.contains(model.index(row, TPanelOutputsModel::colIndex).data().toInt()))
+                page->lvOutputs->selectionModel()->select(model.index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+    }
+    QStringList Column(int column) const
+    {
+        QStringList texts;
+        const QAbstractItemModel& model = *page->lvOutputs->model();
+        for (int row = 0; row < model.rowCount(); ++row)
+            texts << model.index(row, column).data().toString();
+        return texts;
+    }
+
+    PanelTestServices services;
+    SimPanels panels;
+    ScriptedDialogs dialogs;
+    SharedPictures pictures;
+    std::unique_ptr<TQVInstallation> installation;
+    TQVPanel& panel;
+    TestPageHost host;
+    std::unique_ptr<TFrameUscite> page;
+};
+
+QList<int> Items(const QList<SimPageRequest>& requests)
+{
+    QList<int> items;
+    for (const SimPageRequest& request : requests)
+        items << request.first;
+    return items;
+}
+} // namespace
+
+TEST_F(OutputsPage, ListsTheProgrammableOutputsInSlotOrder)
+{
+    Open();
+    EXPECT_EQ(Column(TPanelOutputsModel::colIndex), (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s}));
+    EXPECT_EQ(Column(TPanelOutputsModel::colType), (QStringList{u"SC/NAC"_s, u"OC"_s, u"OC"_s, u"RELAY"_s}));
+    EXPECT_EQ(Column(TPanelOutputsModel::colPin), (QStringList{u"SC2"_s, u"OC1"_s, u"OC2"_s, u"FIRE"_s}));
+    EXPECT_EQ(page->Title(), u"PANEL OUTPUTS"_s);
+}
+
+TEST_F(OutputsPage, TheEditorWritesNameAndEnabledOfTheSelectedRowsLive)
+{
+    Open();
+    Select({2, 3});
+    TFrameCanaleUscita* editor = page->Editor();
+    ASSERT_NE(editor, nullptr);
+    editor->eName->setText(u"Doors"_s);
+    emit editor->eName->textEdited(u"Doors"_s);
+    editor->chkEnabled->click();
+    EXPECT_EQ(Column(TPanelOutputsModel::colName).mid(1, 2), (QStringList{u"Doors"_s, u"Doors"_s}));
+    EXPECT_EQ(Column(TPanelOutputsModel::colEnabled).mid(1, 2), (QStringList{u"No"_s, u"No"_s}));
+    page->lvOutputs->clearSelection();
+    EXPECT_EQ(panel.GetOutputBySlot(2)->name(), u"Doors"_s);
+    EXPECT_FALSE(panel.GetOutputBySlot(3)->enabled());
+    // After the edits the list shows the outputs' own values, the kinds as enumerator texts.
+    EXPECT_EQ(Column(TPanelOutputsModel::colType), (QStringList{u"NAC"_s, u"OC"_s, u"OC"_s, u"RELAY"_s}));
+}
+
+TEST_F(OutputsPage, TheRelayQuestionAnsweredNoLeavesNothingSelected)
+{
+    Open();
+    dialogs.answers = {MsgDlgBtn::No};
+    Select({4});
+    ASSERT_EQ(dialogs.Messages().size(), 1);
+    EXPECT_TRUE(dialogs.Messages().first().startsWith(u"FIRE Relay Output is selected. "_s));
+    EXPECT_EQ(page->SelectedSlots(), QList<quint8>());
+    EXPECT_EQ(page->Editor(), nullptr);
+    dialogs.answers = {MsgDlgBtn::Yes};
+    Select({4});
+    EXPECT_EQ(page->SelectedSlots(), (QList<quint8>{4}));
+    EXPECT_NE(page->Editor(), nullptr);
+}
+
+TEST_F(OutputsPage, PasteKeepsTheTargetsIdentityAndDropsFlagsItCannotShow)
+{
+    struct SCase {
+        const char* what;
+        int source;
+        int target;
+        bool nacFire, disablement, backup, timedWarning, usePanel, pulse;
+    };
+    // Slots: 1 NAC on terminal 2, 2 OC on terminal 1, 3 OC on terminal 2.
+    const SCase cases[] = {
+        {"NAC onto NAC keeps everything", 1, 1, true, true, false, true, true, true},
+        {"NAC onto OC 1 drops the NAC flags", 1, 2, false, false, true, false, false, false},
+        {"OC 1 onto OC 2 drops the backup line", 2, 3, false, false, false, false, false, false},
+        {"OC 1 onto OC 1 keeps the backup line", 2, 2, false, false, true, false, false, false},
+    };
+    for (const SCase& c : cases) {
+        installation = NewInstallation(Epanel_Variant::pvQV736E);
+        TQVPanel& fresh = *installation->GetPanel(EpanelNet_Type::pntMASTER);
+        TQVPanelOut& source = *fresh.GetOutputBySlot(static_cast<quint8>(c.source));
+        source.SetAsNacFire = source.ActiveOnDisablement = source.BackupPSTNLine = true;
+        source.TimedWarning = source.UsePanelSettings = source.PulseOnWarning = true;
+        source.zones().SetZone(0, 7);
+        ASSERT_TRUE(services.AppClipboard().CopyToClipboard(source, kPanelOutCopyTag));
+        TQVPanelOut& target = *fresh.GetOutputBySlot(static_cast<quint8>(c.target));
+        const QString label = target.TerminalLabel;
+        target.SetName(u"Target"_s);
+        ASSERT_TRUE(PasteOutput(target, services.AppClipboard(), fresh)) << c.what;
+        EXPECT_EQ(target.Idx(), c.target) << c.what;
+        EXPECT_EQ(target.TerminalLabel, label) << c.what;
+        EXPECT_EQ(target.name(), u"Target"_s) << c.what;
+        EXPECT_EQ(target.zones().Zone(0), 7) << c.what;
+        EXPECT_EQ(target.SetAsNacFire, c.nacFire) << c.what;
+        EXPECT_EQ(target.ActiveOnDisablement, c.disablement) << c.what;
+        EXPECT_EQ(target.BackupPSTNLine, c.backup) << c.what;
+        EXPECT_EQ(target.TimedWarning, c.timedWarning) << c.what;
+        EXPECT_EQ(target.UsePanelSettings, c.usePanel) << c.what;
+        EXPECT_EQ(target.PulseOnWarning, c.pulse) << c.what;
+    }
+}
+
+TEST_F(OutputsPage, CopyThenPasteOntoSeveralShowsThePastedSettings)
+{
+    panel.GetOutputBySlot(2)->OptionsZone().Alarm = true;
+    Open();
+    Select({2});
+    page->tbtn3Copy->trigger();
+    page->lvOutputs->clearSelection();
+    Select({1, 3});
+    EXPECT_TRUE(page->tbtn4Paste->isEnabled());
+    page->tbtn4Paste->trigger();
+    EXPECT_TRUE(panel.GetOutputBySlot(1)->OptionsZone().Alarm);
+    EXPECT_TRUE(panel.GetOutputBySlot(3)->OptionsZone().Alarm);
+    EXPECT_EQ(panel.GetOutputBySlot(3)->TerminalLabel, u"OC2"_s);
+    EXPECT_EQ(Column(TPanelOutputsModel::colType).first(), u"NAC"_s);
+    EXPECT_EQ(dialogs.Messages(), QStringList());
+}
+
+TEST_F(OutputsPage, ReadAllReadsEveryOutputButTheFirst)
+{
+    ASSERT_TRUE(panels.sim().Started());
+    Open();
+    page->tbtn5Upload->trigger();
+    EXPECT_EQ(host.errors, QList<EmmErrorCode>());
+    EXPECT_EQ(Items(panels.sim().PageReads(EqvProgrammingPage_Type::ppPANEL_OUTPUT)), (QList<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(host.progress.Maximum(), 6);
+    EXPECT_FALSE(host.busy);
+}
+
+TEST_F(OutputsPage, SendOfOneOutputWritesOneBlockPageAndOneWritingEnd)
+{
+    ASSERT_TRUE(panels.sim().Started());
+    Open();
+    Select({3});
+    page->tbtn6Download->trigger();
+    EXPECT_EQ(host.errors, QList<EmmErrorCode>());
+    const QList<SimPageRequest> writes = panels.sim().PageWrites(EqvProgrammingPage_Type::ppPANEL_OUTPUT);
+    ASSERT_EQ(writes.size(), 1);
+    EXPECT_EQ(writes.first().first, 3);
+    EXPECT_TRUE(writes.first().block);
+    EXPECT_EQ(panels.sim().WritingEnds(), (QList<int>{1}));
+}
+
+TEST_F(OutputsPage, SendWithNothingSelectedAsksForASelection)
+{
+    Open();
+    page->tbtn6Download->trigger();
+    ASSERT_EQ(dialogs.Messages().size(), 1);
+    EXPECT_TRUE(dialogs.Messages().first().startsWith(u"Select Item(s) to send to the panel or select Send All"_s));
+}
+
+TEST_F(OutputsPage, ViewingOutputsAndClosingThePageSavesTheInstallationByteIdentical)
+{
+    // Deliberate normalisations, none of which these outputs meet: a NAC-fire output shows
+    // and stores the enabled state of the panel's first output, and loading runs the click
+    // rules of stored NAC-fire, disablement and backup-line flags.
+    std::mt19937 generator(114);
+    for (quint8 slot = 1; slot <= 4; ++slot) {
+        TQVPanelOut& output = *panel.GetOutputBySlot(slot);
+        output.SetName(u"Out %1 "_s.arg(slot));
+        output.zones().SetZone(1, static_cast<quint16>(generator() % 32));
+        output.SetTriggerDevice(2, {1, static_cast<quint16>(generator() % 50), static_cast<quint8>(generator() % 4)});
+        output.OptionsPanel().Fault = generator() % 2 == 0;
+        output.Silenceable = generator() % 2 == 0;
+    }
+    const QString before = InstallationXml(*installation);
+    for (int round = 0; round < 8; ++round) {
+        dialogs.answers = {MsgDlgBtn::Yes};
+        Open();
+        QList<int> picked;
+        const int count = std::uniform_int_distribution<int>(1, 3)(generator);
+        for (int i = 0; i < count; ++i)
+            picked << std::uniform_int_distribution<int>(1, 4)(generator);
+        Select(picked);
+        Close();
+        EXPECT_EQ(InstallationXml(*installation).toStdString(), before.toStdString()) << "round " << round;
+    }
+}
