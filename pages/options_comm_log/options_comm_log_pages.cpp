@@ -3,9 +3,11 @@
 #include "app/installation_view/installation_page_factories.h"
 #include "pages/options_comm_log/clock/frame_clock_page.h"
 #include "pages/options_comm_log/general_options/frame_opzioni_generali_page.h"
+#include "pages/options_comm_log/pstn/frame_pstn_page.h"
 
 void InstallOptionsCommLogPages()
 {
     PageFactoryOf(EswPage_Type::ptOPTIONS) = [](QWidget* parent, quint8) { return new TFrameOpzioniGeneraliPage(parent); };
     PageFactoryOf(EswPage_Type::ptCLOCK) = [](QWidget* parent, quint8) { return new TFrameClockPage(parent); };
+    PageFactoryOf(EswPage_Type::ptPSTN) = [](QWidget* parent, quint8) { return new TFramePSTNPage(parent); };
 }

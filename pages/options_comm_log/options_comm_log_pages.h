@@ -1,5 +1,5 @@
 #pragma once
 // Installs the makers of the installation view's pages that live in this layer (the general
-// options page and the clock page of a panel). Start-up calls it once before the first view
+// options, clock and communicator pages of a panel). Start-up calls it once before the first view
 // opens.
 void InstallOptionsCommLogPages();
