@@ -82,6 +82,30 @@ int TAddressBookModel::EntryIndex(const QModelIndex& index) const
     return index.isValid() && index.internalId() != kGroupId ? int(index.internalId() - 1) : -1;
 }
 
+int TAddressBookModel::GroupOfEntry(int entry) const
+{
+    for (int group = 0; group < kGroups; ++group) {
+        if (std::ranges::find(members_[group], entry) != members_[group].end())
+            return group;
+    }
+    return -1;
+}
+
+QModelIndex TAddressBookModel::IndexOfEntry(int entry) const
+{
+    const int group = GroupOfEntry(entry);
+    if (group < 0)
+        return {};
+    const auto row = std::ranges::find(members_[group], entry) - members_[group].begin();
+    return createIndex(int(row), 0, quintptr(entry + 1));
+}
+
+QModelIndex TAddressBookModel::parent(const QModelIndex& child) const
+{
+    const int group = GroupOfEntry(EntryIndex(child));
+    return group < 0 ? QModelIndex() : createIndex(group, 0, kGroupId);
+}
+
 QModelIndex TAddressBookModel::index(int row, int column, const QModelIndex& parent) const
 {
     if (column < 0 || column >= kColumns || row < 0)
@@ -92,18 +116,6 @@ QModelIndex TAddressBookModel::index(int row, int column, const QModelIndex& par
         return {};
     const std::vector<int>& members = members_[parent.row()];
     return row < int(members.size()) ? createIndex(row, column, quintptr(members[row] + 1)) : QModelIndex();
-}
-
-QModelIndex TAddressBookModel::parent(const QModelIndex& child) const
-{
-    const int entry = EntryIndex(child);
-    if (entry < 0)
-        return {};
-    for (int group = 0; group < kGroups; ++group) {
-        if (std::ranges::find(members_[group], entry) != members_[group].end())
-            return createIndex(group, 0, kGroupId);
-    }
-    return {};
 }
 
 int TAddressBookModel::rowCount(const QModelIndex& parent) const

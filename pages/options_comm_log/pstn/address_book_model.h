@@ -36,6 +36,8 @@ public:
     void Refresh();
     // The entry index of a row; -1 for a group row or an invalid index.
     int EntryIndex(const QModelIndex& index) const;
+    // The first cell of the entry's row; invalid for an index beyond the book.
+    QModelIndex IndexOfEntry(int entry) const;
     QModelIndex GroupIndex(EGroup group) const { return index(group, 0); }
 
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
@@ -48,6 +50,7 @@ public:
 
 private:
     static constexpr quintptr kGroupId = 0;  // entries carry their index + 1
+    int GroupOfEntry(int entry) const;  // -1 when no group holds it
     QVariant GroupData(int group, int role) const;
     QVariant EntryData(const TQV733PstnAddBkEntry& entry, int column, int role) const;
 

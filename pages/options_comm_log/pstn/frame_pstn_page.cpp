@@ -38,6 +38,13 @@ namespace {
 constexpr int kEditorWidth = 400;
 constexpr int kBandWidth = 4;
 constexpr int kSecondsPerHour = 3600;
+constexpr int kMinPeriodHours = 1;
+constexpr int kMaxPeriodHours = 25;
+
+int ShownPeriodHours(qint32 period_s)
+{
+    return std::clamp(period_s / kSecondsPerHour, kMinPeriodHours, kMaxPeriodHours);
+}
 
 TFramePSTNPage::VoiceMessageEditorMaker& MessageEditorMaker()
 {
@@ -175,7 +182,7 @@ QWidget* TFramePSTNPage::BuildOptionsTab()
         connect(button, &QRadioButton::clicked, this, [this] { rdbPlayMexAfterClick(); });
 
     gbSupervision = Named(new QGroupBox, "gbSupervision");
-    sePeriodicTestPeriod = SpinEdit("sePeriodicTestPeriod", 1, 25);
+    sePeriodicTestPeriod = SpinEdit("sePeriodicTestPeriod", kMinPeriodHours, kMaxPeriodHours);
     dtPeriodicTestStartDate = Named(new QDateEdit, "dtPeriodicTestStartDate");
     dtPeriodicTestStartDate->setCalendarPopup(true);
     dtPeriodicTestStartDate->setMinimumDate(QDate(1899, 12, 30));
@@ -383,7 +390,7 @@ void TFramePSTNPage::OptionsToForm()
     (playAfter >= 3 ? rdbDelay : playAfter == 2 ? rdbVoice : rdbDialing)->setChecked(true);
     seDelayValue->SetValue(pstn.PlayDelay);
     rdbPlayMexAfterClick();
-    sePeriodicTestPeriod->SetValue(pstn.SupervisionPeriod_s / kSecondsPerHour);
+    sePeriodicTestPeriod->SetValue(ShownPeriodHours(pstn.SupervisionPeriod_s));
     dtPeriodicTestStartDate->setDate(pstn.SupervisionStartTime.date());
     dtPeriodicTestStartTime->setTime(pstn.SupervisionStartTime.time());
 }
@@ -417,9 +424,10 @@ void TFramePSTNPage::OptionsToData()
     pstn.PlayAfter = rdbDelay->isChecked() ? mptDELAY : rdbVoice->isChecked() ? mptVOICE_ON_LINE : mptSELECTION;
     if (rdbDelay->isChecked() && !seDelayValue->isHidden())
         pstn.PlayDelay = quint8(seDelayValue->Value());
-    // A period the hours cannot show (not whole hours) stays as long as the hours are not changed.
+    // A period the hours cannot show (not whole hours, above the range) stays while the hours
+    // shown for it are kept; one under an hour is stored as the hour shown for it.
     const int hours = int(sePeriodicTestPeriod->Value());
-    if (hours != pstn.SupervisionPeriod_s / kSecondsPerHour)
+    if (hours != ShownPeriodHours(pstn.SupervisionPeriod_s) || pstn.SupervisionPeriod_s < kSecondsPerHour)
         pstn.SupervisionPeriod_s = hours * kSecondsPerHour;
     // The time picker shows minutes: seconds of the stored time stay while the minute is kept.
     const QDateTime shown(dtPeriodicTestStartDate->date(), dtPeriodicTestStartTime->time(), Qt::UTC);
@@ -567,8 +575,12 @@ void TFramePSTNPage::ShowMessageEditor()
 
 bool TFramePSTNPage::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool addressBook = watched == lvAddressBook || watched == lvAddressBook->viewport();
-    const bool messages = watched == lvMessages || watched == lvMessages->viewport();
+    // Events may come while the page is still building its lists.
+    const auto inList = [watched](QAbstractItemView* list) {
+        return list != nullptr && (watched == list || watched == list->viewport());
+    };
+    const bool addressBook = inList(lvAddressBook);
+    const bool messages = inList(lvMessages);
     if (addressBook || messages) {
         const bool click = event->type() == QEvent::MouseButtonRelease && watched != lvAddressBook && watched != lvMessages;
         const bool key = event->type() == QEvent::KeyRelease && IsNavigationKey(static_cast<QKeyEvent*>(event)->key());

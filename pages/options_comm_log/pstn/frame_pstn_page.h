@@ -94,10 +94,10 @@ public:
     QDateEdit* dtPeriodicTestStartDate;
     QTimeEdit* dtPeriodicTestStartTime;
     QGroupBox* gbAddressBook;
-    QTreeView* lvAddressBook;
+    QTreeView* lvAddressBook = nullptr;
     QScrollArea* sbRightScrollArea;
     QGroupBox* gbMessages;
-    QTableView* lvMessages;
+    QTableView* lvMessages = nullptr;
     QScrollArea* sbSelMessage;
 
 protected:
