@@ -6,6 +6,8 @@
 #include "pages/options_comm_log/ip/ip_commands.h"
 #include "pages/options_comm_log/tests/linked_page_fixture.h"
 #include "panel_link/files/firmware_package_key.h"
+#include "panel_link/message_manager/message_manager.h"
+#include "panel_link/message_manager/message_manager_timing.h"
 #include "panel_link/message_manager/qv_panel_link_parts.h"
 #include "panel_link/transport/communication_channel.h"
 #include "panel_model/communicators/qv733_ip.h"
@@ -24,6 +26,14 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// The board restarts at once on the simulated panel: the manager's own waits are skipped.
+class NoWaits final : public IMessageManagerTiming
+{
+public:
+    void Sleep(int) override {}
+    int RaisedReplyTimeoutMs(int ms) override { return ms; }
+};
+
 // The panel is reached over TCP, where the board answers on its own port: the simulated panel
 // serves both, started as a new panel of the variant the test panel is.
 class IpPageSim : public ::testing::Test
@@ -43,6 +53,7 @@ protected:
         ip.IpBoardPort = panels.sim().BoardPort();
         ip.PassThroughPort = panels.sim().TcpPort();
         TIpCommands::SetBoardWait([this](int ms) { waits << ms; });
+        MessageManagerOf(*panel).SetTiming(&noWaits);
         OpenPage(page, host, *panel);
     }
     void TearDown() override { TIpCommands::SetBoardWait({}); }
@@ -62,6 +73,7 @@ protected:
         return path;
     }
 
+    NoWaits noWaits;  // outlives the panel whose manager uses it
     PanelTestServices services;
     ScriptedDialogs dialogs;
     SimPanels panels{SimPanels::AsGiven{{u"--new-panel"_s, u"QV736-E"_s}}};
