@@ -4,42 +4,14 @@
 #include "app/page_framework/page_host.h"
 #include "app/page_framework/panel_operation.h"
 #include "common/text/translated.h"
+#include "pages/options_comm_log/comm_command_steps.h"
 #include "pages/options_comm_log/pstn/frame_pstn_page.h"
 #include "panel_link/message_manager/message_manager.h"
 
 #include <QScopeGuard>
-#include <functional>
 
 namespace {
 constexpr int kSteps = 5;
-
-using Exchange = std::function<bool(TQVMessageManager&, EmmErrorCode&)>;
-struct SPstnPart {
-    const char* text;
-    Exchange exchange;
-};
-
-// Each part after one step of the bar; the first failure shows its error box and stops.
-bool RunParts(IPageHost& host, TPanelOperation& operation, const TlanguageMngr* language, const char* bold,
-              std::initializer_list<SPstnPart> parts)
-{
-    EmmErrorCode errorCode = mmeNONE;
-    operation.Step(Tr(language, "Verifying Connected Panel") + QStringLiteral("..."));
-    if (!host.Manager().CheckPanelAndVersion(errorCode)) {
-        host.ShowErrorMessageDialog(errorCode);
-        return false;
-    }
-    bool first = true;
-    for (const SPstnPart& part : parts) {
-        operation.Step(first ? Tr(language, bold) : QString(), Tr(language, part.text));
-        first = false;
-        if (!part.exchange(host.Manager(), errorCode)) {
-            host.ShowErrorMessageDialog(errorCode);
-            return false;
-        }
-    }
-    return true;
-}
 }  // namespace
 
 void TPstnCommands::Read()
@@ -54,7 +26,9 @@ void TPstnCommands::Read()
         host.Progress().IncrementPb(0, Tr(language, "Reading Data"));
         page_.DataToForm();
     });
-    RunParts(host, operation, language, "Reading From Panel",
+    if (!VerifyConnectedPanel(host, operation, language, QStringLiteral("...")))
+        return;
+    RunCommSteps(host, operation, language, "Reading From Panel",
              {{"PSTN Address Book Labels", [](TQVMessageManager& m, EmmErrorCode& e) { return m.ReadPSTNAddressBookLabels(e, false); }},
               {"PSTN Message Labels", [](TQVMessageManager& m, EmmErrorCode& e) { return m.ReadPSTNMessagesLabels(e, true); }},
               {"PSTN Internal settings", [](TQVMessageManager& m, EmmErrorCode& e) { return m.ReadPSTNBridgedData(e, true); }},
@@ -71,15 +45,16 @@ void TPstnCommands::Send()
         return;
     host.Progress().IncrementPb(0, Tr(language, "Storing Data"));
     page_.FormToData();
-    const bool written = RunParts(
-        host, operation, language, "Writing To Panel",
-        {{"PSTN Address Book Labels",
+    if (!VerifyConnectedPanel(host, operation, language, QStringLiteral("...")))
+        return;
+    const std::vector<SCommStep> parts{
+        {"PSTN Address Book Labels",
           [](TQVMessageManager& m, EmmErrorCode& e) { return m.WritePSTNAddressBookLabels(e, true, false, true); }},
          {"PSTN Message Labels", [](TQVMessageManager& m, EmmErrorCode& e) { return m.WritePSTNMessagesLabels(e, true, false, true); }},
          {"Periodic Tests settings",
           [](TQVMessageManager& m, EmmErrorCode& e) { return m.WriteCommunicatorsPeriodicTestData(e, true, true, true); }},
-         {"PSTN Internal settings", [](TQVMessageManager& m, EmmErrorCode& e) { return m.WritePSTNBridgedData(e, true, false, true); }}});
-    if (!written)
+         {"PSTN Internal settings", [](TQVMessageManager& m, EmmErrorCode& e) { return m.WritePSTNBridgedData(e, true, false, true); }}};
+    if (RunCommSteps(host, operation, language, "Writing To Panel", parts) < parts.size())
         return;
     EmmErrorCode errorCode = mmeNONE;
     if (!host.Manager().SendStartPeripheralProgramming(EqvPeripheral_Type::ptPSTN, errorCode, true))
