@@ -11,6 +11,7 @@
 namespace {
 constexpr int kCidLength = 3;
 constexpr int kSiaLength = 2;
+constexpr const char* kEdited = "edited";
 
 bool SiaCharacter(QChar c)
 {
@@ -105,6 +106,9 @@ QWidget* TEventsCellDelegate::createEditor(QWidget* parent, const QStyleOptionVi
         field->setMaxLength(cid ? kCidLength : kSiaLength);
         FilterFieldKeys(field, cid ? KeyFilter(HexDigitKey) : KeyFilter(SiaKey));
         CorrectOnEdit(field, cid ? CidFieldText : SiaFieldText);
+        // The field is shorter than a code from the panel or a file may be: only an edited
+        // text replaces the cell's.
+        QObject::connect(field, &QLineEdit::textEdited, field, [field] { field->setProperty(kEdited, true); });
         editor = field;
     }
     open_ = editor;
@@ -128,6 +132,8 @@ void TEventsCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* mode
             model->setData(index, list->currentText(), Qt::EditRole);
         return;
     }
+    if (!editor->property(kEdited).toBool())
+        return;
     const QString text = static_cast<QLineEdit*>(editor)->text();
     model->setData(index, index.column() == model_.SiaColumn() ? SiaCellText(text) : CidFieldText(text), Qt::EditRole);
 }
