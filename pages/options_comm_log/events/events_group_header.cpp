@@ -26,7 +26,7 @@ void TEventsGroupHeader::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QHeaderView& header = *grid_.horizontalHeader();
-    const int offset = grid_.viewport()->mapTo(this, QPoint(0, 0)).x();
+    const int offset = grid_.viewport()->mapToGlobal(QPoint(0, 0)).x() - mapToGlobal(QPoint(0, 0)).x();
     for (const SSpan& span : spans_) {
         int width = 0;
         for (int c = span.firstColumn; c <= span.lastColumn; ++c)

@@ -214,7 +214,9 @@ QWidget* TFramePSTNPage::BuildAddressBookTab()
     lvAddressBook->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lvAddressBook->setSelectionBehavior(QAbstractItemView::SelectRows);
     lvAddressBook->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lvAddressBook->setRootIsDecorated(true);
+    // No indentation: the Id column stays readable; a group folds on a double click.
+    lvAddressBook->setRootIsDecorated(false);
+    lvAddressBook->setIndentation(0);
     lvAddressBook->setUniformRowHeights(true);
     lvAddressBook->header()->setStretchLastSection(false);
     lvAddressBook->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);

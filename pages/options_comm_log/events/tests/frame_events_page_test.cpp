@@ -171,8 +171,10 @@ TEST(EventsPageColumns, TheGridHasATargetColumnPerEntryAndShowsTheUsableOnes)
     }
 }
 
-TEST_F(EventsPage, RowsAreCaptionedByKind)
+TEST_F(EventsPage, RowsAreCaptionedByKindAndThePagePaints)
 {
+    page.resize(900, 700);
+    EXPECT_FALSE(page.grab().isNull());  // the group strip, hatching, bars and pictures
     EXPECT_EQ(Cell(page, RowOf(Grid(), EPanelEvent_Type::pePANEL_ALARM), 0).mid(2), u" PANEL ALARM"_s);
     EXPECT_EQ(Cell(page, 0, 0).left(3), u"01 "_s);
 }

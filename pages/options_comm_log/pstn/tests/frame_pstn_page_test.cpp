@@ -86,6 +86,8 @@ TEST_F(PstnPage, ThreeEntriesShareOneEditorAndAClickBesideTheRowsStoresAndCloses
 {
     SelectEntries(page, {20, 21, 22});
     EXPECT_EQ(Editor().Title(), u"Multiple Selection  [3]"_s);
+    page.resize(900, 700);
+    EXPECT_FALSE(page.grab().isNull());  // rows with their bands, the editor beside them
     EXPECT_EQ(Editor().EntryCount(), 3);
     EXPECT_EQ(page.sbRightScrollArea->widget(), page.TheFrameAbEntry());
     Editor().eSelectedNumberLabel->setText(u"SITE"_s);
