@@ -29,11 +29,12 @@ void TPstnCommands::Read()
     if (!VerifyConnectedPanel(host, operation, language, QStringLiteral("...")))
         return;
     RunCommSteps(host, operation, language, "Reading From Panel",
-             {{"PSTN Address Book Labels", [](TQVMessageManager& m, EmmErrorCode& e) { return m.ReadPSTNAddressBookLabels(e, false); }},
-              {"PSTN Message Labels", [](TQVMessageManager& m, EmmErrorCode& e) { return m.ReadPSTNMessagesLabels(e, true); }},
-              {"PSTN Internal settings", [](TQVMessageManager& m, EmmErrorCode& e) { return m.ReadPSTNBridgedData(e, true); }},
-              {"Periodic Tests settings",
-               [](TQVMessageManager& m, EmmErrorCode& e) { return m.ReadCommunicatorsPeriodicTestData(e, true); }}});
+                 {{"PSTN Address Book Labels",
+                   [](TQVMessageManager& m, EmmErrorCode& e) { return m.ReadPSTNAddressBookLabels(e, false); }},
+                  {"PSTN Message Labels", [](TQVMessageManager& m, EmmErrorCode& e) { return m.ReadPSTNMessagesLabels(e, true); }},
+                  {"PSTN Internal settings", [](TQVMessageManager& m, EmmErrorCode& e) { return m.ReadPSTNBridgedData(e, true); }},
+                  {"Periodic Tests settings",
+                   [](TQVMessageManager& m, EmmErrorCode& e) { return m.ReadCommunicatorsPeriodicTestData(e, true); }}});
 }
 
 void TPstnCommands::Send()
@@ -49,11 +50,11 @@ void TPstnCommands::Send()
         return;
     const std::vector<SCommStep> parts{
         {"PSTN Address Book Labels",
-          [](TQVMessageManager& m, EmmErrorCode& e) { return m.WritePSTNAddressBookLabels(e, true, false, true); }},
-         {"PSTN Message Labels", [](TQVMessageManager& m, EmmErrorCode& e) { return m.WritePSTNMessagesLabels(e, true, false, true); }},
-         {"Periodic Tests settings",
-          [](TQVMessageManager& m, EmmErrorCode& e) { return m.WriteCommunicatorsPeriodicTestData(e, true, true, true); }},
-         {"PSTN Internal settings", [](TQVMessageManager& m, EmmErrorCode& e) { return m.WritePSTNBridgedData(e, true, false, true); }}};
+         [](TQVMessageManager& m, EmmErrorCode& e) { return m.WritePSTNAddressBookLabels(e, true, false, true); }},
+        {"PSTN Message Labels", [](TQVMessageManager& m, EmmErrorCode& e) { return m.WritePSTNMessagesLabels(e, true, false, true); }},
+        {"Periodic Tests settings",
+         [](TQVMessageManager& m, EmmErrorCode& e) { return m.WriteCommunicatorsPeriodicTestData(e, true, true, true); }},
+        {"PSTN Internal settings", [](TQVMessageManager& m, EmmErrorCode& e) { return m.WritePSTNBridgedData(e, true, false, true); }}};
     if (RunCommSteps(host, operation, language, "Writing To Panel", parts) < parts.size())
         return;
     EmmErrorCode errorCode = mmeNONE;
