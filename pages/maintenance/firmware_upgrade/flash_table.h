@@ -2,6 +2,7 @@
 // The plan of a firmware upgrade: which package images go to which processors, in which order,
 // along which path, and whether the panel's main-controller version allows it. Pure functions
 // over the ticked rows, the package and the panel, so every rule is tested without a panel.
+#include "panel_link/files/firmware_package_key.h"
 #include "panel_link/transport/comm_types.h"
 #include "panel_model/enumerations/panel_types.h"
 
@@ -11,9 +12,6 @@
 
 class TFWPackage;
 class TQVPanel;
-
-// The key the firmware packages are enciphered with.
-inline constexpr char kFirmwarePackageKey[] = "5E8C2A4F9D1B3C7A6F0E8D2C4B9A1E3F";
 
 // One planned flash.
 struct SFlashTableItem {

@@ -1,0 +1,56 @@
+#include "pages/options_comm_log/key_filtered_field.h"
+
+#include "common/text/key_filters.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+class FieldKeyFilter : public QObject
+{
+public:
+    FieldKeyFilter(QLineEdit* field, KeyFilter filter) : QObject(field), filter_(std::move(filter)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto* press = static_cast<QKeyEvent*>(event);
+        const QString text = press->text();
+        if (text.size() != 1 || !text.at(0).isPrint() || (press->modifiers() & Qt::ControlModifier))
+            return false;
+        QChar key = text.at(0);
+        if (!filter_(key))
+            return true;
+        if (key == text.at(0))
+            return false;
+        static_cast<QLineEdit*>(watched)->insert(QString(key));
+        return true;
+    }
+
+private:
+    KeyFilter filter_;
+};
+}  // namespace
+
+void FilterFieldKeys(QLineEdit* field, KeyFilter filter)
+{
+    field->installEventFilter(new FieldKeyFilter(field, std::move(filter)));
+}
+
+bool HexDigitKey(QChar& key)
+{
+    return FilterHexKey(key) && key.isLetterOrNumber();
+}
+
+QString LeadingHexDigits(const QString& text)
+{
+    QString digits;
+    for (QChar c : text) {
+        if (!HexDigitKey(c))
+            break;
+        digits += c;
+    }
+    return digits;
+}
