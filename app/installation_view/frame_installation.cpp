@@ -480,6 +480,7 @@ void TFrameInstallation::CreateRemoteUi()
     if (selPanel == nullptr || !factory)
         return;
     frameRemUi = factory(pnlRemoteUiBody, 0);
+    frameRemUi->LinkHost(this);
     frameRemUi->LinkLangMngr(linkedLang);
     frameRemUi->LinkPanel(selPanel, linkedInstallation);
     frameRemUi->parentFrame = this;
