@@ -17,7 +17,9 @@
 #include "app/page_framework/page_host.h"
 #include "app/page_framework/tavrin_frame.h"
 #include "app/panel_commands/whole_panel_commands.h"
+#include "app/real_time/live_device_commands.h"
 #include "app/real_time/real_time_monitor.h"
+#include "app/real_time/scope_window.h"
 #include "panel_link/message_manager/progress_event.h"
 
 #include <memory>
@@ -42,7 +44,9 @@ class TFrameInstallation : public TTavrinFrame,
                            public IPageHost,
                            public IRealTimeHost,
                            public IWholePanelHost,
-                           public IUserModePageHost
+                           public IUserModePageHost,
+                           public ILiveDeviceCommands,
+                           public IScopeWindowHost
 {
     Q_OBJECT
 
@@ -97,7 +101,15 @@ public:
     // Enables or disables a loop device (channel 255) or one channel of it on the panel, as the
     // pages' real-time commands ask: the level-2 code is typed on the keypad, real time is
     // paused around the command. Not held back by the busy flag: the pages call it.
-    void EnableDisableLoopElement(bool Enable, quint8 loopIdx, quint8 Address, quint8 channel);
+    void EnableDisableLoopElement(bool Enable, quint8 loopIdx, quint8 Address, quint8 channel) override;
+    // The loop devices' details and graph windows: at most kMaxRtGraphs graph windows, each
+    // device's once; every one freed when real time stops and with the view. A window the
+    // maker refuses is reported as a plain message.
+    static constexpr int kMaxRtGraphs = 4;
+    bool OpenRtGraph(EpanelNet_Type panel, quint8 lloop, quint8 addr) override;
+    bool CloseRtGraph(TScopeWindow* window) override;
+    void OpenDeviceDetailsModalPage(TLoopDevice* device) override;
+    const std::vector<TScopeWindow*>& RealTimeGraphs() const { return FRealTimeGraphs; }
     // The command line's start in real time: real time on without the panel check, the
     // one-connection rule and the reminder; the whole tree expanded; the graphic maps shown.
     void GoLive();
@@ -187,6 +199,8 @@ private:
     void ShowLogo();
     void RefreshConnectionIcon();
     void RealTimeRefreshed(bool live);
+    void FreeRtGraphs();
+    SScopeWindowLinks ScopeLinks(const SDeviceKey& device);
     QString Tr(const char* english) const;
     // The picture at that position of the shared 20 x 20 list.
     QIcon Image20(int index) const;
@@ -211,4 +225,6 @@ private:
     std::unique_ptr<IPanelViewLink> panelLink_;
     std::unique_ptr<TRealTimeMonitor> monitor_;
     std::unique_ptr<TWholePanelCommands> commands_;
+    // The open graph windows, owned.
+    std::vector<TScopeWindow*> FRealTimeGraphs;
 };
