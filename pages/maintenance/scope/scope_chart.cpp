@@ -160,7 +160,7 @@ void TScopeChart::SetIntervals(const std::vector<SStateInterval>& intervals, con
         auto* link = new QAreaSeries(top, bottom);
         top->setParent(link);
         bottom->setParent(link);
-        link->setName(Tr(language_, interval.text) + u'-' + interval.start.toString(QStringLiteral("hh:mm:ss")));
+        link->setName(Tr(language_, QString(interval.text)) + u'-' + interval.start.toString(QStringLiteral("hh:mm:ss")));
         link->setBrush(QBrush(interval.colour, Qt::DiagCrossPattern));
         link->setPen(QPen(interval.colour));
         add(link, true);

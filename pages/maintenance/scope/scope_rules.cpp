@@ -95,11 +95,11 @@ std::vector<SStateInterval> StateIntervals(const std::vector<TRealTimeStatus::St
             if (!openedAt && holds) {
                 openedAt = history[i].time;
                 if (last)
-                    intervals.push_back({look.state, look.colour, look.text, *openedAt, std::nullopt});
+                    intervals.push_back({look.state, look.colour, QLatin1StringView(look.text), *openedAt, std::nullopt});
                 continue;
             }
             if (openedAt && (!holds || last)) {
-                intervals.push_back({look.state, look.colour, look.text, *openedAt, history[i].time});
+                intervals.push_back({look.state, look.colour, QLatin1StringView(look.text), *openedAt, history[i].time});
                 openedAt.reset();
             }
         }

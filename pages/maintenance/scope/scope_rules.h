@@ -49,7 +49,7 @@ QString ScopeDurationLabel(qint64 seconds);
 struct SStateInterval {
     E_RTSts_Type state;
     QColor colour;
-    const char* text;  // English
+    QLatin1StringView text;  // English
     QDateTime start;
     std::optional<QDateTime> end;
 
