@@ -8,6 +8,7 @@
 #include "common/settings/qv_exception.h"
 #include "pages/maintenance/scope/frm_scope.h"
 #include "pages/maintenance/scope/scope_chart.h"
+#include "panel_link/live/polling_thread.h"
 #include "panel_model/devices/qv_loop_device.h"
 #include "panel_model/installation/qv_installation.h"
 #include "panel_model/panel/qv_panel.h"
@@ -16,6 +17,7 @@
 #include "test_support/app/recording_link.h"
 #include "test_support/app/scripted_dialogs.h"
 #include "test_support/app/scripted_poller.h"
+#include "test_support/app/sim_panel_fixture.h"
 #include "test_support/common/fake_real_time_clock.h"
 #include "test_support/panel_model/installation_fixture.h"
 #include "test_support/panel_model/panel_fixture.h"
@@ -349,5 +351,31 @@ TEST_F(ScopeInView, AFifthWindowFromTheDetailsPathIsShownNotThrown)
     EXPECT_EQ(dialogs.formsShown, QStringList());
     ASSERT_EQ(dialogs.Messages().size(), 1);
     EXPECT_TRUE(dialogs.Messages()[0].contains(u"Max Number of RT Graphs reached"_s)) << dialogs.Messages()[0].toStdString();
+}
+} // namespace
+
+namespace {
+TEST(ScopeOnSim, TheGraphPlotsTheSamplesTheRealTimePollRead)
+{
+    PanelTestServices services;
+    SimPanels panels;
+    ASSERT_TRUE(panels.sim().Started());
+    const std::unique_ptr<TQVInstallation> installation = NewInstallation(Epanel_Variant::pvQV736E);
+    TQVPanel& panel = *installation->GetPanel(kMaster);
+    const TQVLoopDevice& device = AddLoopDevice(panel, 0, 3, dt326KM);
+    TPollingThread& thread = PollingThreadOf(panel);
+    thread.SetPollPeriod_ms(100);
+    ASSERT_TRUE(thread.SetCommand(tcRUN));
+    ASSERT_TRUE(panels.sim().WaitForLog(u"  READ_LOG"_s, 2));  // a whole cycle asked and answered
+    ASSERT_TRUE(thread.SetCommand(tcPAUSE));
+
+    TPollingThreadPoller poller(thread);
+    const TFrmScope window(nullptr, {nullptr, installation.get(), {kMaster, 0, 3}, &services.langMngr(), &poller});
+    for (int channel : {0, 1}) {
+        const quint8 value = device.GetInputChannel(channel)->RtStatus().AnalogValue();
+        EXPECT_NE(value, 0) << channel;
+        ASSERT_EQ(window.chart->Channel(channel)->count(), 1) << channel;
+        EXPECT_EQ(window.chart->Channel(channel)->at(0).y(), value) << channel;
+    }
 }
 } // namespace
