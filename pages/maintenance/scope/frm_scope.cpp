@@ -72,11 +72,10 @@ TFrmScope::TFrmScope(QWidget* parent, const SScopeWindowLinks& links, const Real
       pbxDevImg(Named(new QLabel(gbDevImg), "pbxDevImg")), gbFeatures(Named(new QGroupBox(gbDevImg), "gbFeatures")),
       pbxFeatures(Named(new QLabel(gbFeatures), "pbxFeatures")), tbtnOk(Named(new QToolButton(tsDetails), "tbtnOk")),
       tbtnPrint(Named(new QToolButton(tsDetails), "tbtnPrint")), tbtnDataSheet(Named(new QToolButton(tsDetails), "tbtnDataSheet")),
-      scpRtGraph(Named(new QChartView(tsGraph), "scpRtGraph")), chart(new TScopeChart(links.language)), links_(links),
+      chart(new TScopeChart(links.language)), scpRtGraph(Named(new QChartView(chart, tsGraph), "scpRtGraph")), links_(links),
       clock_(clock)
 {
     setObjectName(QStringLiteral("TFrmScope"));
-    scpRtGraph->setChart(chart);
     scpRtGraph->setRenderHint(QPainter::Antialiasing);
     mDevDetails->setReadOnly(true);
     mDevDetails->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -131,6 +130,13 @@ void TFrmScope::BuildLayout()
     layout->addLayout(title);
     layout->addWidget(pcDetails, 1);
     resize(800, 520);
+}
+
+void TFrmScope::SetActivePageIdx(int index)
+{
+    activePageIdx = index;
+    if (isVisible() && pcDetails->isTabVisible(index))
+        pcDetails->setCurrentIndex(index);
 }
 
 TQVLoopDevice* TFrmScope::LinkedObject() const

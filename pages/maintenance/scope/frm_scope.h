@@ -28,6 +28,16 @@ class TFrmScope : public TScopeWindow
 {
     Q_OBJECT
 
+    // Counts the windows for their whole life. Declared first, so it is made before any part
+    // of the window: a refused window makes nothing.
+    struct SCounted {
+        SCounted();
+        ~SCounted();
+        SCounted(const SCounted&) = delete;
+        SCounted& operator=(const SCounted&) = delete;
+    };
+    SCounted counted_;
+
 public:
     static constexpr int kMaxWindows = 4;
     static constexpr int kRefreshPeriodMs = 5000;
@@ -39,7 +49,8 @@ public:
     static int WindowCount();
 
     SDeviceKey DeviceKey() const override { return links_.device; }
-    void SetActivePageIdx(int index) override { activePageIdx = index; }
+    // On a shown window the tab comes forward at once, when it is there.
+    void SetActivePageIdx(int index) override;
 
     // The device shown, found again at each call; nullptr when it is gone.
     TQVLoopDevice* LinkedObject() const;
@@ -65,8 +76,9 @@ public:
     QToolButton* tbtnOk;
     QToolButton* tbtnPrint;
     QToolButton* tbtnDataSheet;
-    QChartView* scpRtGraph;
+    // Made before the view, which takes it over.
     TScopeChart* chart;
+    QChartView* scpRtGraph;
     QTimer tmpRTUpdate;
 
 protected:
@@ -75,22 +87,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Counts the windows for their whole life: the first member, so a refused window is
-    // never counted.
-    struct SCounted {
-        SCounted();
-        ~SCounted();
-        SCounted(const SCounted&) = delete;
-        SCounted& operator=(const SCounted&) = delete;
-    };
-
     void BuildLayout();
     void ShowPictures(const TQVLoopDevice& device);
     void tbtnPrintClick();
     void tbtnDataSheetClick();
     bool RealTimeRunning() const;
 
-    SCounted counted_;
     SScopeWindowLinks links_;
     const RealTimeClock& clock_;
     // Per channel, the time of the newest sample looked at.
