@@ -32,9 +32,11 @@ TScopeChart::TScopeChart(const TlanguageMngr* language) : language_(language), x
 {
     xAxis_->setTitleText(Tr(language_, "Time"));
     xAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    xAxis_->setTruncateLabels(false);
     addAxis(xAxis_, Qt::AlignBottom);
     for (QCategoryAxis*& axis : yAxes_) {
         axis = new QCategoryAxis(this);
+        axis->setTruncateLabels(false);
         axis->setRange(0, kRawMax);
         axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
         axis->setVisible(false);
