@@ -7,6 +7,7 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QPainter>
 #include <QScatterSeries>
 #include <cmath>
 
@@ -19,6 +20,27 @@ void Relabel(QCategoryAxis* axis)
 {
     for (const QString& label : axis->categoriesLabels())
         axis->remove(label);
+}
+
+// The mark of each point of channels 1 to 3: a diamond, a square and a cross; channel 0 keeps
+// the plain dot.
+QImage PointMark(int channel, const QColor& colour)
+{
+    constexpr int kSize = 9;
+    QImage mark(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
+    mark.fill(Qt::transparent);
+    QPainter painter(&mark);
+    painter.setPen(QPen(colour, 1.5));
+    painter.setBrush(colour);
+    const QPointF diamond[] = {{4.5, 0.5}, {8.5, 4.5}, {4.5, 8.5}, {0.5, 4.5}};
+    switch (channel) {
+    case 1: painter.drawPolygon(diamond, 4); break;
+    case 2: painter.drawRect(QRectF(1, 1, kSize - 2, kSize - 2)); break;
+    default:
+        painter.drawLine(QPointF(0.5, 0.5), QPointF(kSize - 0.5, kSize - 0.5));
+        painter.drawLine(QPointF(0.5, kSize - 0.5), QPointF(kSize - 0.5, 0.5));
+    }
+    return mark;
 }
 
 void HideFromLegend(QChart& chart, QAbstractSeries* series)
@@ -46,6 +68,8 @@ TScopeChart::TScopeChart(const TlanguageMngr* language) : language_(language), x
         channels_[i] = new QLineSeries(this);
         channels_[i]->setPointsVisible(true);
         addSeries(channels_[i]);
+        if (i > 0)
+            channels_[i]->setLightMarker(PointMark(i, channels_[i]->color()));
         channels_[i]->attachAxis(xAxis_);
         channels_[i]->setVisible(false);
         connect(channels_[i], &QLineSeries::hovered, this, [this, i](const QPointF&, bool state) { ChannelHovered(i, state); });

@@ -1,9 +1,10 @@
 #pragma once
-// The chart of a loop device's live graph: one line per input channel 0-3, each drawn against
-// the axis of its kind (main axis by the percent rule, or the temperature, smoke and carbon
-// monoxide axes), all from 0 to 255 (the raw sample byte) labelled by their rules; an X axis
-// of seconds after the window's time origin labelled with clock times; the intervals of the
-// device's states as coloured cursors and hatched, named links between them.
+// The chart of a loop device's live graph: one line per input channel 0-3 (the points of 1 to
+// 3 marked by a diamond, a square and a cross), each drawn against the axis of its kind (main
+// axis by the percent rule, or the temperature, smoke and carbon monoxide axes), all from 0 to
+// 255 (the raw sample byte) labelled by their rules; an X axis of seconds after the window's
+// time origin labelled with clock times; the intervals of the device's states as coloured
+// cursors and hatched, named links between them.
 #include "pages/maintenance/scope/scope_rules.h"
 
 #include <QChart>

@@ -101,6 +101,18 @@ TEST_F(ScopeWindow, AxesAreLabelledByTheirRules)
     EXPECT_EQ(window->chart->YAxis(EScopeAxis::Smoke)->titleText(), u"Smoke [%/m]"_s);
 }
 
+TEST_F(ScopeWindow, AMainAxisNoChannelBindsReadsByTheChannelUnderTheMouse)
+{
+    AddLoopDevice(panel, 0, 1, dt326KM);
+    AddLoopDevice(panel, 0, 2, dtLH346);
+    const auto detector = Open(1);
+    emit detector->chart->Channel(1)->hovered(QPointF(), true);  // the heat channel
+    EXPECT_EQ(detector->chart->YAxis(EScopeAxis::Main)->categoriesLabels().value(10), u"36.2\u00B0C"_s);
+    const auto callPoint = Open(2);
+    emit callPoint->chart->Channel(0)->hovered(QPointF(), true);
+    EXPECT_EQ(callPoint->chart->YAxis(EScopeAxis::Main)->categoriesLabels().value(10), u"39.1%"_s);  // 100 x 100 / 256
+}
+
 TEST_F(ScopeWindow, NoGraphTabWithoutRealTime)
 {
     AddLoopDevice(panel, 0, 1, dt326KM);
