@@ -5,6 +5,7 @@
 set(QV_ICON_THEME_DIR /usr/share/icons/breeze CACHE PATH "Folder of the installed Breeze icon theme")
 set(QV_ICON_THEME_COPYRIGHT /usr/share/doc/breeze-icon-theme/copyright CACHE FILEPATH "Copyright notice of the icon theme")
 set(qv_theme_icons
+  actions/22/application-exit.svg
   categories/32/applications-utilities.svg
   status/22/audio-volume-high.svg
   status/22/audio-volume-low.svg
@@ -32,6 +33,7 @@ set(qv_theme_icons
   actions/22/edit-clear-all.svg
   actions/22/edit-copy.svg
   actions/22/edit-delete.svg
+  actions/22/edit-find.svg
   actions/22/edit-group.svg
   actions/22/edit-paste.svg
   actions/22/edit-reset.svg
@@ -50,6 +52,7 @@ set(qv_theme_icons
   actions/22/media-playback-start.svg
   places/22/network-server.svg
   devices/22/network-wired.svg
+  actions/22/notifications-disabled.svg
   actions/22/object-locked.svg
   actions/22/office-chart-area.svg
   preferences/32/preferences-system-network.svg
@@ -62,6 +65,7 @@ set(qv_theme_icons
   actions/22/view-grid.svg
   actions/22/view-history.svg
   actions/22/view-list-details.svg
+  actions/22/view-refresh.svg
   actions/22/view-sort-ascending.svg
   actions/22/view-sort-descending.svg
 )

@@ -43,7 +43,6 @@ class LiveHost : public BarePageHost, public IMapLiveHost
 {
 public:
     bool PanelPolling(const TQVPanel&) const override { return true; }
-    void EnableDisableLoopElement(bool, quint8, quint8, quint8) override {}
 };
 
 QByteArray Picture(QSize size, QColor from, QColor to)

@@ -41,6 +41,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 #include <algorithm>
 
 namespace {
@@ -202,6 +203,7 @@ TFrameInstallation::~TFrameInstallation()
     delete tvPanel;
     delete frameShown;
     delete frameRemUi;
+    FreeRtGraphs();
     UnlinkSelectedPanel();
 }
 
@@ -480,6 +482,7 @@ void TFrameInstallation::CreateRemoteUi()
     if (selPanel == nullptr || !factory)
         return;
     frameRemUi = factory(pnlRemoteUiBody, 0);
+    frameRemUi->LinkHost(this);
     frameRemUi->LinkLangMngr(linkedLang);
     frameRemUi->LinkPanel(selPanel, linkedInstallation);
     frameRemUi->parentFrame = this;
@@ -718,6 +721,70 @@ bool TFrameInstallation::PanelPolling(const TQVPanel& panel) const
     return parts != nullptr && parts->PollerThread().ThreadStatus() == tsRUNNING;
 }
 
+SScopeWindowLinks TFrameInstallation::ScopeLinks(const SDeviceKey& device)
+{
+    const bool selected = selPanel != nullptr && linkedInstallation->GetPanel(device.panel) == selPanel;
+    return {this, linkedInstallation, device, linkedLang, selected && panelLink_ != nullptr ? &panelLink_->Poller() : nullptr};
+}
+
+bool TFrameInstallation::OpenRtGraph(EpanelNet_Type panel, quint8 lloop, quint8 addr)
+{
+    const SDeviceKey key{panel, lloop, addr};
+    for (TScopeWindow* window : FRealTimeGraphs) {
+        if (window->DeviceKey() == key) {
+            window->SetActivePageIdx(TScopeWindow::kGraphPage);
+            window->show();
+            window->raise();
+            window->activateWindow();
+            return false;
+        }
+    }
+    if (static_cast<int>(FRealTimeGraphs.size()) >= kMaxRtGraphs) {
+        TranslatedMessageDlg(MsgDlgType::Information, Tr("Information"),
+                             Tr("Max Number of active graphs reached") + QStringLiteral(".\n") +
+                                 Tr("Close a graph to open another one") + u'.',
+                             {MsgDlgBtn::OK}, MsgDlgBtn::OK, linkedLang);
+        return false;
+    }
+    if (!ScopeWindowFactory() || FindLoopDevice(linkedInstallation, key) == nullptr)
+        return false;
+    bool opened = false;
+    Guarded("OpenRtGraph", [&] {
+        std::unique_ptr<TScopeWindow> window = ScopeWindowFactory()(this, ScopeLinks(key));
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->SetActivePageIdx(TScopeWindow::kGraphPage);
+        FRealTimeGraphs.push_back(window.release());
+        FRealTimeGraphs.back()->show();
+        opened = true;
+    });
+    return opened;
+}
+
+bool TFrameInstallation::CloseRtGraph(TScopeWindow* window)
+{
+    return std::erase(FRealTimeGraphs, window) > 0;
+}
+
+void TFrameInstallation::OpenDeviceDetailsModalPage(TLoopDevice* device)
+{
+    const std::optional<SDeviceKey> key = device != nullptr ? DeviceKeyOf(*device) : std::nullopt;
+    if (!key || !ScopeWindowFactory())
+        return;
+    Guarded("OpenDeviceDetailsModalPage", [&] {
+        const std::unique_ptr<TScopeWindow> window = ScopeWindowFactory()(this, ScopeLinks(*key));
+        window->SetActivePageIdx(TScopeWindow::kDetailsPage);
+        DialogService().ExecModal(*window);
+    });
+}
+
+void TFrameInstallation::FreeRtGraphs()
+{
+    // Taken out first: a window freed here must not find itself in the list again.
+    const std::vector<TScopeWindow*> windows = std::exchange(FRealTimeGraphs, {});
+    for (TScopeWindow* window : windows)
+        delete window;
+}
+
 void TFrameInstallation::GoLive()
 {
     if (monitor_ != nullptr)
@@ -791,6 +858,8 @@ void TFrameInstallation::RealTimeSwitched(bool on)
     tbtnRealTime->setChecked(on);
     pnlRealTimeUi->setVisible(on);
     pnlRealTimeLog->setVisible(on);
+    if (!on)
+        FreeRtGraphs();
     ApriPagina(EswPage_Type::ptLOGO);
     AggiornaPulsanti();
     RefreshConnectionIcon();

@@ -9,7 +9,8 @@
 // The view serves the pieces it hosts: every page (IPageHost, handed to the page when it is
 // linked), real-time monitoring (IRealTimeHost), the whole-panel read and send
 // (IWholePanelHost), the user-mode settings page's own needs (IUserModePageHost) and
-// the graphic maps' live states and device commands (IMapLiveHost).
+// the graphic maps' live states (IMapLiveHost), the device commands of the pages in real time
+// (ILiveDeviceCommands) and the loop devices' graph windows (IScopeWindowHost).
 // Every handler catches what its work raises and shows it as a plain message; the view stays
 // usable.
 #include "app/installation_view/panel_tree_model.h"
@@ -19,7 +20,9 @@
 #include "app/page_framework/page_host.h"
 #include "app/page_framework/tavrin_frame.h"
 #include "app/panel_commands/whole_panel_commands.h"
+#include "app/real_time/live_device_commands.h"
 #include "app/real_time/real_time_monitor.h"
+#include "app/real_time/scope_window.h"
 #include "panel_link/message_manager/progress_event.h"
 
 #include <memory>
@@ -45,7 +48,9 @@ class TFrameInstallation : public TTavrinFrame,
                            public IRealTimeHost,
                            public IWholePanelHost,
                            public IUserModePageHost,
-                           public IMapLiveHost
+                           public IMapLiveHost,
+                           public ILiveDeviceCommands,
+                           public IScopeWindowHost
 {
     Q_OBJECT
 
@@ -104,6 +109,14 @@ public:
     // Whether the panel's polling thread runs: the selected panel's through its link, any other
     // through the link layer's parts it was made with.
     bool PanelPolling(const TQVPanel& panel) const override;
+    // The loop devices' details and graph windows: at most kMaxRtGraphs graph windows, each
+    // device's once; every one freed when real time stops and with the view. A window the
+    // maker refuses is reported as a plain message.
+    static constexpr int kMaxRtGraphs = 4;
+    bool OpenRtGraph(EpanelNet_Type panel, quint8 lloop, quint8 addr) override;
+    bool CloseRtGraph(TScopeWindow* window) override;
+    void OpenDeviceDetailsModalPage(TLoopDevice* device) override;
+    const std::vector<TScopeWindow*>& RealTimeGraphs() const { return FRealTimeGraphs; }
     // The command line's start in real time: real time on without the panel check, the
     // one-connection rule and the reminder; the whole tree expanded; the graphic maps shown.
     void GoLive();
@@ -193,6 +206,8 @@ private:
     void ShowLogo();
     void RefreshConnectionIcon();
     void RealTimeRefreshed(bool live);
+    void FreeRtGraphs();
+    SScopeWindowLinks ScopeLinks(const SDeviceKey& device);
     QString Tr(const char* english) const;
     // The picture at that position of the shared 20 x 20 list.
     QIcon Image20(int index) const;
@@ -217,4 +232,6 @@ private:
     std::unique_ptr<IPanelViewLink> panelLink_;
     std::unique_ptr<TRealTimeMonitor> monitor_;
     std::unique_ptr<TWholePanelCommands> commands_;
+    // The open graph windows, owned.
+    std::vector<TScopeWindow*> FRealTimeGraphs;
 };

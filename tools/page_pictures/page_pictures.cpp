@@ -7,6 +7,7 @@
 #include "tools/page_pictures/picture_console.h"
 #include "tools/page_pictures/picture_index.h"
 #include "tools/page_pictures/populated_installations.h"
+#include "tools/page_pictures/scope_pictures.h"
 
 #include <QTemporaryDir>
 
@@ -23,6 +24,7 @@ std::vector<PagePicture> MakePagePictures(const QString& folder)
             view.GoLive(0);
             walk.PictureWhole(family.family, QStringLiteral("view-real-time"), QStringLiteral("Installation view, real time on"),
                               *view.Widget());
+            PictureScopeWindows(walk, family.family, *view.Widget(), *family.installation);
         }
         walk.PictureWhole(QString(), QStringLiteral("main-window"), QStringLiteral("Main window"), console.Window());
         messages = console.Messages();

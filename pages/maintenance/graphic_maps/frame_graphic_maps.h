@@ -35,7 +35,7 @@ class QTimer;
 class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
-class IDeviceLiveWindows;
+class ILiveDeviceCommands;
 class IMapLiveHost;
 class TQVPanel;
 
@@ -212,7 +212,7 @@ private:
     void AggiornaAlberoMappa();
     void UpdateBlinkingObjects();
     IMapLiveHost* LiveHost() const;
-    IDeviceLiveWindows* DeviceWindows() const;
+    ILiveDeviceCommands* DeviceCommands() const;
 
     TTavrinGraphicMapNode* Root() const;
     // Another command holds the busy flag.

@@ -1,8 +1,8 @@
 // The graphic maps page in real time: the blink tick, the live states of map objects and map
 // pages, and the pop-up menu's device commands.
-#include "app/page_framework/device_live_windows.h"
 #include "app/page_framework/map_live_host.h"
 #include "app/page_framework/page_host.h"
+#include "app/real_time/live_device_commands.h"
 #include "pages/maintenance/graphic_maps/frame_graphic_maps.h"
 #include "pages/maintenance/graphic_maps/map_object_state.h"
 #include "pages/maintenance/graphic_maps/map_point_target.h"
@@ -23,9 +23,9 @@ IMapLiveHost* TFrameGraphicMaps::LiveHost() const
     return dynamic_cast<IMapLiveHost*>(host_);
 }
 
-IDeviceLiveWindows* TFrameGraphicMaps::DeviceWindows() const
+ILiveDeviceCommands* TFrameGraphicMaps::DeviceCommands() const
 {
-    return dynamic_cast<IDeviceLiveWindows*>(host_);
+    return LiveDeviceCommandsOf(*this);
 }
 
 bool TFrameGraphicMaps::PanelPolling(const TQVPanel* panel) const
@@ -93,8 +93,8 @@ void TFrameGraphicMaps::pumGraphicMapPopup()
         const SMapPointTarget target = ResolvePointTarget(*linkedInstallation, selectedItem_->ObjData);
         items = MapPopupItems(selectedItem_->ObjData, target, PanelPolling(target.panel));
     }
-    // A host without the device windows offers neither.
-    const bool windows = DeviceWindows() != nullptr;
+    // A host without the device commands offers none of them.
+    const bool windows = DeviceCommands() != nullptr;
     DeviceDetails1->setEnabled(items.details && windows);
     DeviceGraph1->setEnabled(items.graph && windows);
     EnableDevice1->setEnabled(items.enable);
@@ -106,8 +106,8 @@ void TFrameGraphicMaps::DeviceDetails1Click()
     if (selectedItem_ == nullptr || linkedInstallation == nullptr)
         return;
     const SMapPointTarget target = ResolvePointTarget(*linkedInstallation, selectedItem_->ObjData);
-    if (target.device != nullptr && DeviceWindows() != nullptr)
-        DeviceWindows()->OpenDeviceDetailsModalPage(target.device);
+    if (target.device != nullptr && DeviceCommands() != nullptr)
+        DeviceCommands()->OpenDeviceDetailsModalPage(target.device);
 }
 
 void TFrameGraphicMaps::DeviceGraph1Click()
@@ -115,8 +115,8 @@ void TFrameGraphicMaps::DeviceGraph1Click()
     if (selectedItem_ == nullptr || linkedInstallation == nullptr)
         return;
     const SMapPointTarget target = ResolvePointTarget(*linkedInstallation, selectedItem_->ObjData);
-    if (target.device != nullptr && DeviceWindows() != nullptr)
-        DeviceWindows()->OpenRtGraph(selectedItem_->ObjData.PanelId, target.logicLoopIdx, selectedItem_->ObjData.DevIdx);
+    if (target.device != nullptr && DeviceCommands() != nullptr)
+        DeviceCommands()->OpenRtGraph(EpanelNet_Type(selectedItem_->ObjData.PanelId), target.logicLoopIdx, selectedItem_->ObjData.DevIdx);
 }
 
 // The view's command holds the busy flag itself while it runs; the page only declines to start
@@ -127,9 +127,9 @@ void TFrameGraphicMaps::EnableDisablePiontClick(int tag)
         return;
     const SLinkedObject& link = selectedItem_->ObjData;
     const SMapPointTarget target = ResolvePointTarget(*linkedInstallation, link);
-    if (target.device == nullptr || LiveHost() == nullptr)
+    if (target.device == nullptr || DeviceCommands() == nullptr)
         return;
-    LiveHost()->EnableDisableLoopElement(tag == 1, quint8(target.logicLoopIdx + 1), quint8(link.DevIdx + 1),
-                                         link.ChanIdx != 0 ? link.ChanIdx : kWholeDevice);
+    DeviceCommands()->EnableDisableLoopElement(tag == 1, quint8(target.logicLoopIdx + 1), quint8(link.DevIdx + 1),
+                                               link.ChanIdx != 0 ? link.ChanIdx : kWholeDevice);
     DisegnaMappa();
 }

@@ -15,14 +15,15 @@ void MapsPageHost::EnableDisableLoopElement(bool Enable, quint8 loopIdx, quint8 
     calls << u"%1 %2/%3/%4"_s.arg(Enable ? u"Enable"_s : u"Disable"_s).arg(loopIdx).arg(Address).arg(channel);
 }
 
-void MapsPageHost::OpenDeviceDetailsModalPage(TQVLoopDevice* device)
+void MapsPageHost::OpenDeviceDetailsModalPage(TLoopDevice* device)
 {
     calls << u"Details "_s + device->name();
 }
 
-void MapsPageHost::OpenRtGraph(quint8 panelNetType, quint8 logicLoopIdx, quint8 devIdx)
+bool MapsPageHost::OpenRtGraph(EpanelNet_Type panel, quint8 lloop, quint8 addr)
 {
-    calls << u"Graph %1/%2/%3"_s.arg(panelNetType).arg(logicLoopIdx).arg(devIdx);
+    calls << u"Graph %1/%2/%3"_s.arg(int(panel)).arg(lloop).arg(addr);
+    return true;
 }
 
 GraphicMapsPage::GraphicMapsPage() : installation(NewInstallation(Epanel_Variant::pvQV736E)), page(std::make_unique<TFrameGraphicMaps>())

@@ -2,8 +2,8 @@
 // The graphic maps page with real widgets on a new second-family installation: a page host
 // that also answers the live-state questions and records the device commands, the shared
 // pictures, scripted dialogs, and pictures written to a scratch folder.
-#include "app/page_framework/device_live_windows.h"
 #include "app/page_framework/map_live_host.h"
+#include "app/real_time/live_device_commands.h"
 #include "pages/maintenance/graphic_maps/frame_graphic_maps.h"
 #include "panel_model/installation/qv_installation.h"
 #include "test_support/app/bare_page_host.h"
@@ -16,13 +16,13 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-class MapsPageHost : public BarePageHost, public IMapLiveHost, public IDeviceLiveWindows
+class MapsPageHost : public BarePageHost, public IMapLiveHost, public ILiveDeviceCommands
 {
 public:
     bool PanelPolling(const TQVPanel&) const override { return polling; }
     void EnableDisableLoopElement(bool Enable, quint8 loopIdx, quint8 Address, quint8 channel) override;
-    void OpenDeviceDetailsModalPage(TQVLoopDevice* device) override;
-    void OpenRtGraph(quint8 panelNetType, quint8 logicLoopIdx, quint8 devIdx) override;
+    void OpenDeviceDetailsModalPage(TLoopDevice* device) override;
+    bool OpenRtGraph(EpanelNet_Type panel, quint8 lloop, quint8 addr) override;
 
     bool polling = false;
     QStringList calls;
