@@ -71,3 +71,110 @@ TEST_F(LoopLoadingCalc, TextsMatchThePythonReferenceOverAGridOfInputs)
     }
     EXPECT_EQ(mismatches, 0);
 }
+
+namespace {
+
+// One physical loop that is the whole logic loop.
+SLoopLoadingInputs SingleLoop(SLoopFigures figures, int alarmPercentage, int wire, int maxWire = 2000, int maxCurrent = 200)
+{
+    SLoopLoadingInputs in;
+    in.phisical = figures;
+    in.logic = figures;
+    in.alarmPercentage = alarmPercentage;
+    in.logicAlarmDrain_mA =
+        (100 - alarmPercentage) * figures.stbyCurrent_mA / 100 + alarmPercentage * figures.alarmCurrent_mA / 100;
+    in.wireLength_m = wire;
+    in.maxWireLength_m = maxWire;
+    in.maxLoopCurrent_mA = maxCurrent;
+    return in;
+}
+
+} // namespace
+
+TEST_F(LoopLoadingCalc, EmptyLoopAtTheFullWireLength)
+{
+    const SLoopLoadingView v = CalculateLoopLoading(SingleLoop({}, 50, 2000), nullptr);
+    EXPECT_EQ(v.activationPoints, "0");
+    for (const SLoadingBar* bar : {&v.standby, &v.alarm, &v.signal, &v.globalActivationPoints, &v.globalStandby,
+                                   &v.globalAlarm, &v.globalSignal}) {
+        EXPECT_EQ(bar->bar, 0);
+        EXPECT_EQ(bar->percent, "0%");
+    }
+    EXPECT_EQ(v.standby.value, "0.00 mA @ 40V");
+    EXPECT_EQ(v.signal.value, "0.0 AC Units");
+    EXPECT_EQ(v.globalActivationPoints.value, "0/512");
+    EXPECT_EQ(v.wireLength.bar, 100);
+    EXPECT_EQ(v.wireLength.percent, "100% Warning");
+    EXPECT_EQ(v.globalWireLength.value, "2000 m");
+    EXPECT_EQ(v.globalWireLength.percent, "100% Warning: Oversized");
+    EXPECT_DOUBLE_EQ(v.maxWireRes_Ohm_Km, 999.99); // 13000 / 4.0002 before the limit
+    EXPECT_EQ(v.maxWireRes, QStringLiteral("999.99 \u03A9/Km"));
+    EXPECT_EQ(v.wireResCaption, "Max. Wire Res. (50%):");
+    EXPECT_EQ(v.alarmCaption, "Drain in Alarm (50%): ");
+    EXPECT_EQ(v.loadPicture, kLoadPictureFine);
+    EXPECT_EQ(v.globalPicture, kLoadingPictureWarning);
+    EXPECT_EQ(v.phisicalResult.WireLength_m, 2000.0F);
+    EXPECT_EQ(v.logicResult.WireLength_m, 2000.0F);
+}
+
+TEST_F(LoopLoadingCalc, AlarmPercentageWeighsStandbyAgainstAlarm)
+{
+    const SLoopFigures figures{10, 5, 1, 40, 120};
+    struct Case { int p; float drain; const char* text; };
+    for (const Case& c : {Case{0, 40, "40.00 mA @ 40V"}, Case{100, 120, "120.00 mA @ 40V"}, Case{25, 60, "60.00 mA @ 40V"}}) {
+        const SLoopLoadingView v = CalculateLoopLoading(SingleLoop(figures, c.p, 100), nullptr);
+        EXPECT_EQ(v.phisicalResult.AlarmCurrentWithAlarmPercentage_mA, c.drain) << c.p;
+        EXPECT_EQ(v.alarm.value, c.text) << c.p;
+    }
+}
+
+TEST_F(LoopLoadingCalc, StandbyAtThreeQuartersWarnsOnlyOnTheLogicLoop)
+{
+    const SLoopLoadingView v = CalculateLoopLoading(SingleLoop({0, 0, 0, 150, 150}, 50, 100), nullptr);
+    EXPECT_EQ(v.standby.percent, "75%");
+    EXPECT_EQ(v.globalStandby.percent, "75% Warning");
+}
+
+TEST_F(LoopLoadingCalc, ActivationPointsSetTheLoadPicture)
+{
+    struct Case { int points; int picture; const char* global; };
+    for (const Case& c : {Case{384, kLoadPictureFine, "75% Warning"}, Case{385, kLoadingPictureWarning, "75% Warning"},
+                          Case{513, kLoadingPictureError, "100% Warning: EN54"}}) {
+        const SLoopLoadingView v = CalculateLoopLoading(SingleLoop({c.points, 0, 0, 0, 0}, 50, 100), nullptr);
+        EXPECT_EQ(v.loadPicture, c.picture) << c.points;
+        EXPECT_EQ(v.globalActivationPoints.percent, c.global) << c.points;
+    }
+}
+
+TEST_F(LoopLoadingCalc, ShortWireAndTinyDrainShowTheResistanceLimit)
+{
+    const SLoopLoadingView v = CalculateLoopLoading(SingleLoop({0, 0, 0, 0.1, 0.1}, 50, 1), nullptr);
+    EXPECT_EQ(v.maxWireRes, QStringLiteral("999.99 \u03A9/Km"));
+}
+
+// Limits the calculation meets without dividing by zero: no maximum wire length, a signal
+// capacity used up, a panel that cannot tell its current.
+TEST_F(LoopLoadingCalc, DegenerateLimitsShowFullOrNoValue)
+{
+    const SLoopLoadingView noMaxWire = CalculateLoopLoading(SingleLoop({}, 50, 0, 0), nullptr);
+    EXPECT_EQ(noMaxWire.wireLength.percent, "100% Warning: Oversized");
+    EXPECT_EQ(noMaxWire.globalWireLength.percent, "100% Warning: Oversized");
+    EXPECT_EQ(noMaxWire.globalPicture, kLoadingPictureError);
+
+    SLoopLoadingInputs used = SingleLoop({0, 10, 0, 0, 0}, 50, 2000);
+    used.otherLoopsLength_m = 2500; // capacity (2000 - 4500) div 10 + 250 = 0
+    const SLoopLoadingView noCapacity = CalculateLoopLoading(used, nullptr);
+    EXPECT_EQ(noCapacity.signal.percent, "100% Warning: Overload");
+    EXPECT_EQ(noCapacity.globalSignal.percent, "100% Warning: Overload");
+    EXPECT_EQ(noCapacity.loadPicture, kLoadingPictureError);
+
+    SLoopLoadingInputs noSupply = SingleLoop({0, 0, 0, 500, 900}, 50, 100);
+    noSupply.maxLoopCurrent_mA.reset();
+    const SLoopLoadingView noCurrent = CalculateLoopLoading(noSupply, nullptr);
+    for (const SLoadingBar* bar : {&noCurrent.standby, &noCurrent.alarm, &noCurrent.globalStandby, &noCurrent.globalAlarm}) {
+        EXPECT_EQ(bar->percent, "-");
+        EXPECT_EQ(bar->bar, 0);
+    }
+    EXPECT_EQ(noCurrent.standby.value, "500.00 mA @ 40V");
+    EXPECT_EQ(noCurrent.loadPicture, kLoadPictureFine);
+}
