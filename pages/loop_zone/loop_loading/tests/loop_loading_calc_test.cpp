@@ -1,4 +1,5 @@
 #include "pages/loop_zone/loop_loading/loop_loading_calc.h"
+#include "pages/loop_zone/loop_loading/loop_loading_inputs.h"
 
 #include <QLocale>
 #include <QProcess>
@@ -177,4 +178,16 @@ TEST_F(LoopLoadingCalc, DegenerateLimitsShowFullOrNoValue)
     }
     EXPECT_EQ(noCurrent.standby.value, "500.00 mA @ 40V");
     EXPECT_EQ(noCurrent.loadPicture, kLoadPictureFine);
+}
+
+TEST_F(LoopLoadingCalc, SuggestedWireFollowsEachCalculation)
+{
+    TWireList wires;
+    for (const auto& [name, resistance] : {std::pair{"2x1.5", 24.0}, std::pair{"2x2.5", 15.0}}) {
+        wires.push_back(std::make_unique<TWire>(QString::fromLatin1(name)));
+        wires.back()->SetResistance_Ohm_per_Km(resistance);
+    }
+    EXPECT_EQ(SuggestedWireName(wires, 30, nullptr), "2x1.5");
+    EXPECT_EQ(SuggestedWireName(wires, 20, nullptr), "2x2.5");
+    EXPECT_EQ(SuggestedWireName(wires, 10, nullptr), "None"); // a later calculation finding none
 }
