@@ -126,6 +126,8 @@ TLoopLoadingPanel::SBarRow TLoopLoadingPanel::AddBarRow(QGridLayout* grid, const
                 new QProgressBar(group), new QLabel(group)};
     bar.bar->setRange(0, 100);
     bar.bar->setTextVisible(false);
+    bar.bar->setMinimumWidth(40);
+    grid->setColumnStretch(2, 1);
     grid->addWidget(bar.caption, row, 0);
     grid->addWidget(bar.value, row, 1);
     grid->addWidget(bar.bar, row, 2);
