@@ -6,11 +6,14 @@
 #include "app/page_framework/panel_operation.h"
 #include "app/pictures/gui_shared.h"
 #include "app/real_time/real_time_poller.h"
+#include "app/shell/qon_core.h"
 #include "common/presentation/translated_message_dlg.h"
 #include "common/settings/core_services.h"
 #include "common/text/translated.h"
 #include "common/xml/xml_clipboard.h"
 #include "pages/loop_zone/loop_device_editor/frame_loop_device.h"
+#include "pages/loop_zone/loop_loading/loop_loading_inputs.h"
+#include "pages/loop_zone/loop_loading/loop_loading_panel.h"
 #include "pages/loop_zone/loop_page/loop_page_commands.h"
 #include "pages/loop_zone/loop_page/loop_page_edits.h"
 #include "pages/loop_zone/loop_page/loop_toolbar_rules.h"
@@ -21,6 +24,7 @@
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QTableView>
+#include <QVBoxLayout>
 #include <algorithm>
 
 namespace {
@@ -45,6 +49,7 @@ QAction* AddMenuItem(QAction* button, const char* name)
 TFrameLoopPage::TFrameLoopPage(QWidget* parent, quint8 loopNumber)
     : TFramePage(parent),
       lvDevices(new QTableView(pnlLeft)),
+      loadingPanel(new TLoopLoadingPanel(pnlBottom)),
       UploadAll2(AddMenuItem(tbtn5Upload, "UploadAll2")),
       UploadSelection1(AddMenuItem(tbtn5Upload, "UploadSelection1")),
       DownloadSelection1(AddMenuItem(tbtn6Download, "DownloadSelection1")),
@@ -57,6 +62,13 @@ TFrameLoopPage::TFrameLoopPage(QWidget* parent, quint8 loopNumber)
       commands_(std::make_unique<TLoopPageCommands>(*this))
 {
     lvDevices->setObjectName(QStringLiteral("lvDevices"));
+    (new QVBoxLayout(pnlBottom))->addWidget(loadingPanel);
+    pnlBottom->layout()->setContentsMargins(0, 0, 0, 0);
+    connect(loadingPanel, &TLoopLoadingPanel::valuesEdited, this, [this] {
+        if (TPhisicalLoop* loop = PhisicalLoop(); loop != nullptr && !RealTimeRuns())
+            loadingPanel->StoreValues(*loop);
+        CalcolaLoopLoading();
+    });
     sorted_.setSourceModel(&model_);
     sorted_.setSortRole(TLoopDevicesModel::kSortRole);
     lvDevices->setModel(&sorted_);
@@ -170,6 +182,7 @@ QString TFrameLoopPage::Hint(const char* title, const char* text, bool warning) 
 void TFrameLoopPage::CaricaLingua()
 {
     TFramePage::CaricaLingua();
+    loadingPanel->CaricaLingua(linkedLang);
     SetTitle(Tr(linkedLang, "Loop").toUpper() + u' ' + QString::number(phiLoopIdx));
     if (guiShared() != nullptr)
         SetPageIcon(guiShared()->img20x20.Pixmap(kPageImage));
@@ -213,6 +226,9 @@ void TFrameLoopPage::DataToForm()
 {
     try {
         CaricaLista();
+        if (const TPhisicalLoop* loop = PhisicalLoop())
+            loadingPanel->LoadValues(*loop, lloop->MAX_WIRE_LENGTH_m());
+        CalcolaLoopLoading();
         UpdateToolbar();
     } catch (...) {
         ShowRaised(QStringLiteral("Exception Occurred: with message: "));
@@ -228,8 +244,8 @@ void TFrameLoopPage::FormToData()
             FreeDeviceEditor();
             AggiornaLista();
         }
-        // The loading panel's spins (wire length and the like) are not on this page yet: nothing
-        // of the physical loop is written back, so no value is lost.
+        if (TPhisicalLoop* loop = PhisicalLoop(); loop != nullptr && !RealTimeRuns())
+            loadingPanel->StoreValues(*loop);
     } catch (...) {
         ShowRaised(QStringLiteral("TFrameLoopPage.FormToData Exception Occurred: with message : "));
     }
@@ -240,6 +256,20 @@ void TFrameLoopPage::CaricaLista()
     editorHost_.Free();
     model_.LinkPhisicalLoop(PhisicalLoop(), linkedPanel);
     ClearSelection();
+    CalcolaLoopLoading();
+}
+
+void TFrameLoopPage::CalcolaLoopLoading()
+{
+    if (lloop == nullptr || PhisicalLoop() == nullptr)
+        return;
+    const SLoopLoadingView view = CalculateLoopLoading(
+        LoopLoadingInputs(*lloop, phiLoopRelIdx, loadingPanel->AlarmPercentage(), loadingPanel->WireLength()), linkedLang);
+    PhiLoopLoadCalculation = view.phisicalResult;
+    LloopLoadCalculation = view.logicResult;
+    TQONCore* core = QONCore();
+    loadingPanel->Show(view, core != nullptr ? SuggestedWireName(core->WireDb(), view.maxWireRes_Ohm_Km, linkedLang)
+                                             : Tr(linkedLang, "None"));
 }
 
 void TFrameLoopPage::DetachList()
@@ -251,6 +281,7 @@ void TFrameLoopPage::DetachList()
 void TFrameLoopPage::AggiornaLista()
 {
     model_.AggiornaLista();
+    CalcolaLoopLoading();
 }
 
 void TFrameLoopPage::ClearSelection()

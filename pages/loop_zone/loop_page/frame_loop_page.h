@@ -6,6 +6,7 @@
 // panel hidden and the right panel collapsed.
 #include "app/page_framework/frame_page.h"
 #include "pages/loop_zone/editor_host/selection_editor_host.h"
+#include "pages/loop_zone/loop_loading/loop_loading_calc.h"
 #include "pages/loop_zone/loop_page/loop_devices_model.h"
 
 #include <QList>
@@ -13,6 +14,7 @@
 #include <memory>
 
 class QTableView;
+class TLoopLoadingPanel;
 class TLoopPageCommands;
 class TLoopPageEdits;
 class TPhisicalLoop;
@@ -48,6 +50,8 @@ public:
     void DetachList();
     void ClearSelection();
     void UpdateToolbar();
+    // Recomputes the loading of the physical loop and its logic loop and shows it below.
+    void CalcolaLoopLoading();
     // Stores the editor's edits and frees it.
     void FreeDeviceEditor();
     // The edited device moved to another address: the list shows it there, still selected,
@@ -75,6 +79,9 @@ public:
     TSelectionEditorHost& EditorHost() { return editorHost_; }
 
     QTableView* lvDevices;
+    TLoopLoadingPanel* loadingPanel;
+    SLoopLoadResult PhiLoopLoadCalculation;
+    SLoopLoadResult LloopLoadCalculation;
     QAction* UploadAll2;
     QAction* UploadSelection1;
     QAction* DownloadSelection1;

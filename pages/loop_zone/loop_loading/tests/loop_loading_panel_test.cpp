@@ -1,0 +1,54 @@
+// The loading panel on a real loop page: the spins take and write back the physical loop's
+// settings, a typed value above the maximum is set back, the texts follow the devices, and
+// in real time nothing is written back.
+#include "common/generic_model/phisical_loop.h"
+#include "pages/loop_zone/loop_loading/loop_loading_panel.h"
+#include "pages/loop_zone/loop_page/tests/loop_page_fixture.h"
+#include "panel_link/live/polling_thread.h"
+#include "panel_model/devices/qv_logic_loop.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QSpinBox>
+
+TEST_F(LoopPageTest, LoadingPanelWritesTheSpinsBackAndClampsTheWireLength)
+{
+    TPhisicalLoop& loop = *Loop().GetRawPhisicalLoop(0);
+    loop.WireLength_m = 800;
+    loop.AlarmPercentage = 30;
+    Open();
+    TLoopLoadingPanel& loading = *page->loadingPanel;
+    EXPECT_EQ(loading.seWireLength->value(), 800);
+    EXPECT_EQ(loading.seAlarmPercentage->value(), 30);
+    EXPECT_EQ(page->PhiLoopLoadCalculation.WireLength_m, 800.0F);
+
+    loading.seWireLength->setValue(Loop().MAX_WIRE_LENGTH_m() + 500); // as typed
+    EXPECT_EQ(loading.seWireLength->value(), Loop().MAX_WIRE_LENGTH_m());
+    EXPECT_EQ(loop.WireLength_m, Loop().MAX_WIRE_LENGTH_m());
+    loading.seAlarmPercentage->setValue(140);
+    EXPECT_EQ(loop.AlarmPercentage, 100);
+    loading.seRemoteLedsNumber->setValue(7);
+    EXPECT_EQ(loop.RemoteLedsNumber, 7);
+    EXPECT_EQ(loading.lblSuggestedWire->text(), "None");
+
+    const float drainBefore = page->PhiLoopLoadCalculation.StbyCurrent_ma;
+    Add(5);
+    page->CaricaLista();
+    EXPECT_GT(page->PhiLoopLoadCalculation.StbyCurrent_ma, drainBefore);
+    EXPECT_EQ(page->PhiLoopLoadCalculation.ActivPointsNum, Loop().CalculateActivationPointsNumber(0));
+}
+
+TEST_F(LoopPageTest, LoadingPanelWritesNothingBackInRealTime)
+{
+    Open();
+    TPhisicalLoop& loop = *page->PhisicalLoop();
+    TPollingThread& thread = PollingThreadOf(panel);
+    ASSERT_TRUE(thread.SetCommand(tcRUN));
+    page->ComputeVisibility();
+    const QSignalBlocker quiet(page->loadingPanel->seWireLength);
+    page->loadingPanel->seWireLength->setValue(loop.WireLength_m + 10);
+    page->FormToData();
+    EXPECT_NE(loop.WireLength_m, page->loadingPanel->seWireLength->value());
+    EXPECT_TRUE(page->pnlBottom->isHidden());
+    ASSERT_TRUE(thread.SetCommand(tcPAUSE));
+}
