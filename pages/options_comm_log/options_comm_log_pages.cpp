@@ -7,6 +7,7 @@
 #include "pages/options_comm_log/general_options/frame_opzioni_generali_page.h"
 #include "pages/options_comm_log/ip/frame_ip_page.h"
 #include "pages/options_comm_log/pstn/frame_pstn_page.h"
+#include "pages/options_comm_log/voice_message/frame_voice_message.h"
 
 void InstallOptionsCommLogPages()
 {
@@ -15,5 +16,13 @@ void InstallOptionsCommLogPages()
     PageFactoryOf(EswPage_Type::ptLOG) = [](QWidget* parent, quint8) { return new TFrameLogPage(parent); };
     PageFactoryOf(EswPage_Type::ptPSTN) = [](QWidget* parent, quint8) { return new TFramePSTNPage(parent); };
     PageFactoryOf(EswPage_Type::ptIP) = [](QWidget* parent, quint8) { return new TFrameIpPage(parent); };
+    // The PSTN page's message selection is edited by the voice-message editor, which tells the
+    // page when the list's texts change.
+    TFramePSTNPage::SetVoiceMessageEditorMaker([](QWidget* parent, TQV733PSTN_VoxMex& message, TFramePSTNPage& page) {
+        auto* editor = new TFrameVoiceMessage(parent);
+        editor->LinkMexEntry(&message);
+        QObject::connect(editor, &TFrameVoiceMessage::messagesChanged, &page, &TFramePSTNPage::AggiornaListaMessaggi);
+        return editor;
+    });
     PageFactoryOf(EswPage_Type::ptEVENTS) = [](QWidget* parent, quint8) { return new TFrameEventsPage(parent); };
 }

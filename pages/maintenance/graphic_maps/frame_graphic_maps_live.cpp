@@ -7,6 +7,7 @@
 #include "pages/maintenance/graphic_maps/map_object_state.h"
 #include "pages/maintenance/graphic_maps/map_point_target.h"
 #include "pages/maintenance/graphic_maps/map_popup_items.h"
+#include "panel_model/devices/qv_loop_device.h"
 #include "panel_model/installation/qv_installation.h"
 #include "panel_model/panel/qv_panel.h"
 

@@ -3,8 +3,11 @@
 // the periodic period in hours, the look of the rows, the visibility rules, the slot of the
 // voice-message editor, and opening then closing the page leaving the communicator as it was.
 #include "pages/options_comm_log/comm_page_rules.h"
+#include "pages/options_comm_log/options_comm_log_pages.h"
 #include "pages/options_comm_log/pstn/frame_pstn_address_book_entry.h"
 #include "pages/options_comm_log/pstn/frame_pstn_page.h"
+#include "pages/options_comm_log/pstn/voice_messages_model.h"
+#include "pages/options_comm_log/voice_message/frame_voice_message.h"
 #include "pages/options_comm_log/tests/linked_page_fixture.h"
 #include "panel_model/communicators/qv733_pstn.h"
 #include "panel_model/communicators/qv733_pstn_add_bk_entry.h"
@@ -357,6 +360,23 @@ TEST_F(PstnPage, TheSelectedMessageGetsTheEditorOfTheInstalledMaker)
     page.lvMessages->clearSelection();
     page.lvMessagesClick();
     EXPECT_EQ(page.TheFrameMexEntry(), nullptr);
+}
+
+TEST_F(PstnPage, TheConsoleEditsTheSelectedMessageWithTheVoiceEditorAndTheListFollowsItsLabel)
+{
+    InstallOptionsCommLogPages();
+    page.lvMessages->selectRow(9);
+    page.lvMessagesClick();
+    auto* editor = qobject_cast<TFrameVoiceMessage*>(page.TheFrameMexEntry());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->MexCount(), 1);
+    EXPECT_EQ(editor->MexEntry(0), panel->CommunicatorPSTN()->VoiceMessages()[9].get());
+    editor->leMessageLabel->clear();
+    QTest::keyClicks(editor->leMessageLabel, "Car park");
+    editor->FormToData();
+    const QModelIndex label = page.lvMessages->model()->index(9, TVoiceMessagesModel::colLabel);
+    EXPECT_TRUE(label.data().toString().startsWith(u"Car park")) << label.data().toString().toStdString();
+    TFramePSTNPage::SetVoiceMessageEditorMaker({});
 }
 
 TEST_F(PstnPage, TheMessageListShowsNumbersAndAudio)
