@@ -1,6 +1,7 @@
 #include "panel_link/files/qv736_log_file.h"
 
 #include "common/generic_model/log_entry.h"
+#include "panel_link/files/event_log_file.h"
 #include "panel_model/panel/qv736p.h"
 
 #include <algorithm>
@@ -67,9 +68,8 @@ bool TQV736LogFile::ImportToPanel(TQV736P* ThePanel, bool forceIfPanelIdDiffers)
     QList<QByteArray> newestFirst;
     if (!ReadLogRecords(newestFirst))
         return false;
-    ThePanel->ClearPanelLog();
-    for (qsizetype i = 0; i < newestFirst.size(); ++i) {
-        ThePanel->InsertLogEntry(0, std::make_unique<TLogEntry>(QString(), ThePanel, static_cast<int>(i + 1), newestFirst[i]));
-    }
+    // Newest first, the newest with the highest index: the order of a panel read and of the
+    // log files.
+    ReplacePanelLog(*ThePanel, NewestFirstEntries(newestFirst, *ThePanel));
     return true;
 }

@@ -168,7 +168,8 @@ QByteArray LogRecord(std::initializer_list<int> bytes)
 }
 } // namespace
 
-TEST(LogFile, ImportReplacesThePanelLogOldestFirst)
+// Newest first with the newest holding the highest index, as a panel read and the log files keep it.
+TEST(LogFile, ImportReplacesThePanelLogNewestFirst)
 {
     const ScratchFolder folder;
     const DrivePanels panels;
@@ -178,9 +179,9 @@ TEST(LogFile, ImportReplacesThePanelLogOldestFirst)
     TQV736LogFile file;
     ASSERT_TRUE(file.LoadFile(WriteLogFile(folder, area, 16 * 32, 5 * 32, panel->ProductCode()), {}));
     ASSERT_TRUE(file.ImportToPanel(panel.get(), false)) << file.ErrorInfo().toStdString();
-    EXPECT_EQ(LogOf(*panel), Expected({3, 4, 5}));
-    EXPECT_EQ(panel->PanelLog().back()->Idx(), 1);
+    EXPECT_EQ(LogOf(*panel), Expected({5, 4, 3}));
     EXPECT_EQ(panel->PanelLog().front()->Idx(), 3);
+    EXPECT_EQ(panel->PanelLog().back()->Idx(), 1);
     EXPECT_EQ(panel->PanelLog().front()->Parent(), panel.get());
 }
 
@@ -249,7 +250,7 @@ TEST(LogFile, IdentityChecksOfTheImport)
             EXPECT_EQ(file.ErrorInfo(), QStringLiteral("Unable to import log. ") + QLatin1String(c.refusal));
             EXPECT_EQ(LogOf(*panel), QList<QByteArray>{QByteArray("old")});
         } else {
-            EXPECT_EQ(LogOf(*panel), Expected({1, 2, 3, 0}));
+            EXPECT_EQ(LogOf(*panel), Expected({0, 3, 2, 1}));
         }
     }
     TQV736LogFile file;
