@@ -1,23 +1,18 @@
 #include "pages/loop_zone/loop_page/loop_page_commands.h"
 
-#include "app/dialogs/dialog_service.h"
-#include "app/dialogs/slot_guard.h"
 #include "app/installation_view/installation_progress.h"
 #include "app/page_framework/page_host.h"
 #include "app/page_framework/panel_operation.h"
-#include "app/shell/qon_core.h"
 #include "common/generic_model/generic_panel_types.h"
 #include "common/presentation/translated_message_dlg.h"
-#include "common/settings/qv_exception.h"
-#include "common/text/csv_writer.h"
 #include "common/text/translated.h"
+#include "pages/loop_zone/page_csv_print.h"
 #include "pages/loop_zone/loop_page/frame_loop_page.h"
 #include "panel_link/message_manager/message_manager.h"
 #include "panel_model/devices/qv_logic_loop.h"
 #include "panel_model/installation/qv_installation.h"
 #include "panel_model/panel/qv_panel.h"
 
-#include <QFileInfo>
 #include <QScopeGuard>
 #include <QTableView>
 
@@ -130,45 +125,12 @@ void TLoopPageCommands::tbtn6DownloadClick(ELoopSendScope scope)
 
 void TLoopPageCommands::tbtn9PrintClick()
 {
-    IPageHost* host = page_.Host();
-    if (host == nullptr)
-        return;
-    TPanelOperation operation(*host, 2);
-    if (!operation.Acquired())
-        return;
-    FileDialogRequest request;
-    request.caption = Tr(page_.LinkedLang(), "Print Loop Configuration to a file");
-    request.filters = {QStringLiteral("Comma Separated Value (*.csv)")};
-    request.defaultSuffix = QStringLiteral("csv");
-    const QString fileName = DialogService().GetSaveFileName(request);
-    if (!fileName.isEmpty())
-        ExportCsv(fileName, TQONCore::ListSeparator());
+    PrintPageCsv(page_, "Print Loop Configuration to a file", [this](const QString& fileName, const QString& separator) { ExportCsv(fileName, separator); });
 }
 
 bool TLoopPageCommands::ExportCsv(const QString& fileName, const QString& separator)
 {
-    IPageHost* host = page_.Host();
-    const TlanguageMngr* language = page_.LinkedLang();
-    const auto step = [host](const QString& text) {
-        if (host != nullptr)
-            host->Progress().IncrementPb(1, text);
-    };
-    try {
-        if (QLatin1StringView(".") + QFileInfo(fileName).suffix().toUpper() != QLatin1StringView(".CSV"))
-            throw QvException(QStringLiteral("Unknown file extension."));
-        step(Tr(language, "Printing Loop Configuration to file"));
-        WriteCsvFile(fileName, CsvRows(), separator);
-        step(Tr(language, "Done"));
-        ShowMessage(MsgDlgType::Information, Tr(language, "Information"),
-                    Tr(language, "Successfully exported to file") + u'\n' + fileName);
-        return true;
-    } catch (...) {
-        step(Tr(language, "Fail"));
-        const SRaised raised = DescribeRaised(std::current_exception());
-        ShowMessage(MsgDlgType::Custom, QString(),
-                    raised.className + QStringLiteral("Panel Loop Configuration print failed, with message : ") + raised.text);
-        return false;
-    }
+    return ExportPageCsv(page_, fileName, separator, "Printing Loop Configuration to file", CsvRows());
 }
 
 QList<QStringList> TLoopPageCommands::CsvRows() const
