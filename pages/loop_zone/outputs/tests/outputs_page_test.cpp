@@ -6,7 +6,9 @@
 #include "pages/loop_zone/output_channel/frame_canale_uscita.h"
 #include "pages/loop_zone/outputs/frame_uscite.h"
 #include "pages/loop_zone/outputs/output_paste.h"
+#include "panel_link/message_manager/message_manager.h"
 #include "panel_link/page_codec/programming_page_type.h"
+#include "panel_link/transport/communication_channel.h"
 #include "panel_model/installation/qv_installation.h"
 #include "panel_model/panel/qv_mcu_firmware.h"
 #include "panel_model/panel/qv_panel.h"
@@ -204,6 +206,7 @@ TEST_F(OutputsPage, ReadAllReadsEveryOutputButTheFirst)
     EXPECT_EQ(host.errors, QList<EmmErrorCode>());
     EXPECT_EQ(Items(panels.sim().PageReads(EqvProgrammingPage_Type::ppPANEL_OUTPUT)), (QList<int>{1, 2, 3, 4, 5}));
     EXPECT_EQ(host.progress.Maximum(), 6);
+    EXPECT_FALSE(MessageManagerOf(panel).CommChannel()->isOpen()) << "the last read closes the channel";
     EXPECT_FALSE(host.busy);
 }
 
