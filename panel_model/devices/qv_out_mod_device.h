@@ -26,6 +26,8 @@ public:
     // The volume step in dB; 0 for an index above NumVolumes or beyond the table.
     std::uint8_t GetVolume_dB(std::uint8_t idx) const;
     SByteSet VolumeValues_db_Set() const;
+    // The level in dB of each volume step, the lowest step first.
+    const std::vector<std::uint8_t>& VolumesTable_dB() const { return FVolumesTable_dB; }
 
     // Whether any output drives a sounder, or a beacon.
     bool isSounder() const;

@@ -1,5 +1,6 @@
 #include "pages/loop_zone/loop_device_editor/frame_loop_device.h"
 
+#include "app/real_time/audio_player.h"
 #include "common/settings/qv_exception.h"
 #include "pages/loop_zone/loop_device_editor/frame_loop_device_manager_qv736.h"
 #include "panel_model/devices/qv_logic_loop.h"
@@ -111,6 +112,12 @@ void TFrameLoopDevice::Prepare()
     } else {
         pnlSelObjBody->hide();  // nothing to edit on another panel family
     }
+}
+
+void TFrameLoopDevice::FrameHide(TTavrinFrame* /*Sender*/)
+{
+    if (audioPlayer_ != nullptr)
+        audioPlayer_->Stop();
 }
 
 void TFrameLoopDevice::ComputeVisibility()

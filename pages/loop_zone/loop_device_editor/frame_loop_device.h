@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class IAudioPlayer;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -58,6 +59,12 @@ public:
     // Whether real time runs on the panel (the host's answer); the editor is then read-only.
     std::function<bool()> realTimeRuns;
 
+    // The player of the sounder rows' tone previews (not owned; may be null), stopped when
+    // the editor hides.
+    void SetAudioPlayer(IAudioPlayer* player) { audioPlayer_ = player; }
+    IAudioPlayer* AudioPlayer() const { return audioPlayer_; }
+    void FrameHide(TTavrinFrame* Sender) override;
+
     QGroupBox* gbGeneral;
     QLabel* pbxSmallDeviceImage;
     QLabel* lblAddress;
@@ -87,5 +94,6 @@ private:
     TQVLogicLoop* logicLoop_ = nullptr;
     TQVPanel* panel_ = nullptr;
     bool prepared_ = false;
+    IAudioPlayer* audioPlayer_ = nullptr;
     std::unique_ptr<TFrameLoopDeviceManagerQV736> TheManager;
 };

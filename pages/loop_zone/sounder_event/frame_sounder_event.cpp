@@ -1,0 +1,133 @@
+#include "pages/loop_zone/sounder_event/frame_sounder_event.h"
+
+#include "app/page_framework/named_control.h"
+#include "app/pictures/gui_shared.h"
+#include "common/settings/qv_exception.h"
+#include "pages/loop_zone/sounder_event/frame_sounder_event_manager_qv736.h"
+#include "pages/loop_zone/sounder_event/sound_event.h"
+#include "pages/loop_zone/sounder_event/volume_track_bar.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int kPlayPicture = 46;
+constexpr int kButtonSize = 26;
+} // namespace
+
+TFrameSounderEvent::TFrameSounderEvent(QWidget* owner, IAudioPlayer* audioPlayer)
+    : TFrameSelectedObject(owner),
+      grdpnlSounder(Named(new QWidget(pnlSelObjBody), "grdpnlSounder")),
+      lblSounderEvent(Named(new QLabel(grdpnlSounder), "lblSounderEvent")),
+      cbbSounderTone(Named(new QComboBox(grdpnlSounder), "cbbSounderTone")),
+      btnPlayTone(Named(new QToolButton(grdpnlSounder), "btnPlayTone")),
+      trckbrSounderVolume(Named(new TVolumeTrackBar(grdpnlSounder), "trckbrSounderVolume")),
+      pbxVolume(Named(new QLabel(grdpnlSounder), "pbxVolume")),
+      pnlBeacon(Named(new QWidget(pnlSelObjBody), "pnlBeacon")),
+      cbbBeaconIntensity(Named(new QComboBox(pnlBeacon), "cbbBeaconIntensity")),
+      cbbBlinkMode(Named(new QComboBox(pnlBeacon), "cbbBlinkMode")),
+      audioPlayer_(audioPlayer)
+{
+    setObjectName(u"TFrameSounderEvent"_s);
+    InitBehaviour(false, 0, false);
+    pnlContainer->setFrameShape(QFrame::NoFrame);
+    setFixedHeight(kRowHeight);
+    setMinimumWidth(kMinimumWidth);
+
+    lblSounderEvent->setAlignment(Qt::AlignCenter);
+    lblSounderEvent->setWordWrap(true);
+    btnPlayTone->setFixedSize(kButtonSize, kButtonSize);
+    if (guiShared() != nullptr)
+        btnPlayTone->setIcon(guiShared()->img20x20.Icon(kPlayPicture));
+    pbxVolume->setFixedSize(kButtonSize, kButtonSize);
+    pbxVolume->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto* grid = new QGridLayout(grdpnlSounder);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(3);
+    QWidget* const cells[] = {lblSounderEvent, cbbSounderTone, btnPlayTone, trckbrSounderVolume, pbxVolume};
+    const int stretches[] = {2, 3, 0, 2, 0};
+    for (int column = 0; column < static_cast<int>(std::size(cells)); ++column) {
+        grid->addWidget(cells[column], 0, column);
+        grid->setColumnStretch(column, stretches[column]);
+    }
+
+    auto* beacon = new QHBoxLayout(pnlBeacon);
+    beacon->setContentsMargins(3, 0, 0, 0);
+    beacon->addWidget(cbbBeaconIntensity);
+    beacon->addWidget(cbbBlinkMode);
+
+    auto* body = new QHBoxLayout(pnlSelObjBody);
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(0);
+    body->addWidget(grdpnlSounder, 1);
+    body->addWidget(pnlBeacon);
+}
+
+TFrameSounderEvent::~TFrameSounderEvent() = default;
+
+void TFrameSounderEvent::linkSoundEvent(TSoundEvent* event)
+{
+    if (event == nullptr)
+        throw QvException(u"TFrameSounderEvent.linkSoundEvent: event passed is nil"_s);
+    if (const auto shared = SharedEventType(); shared && *shared != event->EventType)
+        throw QvException(u"Wrong Event Type for sounder/beacon"_s);
+    events_.append(event);
+    if (TheManager == nullptr) {
+        TheManager = std::make_unique<TFrameSounderEventManagerQV736>(this);
+        TheManager->AttachHandlers();
+    }
+    ComputeVisibility();
+}
+
+TSoundEvent* TFrameSounderEvent::GetLinkedSoundEvent(int index) const
+{
+    if (index < 0 || index >= linkedSoundEventsCount())
+        throw QvException(u"Index out of range"_s);
+    return events_.at(index);
+}
+
+std::optional<EGeneralEvent_Type> TFrameSounderEvent::SharedEventType() const
+{
+    if (events_.isEmpty())
+        return std::nullopt;
+    const EGeneralEvent_Type first = events_.first()->EventType;
+    if (!std::ranges::all_of(events_, [&](const TSoundEvent* event) { return event->EventType == first; }))
+        return std::nullopt;
+    return first;
+}
+
+int TFrameSounderEvent::EventsType() const
+{
+    return SharedEventType().value_or(etNONE);
+}
+
+void TFrameSounderEvent::CaricaLingua()
+{
+    if (TheManager != nullptr)
+        TheManager->CaricaLingua();
+}
+
+void TFrameSounderEvent::ComputeVisibility()
+{
+    if (TheManager != nullptr)
+        TheManager->ComputeVisibility();
+}
+
+void TFrameSounderEvent::DataToForm()
+{
+    if (TheManager != nullptr)
+        TheManager->DataToForm();
+}
+
+void TFrameSounderEvent::FormToData()
+{
+    if (TheManager != nullptr)
+        TheManager->FormToData();
+}
