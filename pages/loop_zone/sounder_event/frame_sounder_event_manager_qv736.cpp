@@ -4,7 +4,6 @@
 #include "app/real_time/audio_player.h"
 #include "common/settings/application_configuration.h"
 #include "common/settings/core_services.h"
-#include "common/text/translated.h"
 #include "pages/loop_zone/sounder_event/sound_event_rules.h"
 #include "pages/loop_zone/sounder_event/volume_track_bar.h"
 
@@ -71,7 +70,7 @@ void TFrameSounderEventManagerQV736::AttachHandlers()
 void TFrameSounderEventManagerQV736::CaricaLingua()
 {
     TFrameSounderEvent* gui = TheGui();
-    gui->lblSounderEvent->setText(Tr(gui->LinkedLang(), SounderEventName(gui->EventsType())));
+    gui->lblSounderEvent->setText(SounderEventName(gui->LinkedLang(), gui->EventsType()));
 }
 
 void TFrameSounderEventManagerQV736::ComputeVisibility()

@@ -1,6 +1,7 @@
 #include "pages/loop_zone/sounder_event/sound_event_rules.h"
 
 #include "common/settings/qv_exception.h"
+#include "common/text/translated.h"
 #include "pages/loop_zone/sounder_event/sound_event.h"
 
 using namespace Qt::StringLiterals;
@@ -53,13 +54,13 @@ int VolumePicture(std::uint8_t level)
     return level / 10 + 25;
 }
 
-QString SounderEventName(int eventsType)
+QString SounderEventName(const TlanguageMngr* language, int eventsType)
 {
     const char* const names[] = {"Error", "Alarm", "Delay to Alarm", "Warning", "Fault", "Test"};
     const int type = eventsType & 0x7F;
     if (type < static_cast<int>(std::size(names)))
-        return QLatin1StringView(names[type]);
-    return u"Error (%1)"_s.arg(type);
+        return Tr(language, names[type]);
+    return Tr(language, "Error") + u" (%1)"_s.arg(type);
 }
 
 QString TonePreviewFile(ESonavireTone_Type tone)

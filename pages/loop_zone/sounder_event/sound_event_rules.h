@@ -12,6 +12,7 @@
 #include <vector>
 
 class TSoundEvent;
+class TlanguageMngr;
 
 // The tones the event offers, in ascending value, with their display texts.
 QList<ChoiceItem> ToneChoices(const TSoundEvent& event);
@@ -28,8 +29,9 @@ std::uint8_t Volume_dBValue(const std::vector<std::uint8_t>& levels, int positio
 // The picture of a level in the shared 32 x 32 list: one per 10 dB from 0 dB.
 int VolumePicture(std::uint8_t level);
 
-// The row's English event name for the linked events' common type (its lowest 7 bits).
-QString SounderEventName(int eventsType);
+// The row's event name for the linked events' common type (its lowest 7 bits), translated;
+// a type without a name shows as "Error (<type>)".
+QString SounderEventName(const TlanguageMngr* language, int eventsType);
 
 // The preview of the tone, relative to the program's folder ("./Sounds/Sounders/<n>.mp3",
 // n = tone - 1); empty for no tone.
