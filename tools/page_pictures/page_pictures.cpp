@@ -8,6 +8,7 @@
 #include "tools/page_pictures/picture_index.h"
 #include "tools/page_pictures/populated_installations.h"
 #include "tools/page_pictures/scope_pictures.h"
+#include "tools/page_pictures/sounder_row_pictures.h"
 
 #include <QTemporaryDir>
 
@@ -25,6 +26,7 @@ std::vector<PagePicture> MakePagePictures(const QString& folder)
             walk.PictureWhole(family.family, QStringLiteral("view-real-time"), QStringLiteral("Installation view, real time on"),
                               *view.Widget());
             PictureScopeWindows(walk, family.family, *view.Widget(), *family.installation);
+            PictureSounderRows(walk, family.family, *family.installation);
         }
         walk.PictureWhole(QString(), QStringLiteral("main-window"), QStringLiteral("Main window"), console.Window());
         messages = console.Messages();
