@@ -104,8 +104,9 @@ void TDeviceSounderRows::Link()
             continue;
         for (const QPointer<TFrameSounderEvent>& row : SounderBeaconEventsFrames) {
             const SSounderRow& kind = RowNamed(row->objectName());
-            LinkedSounderBeaconEvents.push_back(std::make_unique<TSoundEvent>(
-                &(sounder->*kind.record), kind.eventType, BeaconLevels(*sounder), sounder->availableTones(), sounder->VolumesTable_dB()));
+            LinkedSounderBeaconEvents.push_back(std::make_unique<TSoundEvent>(&(sounder->*kind.record), kind.eventType,
+                                                                              BeaconLevels(*sounder), sounder->availableTones(),
+                                                                              sounder->VolumesTable_dB()));
             row->linkSoundEvent(LinkedSounderBeaconEvents.back().get());
         }
     }

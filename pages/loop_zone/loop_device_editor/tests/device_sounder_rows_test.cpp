@@ -30,7 +30,8 @@ protected:
     // Rows over the devices, linked and filled, in the events panel.
     std::unique_ptr<TDeviceSounderRows> Rows(const OutputChannelBench& bench, const QList<TQVLoopDevice*>& devices)
     {
-        auto rows = std::make_unique<TDeviceSounderRows>(devices, bench.Panel(), &bench.services.langMngr(), &eventsPanel, &player);
+        auto rows =
+            std::make_unique<TDeviceSounderRows>(devices, bench.Panel(), &bench.services.langMngr(), &eventsPanel, &player);
         rows->Link();
         rows->DataToForm();
         return rows;

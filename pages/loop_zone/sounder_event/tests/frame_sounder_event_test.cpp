@@ -88,7 +88,8 @@ TSound Sound(ESonavireTone_Type tone, std::uint8_t volume, bool blink = false, s
 
 TEST_F(SounderEventRow, TwoSoundersOfferTheirCommonTonesAndDifferentTonesStayUnchanged)
 {
-    TFrameSounderEvent& shown = Show({{.sound = Sound(stDUTCH_SLOW_WHOOP, 0), .tones = {stDUTCH_SLOW_WHOOP, st2TONE, stTEMPORAL_4}},
+    TFrameSounderEvent& shown = Show({{.sound = Sound(stDUTCH_SLOW_WHOOP, 0),
+                                       .tones = {stDUTCH_SLOW_WHOOP, st2TONE, stTEMPORAL_4}},
                                       {.sound = Sound(st2TONE, 0), .tones = {stTEMPORAL_4, st2TONE, stYODALARM}}});
     EXPECT_EQ(Texts(*shown.cbbSounderTone), (QStringList{u"2 Tone"_s, u"Temporal 4"_s}));
     EXPECT_EQ(shown.cbbSounderTone->currentIndex(), -1);
