@@ -3,7 +3,8 @@
 // right panel: the general group (picture, address, enabled, label) above eleven tabs:
 // "Options", In1-In4, Out1-Out4, "Base" and "Remote LED". The Out, Base and Remote LED tabs
 // host output-channel editors linked to the matching channel of every selected device; the
-// Options and In tabs are areas that the option groups and input-channel editors fill.
+// Options tab holds the option groups (TLoopDeviceOptionGroups); the In tabs are areas that
+// the input-channel editors fill.
 // The behaviour of a second-family panel lives in TFrameLoopDeviceManagerQV736; with any
 // other panel the frame stays empty.
 #include "app/page_framework/frame_selected_object.h"
@@ -87,6 +88,8 @@ signals:
     void labelEdited(const QString& shown);
     // The device moved to another address; the host rebuilds its list and this editor.
     void addressMoved();
+    // Settings the list shows changed (NAC fire, key-safe role): the host refreshes its list.
+    void devicesChanged();
 
 private:
     void Prepare();

@@ -31,8 +31,13 @@
 using namespace Qt::StringLiterals;
 
 TFrameLoopDeviceManagerQV736::TFrameLoopDeviceManagerQV736(TFrameLoopDevice* gui)
-    : TGuiManager(gui, typeid(TFrameLoopDeviceManagerQV736)), label_(::Tr(gui->LinkedLang(), "Multiple Sources"))
+    : TGuiManager(gui, typeid(TFrameLoopDeviceManagerQV736)), label_(::Tr(gui->LinkedLang(), "Multiple Sources")), groups_(*gui)
 {
+    groups_.hooks.editorFormToData = [this] { FormToData(); };
+    groups_.hooks.editorDataToForm = [this] { DataToForm(); };
+    groups_.hooks.editorComputeEnablings = [this] { ComputeEnablings(); };
+    groups_.hooks.devicesChanged = [gui] { emit gui->devicesChanged(); };
+    groups_.hooks.subtypeChanged = [this] { PaintDevicePicture(); };
     label_.BindText(
         gui->eName, [](const TQVLoopDevice& d) { return WithoutTrailingBlanks(d.name()); },
         [](TQVLoopDevice& d, const QString& text) { d.SetName(text); }, TextKind::Display);
@@ -87,6 +92,7 @@ void TFrameLoopDeviceManagerQV736::AttachHandlers()
         if (shown != TguiShared::ValidateLCDString(label_.MultipleSources()))
             emit gui->labelEdited(shown);
     });
+    groups_.AttachHandlers();
 }
 
 TFrameCanaleUscita* TFrameLoopDeviceManagerQV736::NewOutputEditor(int page, const QString& name, const QString& title)
@@ -112,6 +118,7 @@ void TFrameLoopDeviceManagerQV736::ComputeVisibility()
         return;
     tabs_ = DeviceTabs(devices, *gui->ThePanel());
     CaricaLingua();
+    groups_.ComputeVisibility();
     const TguiShared* shared = guiShared();
     for (int n = 0; n < 4; ++n) {
         gui->pcDevProg->setTabVisible(TFrameLoopDevice::kFirstInPage + n, tabs_.inChanPres[n]);
@@ -216,6 +223,7 @@ void TFrameLoopDeviceManagerQV736::CaricaLingua()
     }
     gui->pcDevProg->setTabText(TFrameLoopDevice::kBasePage, Tr("Base"));
     gui->pcDevProg->setTabText(TFrameLoopDevice::kRemoteLedPage, Tr("Remote LED"));
+    groups_.CaricaLingua();
 }
 
 void TFrameLoopDeviceManagerQV736::PaintDevicePicture()
@@ -229,8 +237,10 @@ void TFrameLoopDeviceManagerQV736::PaintDevicePicture()
     const ELoopDevice_Type type = devices.first()->DeviceType();
     if (!std::ranges::all_of(devices, [type](const TQVLoopDevice* d) { return d->DeviceType() == type; }))
         return;
-    gui->pbxSmallDeviceImage->setPixmap(shared->imgDev48x48.Pixmap(
-        shared->Get48x48DeviceImageIdx(static_cast<int>(type), static_cast<int>(devices.first()->Subtype()))));
+    // The sub-type as chosen in the options when the list shows one.
+    const QComboBox* subtypes = groups_.Form().cmbSubtype;
+    const int subtype = IsShownOnForm(subtypes) && ChoiceDecided(subtypes) ? ChoiceValue(subtypes) : static_cast<int>(devices.first()->Subtype());
+    gui->pbxSmallDeviceImage->setPixmap(shared->imgDev48x48.Pixmap(shared->Get48x48DeviceImageIdx(static_cast<int>(type), subtype)));
 }
 
 void TFrameLoopDeviceManagerQV736::DataToForm()
@@ -260,6 +270,7 @@ void TFrameLoopDeviceManagerQV736::DataToForm()
         const bool common = std::ranges::all_of(devices, [reference](const TQVLoopDevice* d) { return ShownEnabled(*d) == reference; });
         ShowCommonCheck(gui->chkEnabled, common ? std::optional<bool>(reference) : std::nullopt);
     }
+    groups_.DataToForm();
     PaintDevicePicture();
     for (TFrameCanaleUscita* editor : OutputEditors()) {
         if (editor->linkedOutChannelsCount() > 0)
@@ -272,6 +283,7 @@ void TFrameLoopDeviceManagerQV736::FormToData()
 {
     TFrameLoopDevice* gui = TheGui();
     label_.FormToData(gui->LinkedDevices());
+    groups_.FormToData();
     for (TFrameCanaleUscita* editor : OutputEditors()) {
         if (editor->linkedOutChannelsCount() > 0)
             editor->FormToData();
@@ -295,12 +307,18 @@ void TFrameLoopDeviceManagerQV736::ComputeEnablings()
     const QList<TQVLoopDevice*> devices = gui->LinkedDevices();
     gui->chkEnabled->setEnabled(!NacFire());
     gui->cmbAddress->setEnabled(devices.size() == 1);
-    // The base tab shows while every selected device sits on a base with an output (a relay or
-    // sounder base).
-    const bool outputBases = std::ranges::all_of(devices, [](const TQVLoopDevice* d) {
-        return d->BaseType() == ELoopDeviceBase_Type::btRELAY || d->BaseType() == ELoopDeviceBase_Type::btSOUNDER;
-    });
-    gui->pcDevProg->setTabVisible(TFrameLoopDevice::kBasePage, tabs_.BaseTabAvailable && outputBases);
+    groups_.ComputeEnablings();
+    // The Base tab shows for a relay or sounder base chosen in the options; while the devices'
+    // bases differ it keeps its state.
+    if (!tabs_.BaseTabAvailable)
+        gui->pcDevProg->setTabVisible(TFrameLoopDevice::kBasePage, false);
+    else if (const std::optional<bool> wanted = groups_.BaseTabWanted())
+        gui->pcDevProg->setTabVisible(TFrameLoopDevice::kBasePage, *wanted);
+    // A key safe or activation unit keeps Out2-Out4 and In4 for the panel.
+    const bool keySafe = groups_.KeySafeState();
+    for (int n = 1; n < 4; ++n)
+        gui->pcDevProg->setTabVisible(TFrameLoopDevice::kFirstOutPage + n, tabs_.outChanPres[n] && !keySafe);
+    gui->pcDevProg->setTabVisible(TFrameLoopDevice::kFirstInPage + 3, tabs_.inChanPres[3] && !keySafe);
     const bool readOnly = !devices.isEmpty() && gui->realTimeRuns && gui->realTimeRuns();
     if (readOnly) {
         gui->gbGeneral->setEnabled(false);

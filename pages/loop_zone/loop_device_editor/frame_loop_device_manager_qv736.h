@@ -1,11 +1,13 @@
 #pragma once
 // The loop-device editor on a second-family panel: which tabs the selected devices share and
 // their output-channel editors, the title, the address list with the move of a single device,
-// the label under the multi-object rule and the enabled box. Real time makes it read-only.
+// the label under the multi-object rule, the enabled box and the option groups of the Options
+// tab. Real time makes it read-only.
 #include "app/page_framework/gui_manager.h"
 #include "app/page_framework/multi_object_binding.h"
 #include "pages/loop_zone/loop_device_editor/device_tab_rules.h"
 #include "pages/loop_zone/loop_device_editor/frame_loop_device.h"
+#include "pages/loop_zone/loop_device_editor/option_groups/loop_device_option_groups.h"
 
 class TQVLoopDevice;
 class TQVOutChannel;
@@ -23,6 +25,7 @@ public:
     void FormToData() override;
 
     const SDeviceTabs& Tabs() const { return tabs_; }
+    TLoopDeviceOptionGroups& OptionGroups() { return groups_; }
     // The output-channel editors built so far: Out1-Out4, Base, Remote LED. An editor is built
     // when its tab is first shown (selection changes stay quick; a tab never opened holds no
     // edits).
@@ -50,4 +53,5 @@ private:
 
     SDeviceTabs tabs_;
     TMultiObjectBinding<TQVLoopDevice> label_;
+    TLoopDeviceOptionGroups groups_;
 };

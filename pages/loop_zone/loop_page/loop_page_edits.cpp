@@ -21,6 +21,18 @@ TVersionNumber MainFirmware(const TQVPanel& panel)
     return panel.GetQVFirmware(EMcuId_Type::mfMAIN_CTRL)->Version();
 }
 
+// A panel has one key safe and one activation unit: a pasted copy of a holder gives its role
+// up when the panel already has one (the role setter reshapes its channels back).
+void KeepOneDoriHolder(TQVLoopDevice& pasted, const TQVPanel& panel)
+{
+    if (!pasted.isDoriIf() || !pasted.DoriIf())
+        return;
+    const TQVLoopDevice* holder = pasted.DeviceType() == ELoopDevice_Type::dtROF322 ? panel.GetDoriKeySafeDevice()
+                                                                                      : panel.GetDoriActivationUnitDevice();
+    if (holder != nullptr)
+        pasted.SetDoriIf(false);
+}
+
 void PlainMessage(const QString& text)
 {
     TranslatedMessageDlg(MsgDlgType::Custom, QString(), text, {MsgDlgBtn::OK}, MsgDlgBtn::OK, nullptr);
@@ -146,6 +158,7 @@ void TLoopPageEdits::tbtn4PasteClick()
         device->SetParent(loop);
         device->SetIdx(slot);
         device->SetAddressOnLoop(static_cast<quint16>(slot + 1));
+        KeepOneDoriHolder(*device, panel);
         loop->AddDevice(device, page_.PhiLoopRelIdx());
         if (loop->GetDevice(slot) == nullptr) {
             PlainMessage(QStringLiteral("Impossible to paste the copied ")
