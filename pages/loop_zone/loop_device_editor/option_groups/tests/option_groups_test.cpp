@@ -506,7 +506,10 @@ TEST_F(OptionGroups, ViewingDevicesOfEveryFamilyAndClosingThePageSavesTheInstall
     // Korvexalon, carbon-monoxide algorithm Default and its sensitivity by the smoke
     // algorithm), door supervision times within 15-250 s, labels shown without trailing blanks
     // (written back only when edited).
-    std::mt19937 generator(26);
+    // Two devices of each model with the same random settings, so that a selection of the pair
+    // shows decided controls that are written back.
+    std::mt19937 seeds(26);
+    std::mt19937 generator;
     const auto pick = [&generator](int count) { return std::uniform_int_distribution<int>(0, count - 1)(generator); };
     const auto coin = [&pick] { return pick(2) == 0; };
     QList<ELoopDevice_Type> types;
@@ -514,7 +517,9 @@ TEST_F(OptionGroups, ViewingDevicesOfEveryFamilyAndClosingThePageSavesTheInstall
         types << type;
     int address = 0;
     for (const ELoopDevice_Type type : types) {
+        const std::mt19937::result_type seed = seeds();
         for (int copy = 0; copy < 2; ++copy) {
+            generator.seed(seed);
             TQVLoopDevice& device = Add(++address, type);
             device.SetName(u"Room %1  "_s.arg(address));
             device.SetLedBlinking(coin());
@@ -583,19 +588,19 @@ TEST_F(OptionGroups, ViewingDevicesOfEveryFamilyAndClosingThePageSavesTheInstall
             loopDevice->SetDoriIf(true);
     }
     const QString before = InstallationXml(*installation);
-    // Each family alone, then mixed selections.
-    for (int round = 0; round < 30; ++round) {
+    // Every model's pair, then mixed selections.
+    std::mt19937 picks(27);
+    for (int round = 0; round < static_cast<int>(types.size()) + 20; ++round) {
         auto shown = std::make_unique<TFrameLoopPage>(nullptr, 1);
         std::swap(page, shown);
         Open();
         QList<int> picked;
-        if (round < 15) {
-            const int first = 1 + 2 * pick(static_cast<int>(types.size()));
-            picked = {first, first + 1};
+        if (round < types.size()) {
+            picked = {1 + 2 * round, 2 + 2 * round};
         } else {
-            const int count = 1 + pick(3);
+            const int count = std::uniform_int_distribution<int>(1, 3)(picks);
             for (int i = 0; i < count; ++i)
-                picked << 1 + pick(address);
+                picked << std::uniform_int_distribution<int>(1, address)(picks);
         }
         Select(picked);
         auto* editor = static_cast<TFrameLoopDevice*>(page->EditorHost().Editor());
