@@ -128,7 +128,6 @@ void TFrameLoopDeviceManagerQV736::ComputeVisibility()
     }
     gui->pcDevProg->setTabVisible(TFrameLoopDevice::kRemoteLedPage, tabs_.RemoteLedTabAvailable);
     ComputeEnablings();
-    FitHeight();
 }
 
 TFrameCanaleUscita** TFrameLoopDeviceManagerQV736::EditorSlot(int page) const
@@ -319,6 +318,7 @@ void TFrameLoopDeviceManagerQV736::ComputeEnablings()
     for (int n = 1; n < 4; ++n)
         gui->pcDevProg->setTabVisible(TFrameLoopDevice::kFirstOutPage + n, tabs_.outChanPres[n] && !keySafe);
     gui->pcDevProg->setTabVisible(TFrameLoopDevice::kFirstInPage + 3, tabs_.inChanPres[3] && !keySafe);
+    FitHeight();  // the rules show and hide option controls
     const bool readOnly = !devices.isEmpty() && gui->realTimeRuns && gui->realTimeRuns();
     if (readOnly) {
         gui->gbGeneral->setEnabled(false);

@@ -157,7 +157,7 @@ std::function<void(TQVLoopDevice&, bool)> SetFlag(Member Device::* member)
 
 TLoopDeviceOptionGroups::TLoopDeviceOptionGroups(TFrameLoopDevice& editor)
     : editor_(editor),
-      form_(editor.tabPages[TFrameLoopDevice::kOptionsPage], editor.TabLayout(TFrameLoopDevice::kOptionsPage), 0),
+      form_(editor.tabPages[TFrameLoopDevice::kOptionsPage], editor.TabLayout(TFrameLoopDevice::kOptionsPage)),
       doorTime_(std::make_unique<TDoorTimeKeeper>(*form_.seDoorMonitoringTime, *form_.gbVKH))
 {
     BindValues();

@@ -33,7 +33,7 @@ QComboBox* NewList(QWidget* parent, const char* name)
 }
 } // namespace
 
-TOptionGroupsForm::TOptionGroupsForm(QWidget* page, QVBoxLayout* layout, int position)
+TOptionGroupsForm::TOptionGroupsForm(QWidget* page, QVBoxLayout* layout)
     : gbStandard(NewGroup(page, "gbStandard")),
       chkBlinkingLed(Named(new QCheckBox(gbStandard), "chkBlinkingLed")),
       lblZone(Named(new QLabel(gbStandard), "lblZone")),
@@ -210,6 +210,7 @@ TOptionGroupsForm::TOptionGroupsForm(QWidget* page, QVBoxLayout* layout, int pos
     sounder->addLayout(header);
     sounder->addWidget(pnlSounderBeaconEvents);
 
+    int position = 0;
     for (QGroupBox* group : Groups())
         layout->insertWidget(position++, group);
 }

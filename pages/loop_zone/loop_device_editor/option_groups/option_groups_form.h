@@ -21,8 +21,8 @@ class TlanguageMngr;
 class TOptionGroupsForm
 {
 public:
-    // Builds the groups inside `page`, inserted into its layout at `position` onward.
-    TOptionGroupsForm(QWidget* page, QVBoxLayout* layout, int position);
+    // Builds the groups inside `page`, at the top of its layout.
+    TOptionGroupsForm(QWidget* page, QVBoxLayout* layout);
 
     // Captions in the language (English without one).
     void CaricaLingua(const TlanguageMngr* language);
