@@ -4,7 +4,6 @@
 #include "app/installation_view/sw_page_type.h"
 #include "pages/loop_zone/loop_page/frame_loop_page.h"
 #include "pages/loop_zone/loop_page/loop_devices_model.h"
-#include "panel_model/devices/qv_logic_loop.h"
 #include "panel_model/devices/qv_loop_device.h"
 #include "panel_model/installation/qv_installation.h"
 #include "panel_model/panel/qv_panel.h"
@@ -12,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QItemSelectionModel>
+#include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTreeView>
 #include <initializer_list>
@@ -25,79 +25,97 @@ const std::initializer_list<ELoopDevice_Type> kSelections[] = {
     {dtKEZ326}, {dtNXB322}, {dtVKH322}, {dtROF322}, {dtJEV372},
 };
 
-QModelIndex FirstLoopNode(const QAbstractItemModel& model, const QModelIndex& parent)
+void CollectLoopNodes(const QAbstractItemModel& model, const QModelIndex& parent, QList<QModelIndex>& nodes)
 {
     for (int row = 0; row < model.rowCount(parent); ++row) {
         const QModelIndex index = model.index(row, 0, parent);
         if (index.data(TPanelTreeModel::PageRole).toInt() == static_cast<int>(EswPage_Type::ptLOOP))
-            return index;
-        if (const QModelIndex below = FirstLoopNode(model, index); below.isValid())
-            return below;
+            nodes << index;
+        CollectLoopNodes(model, index, nodes);
     }
-    return {};
 }
 
-TFrameLoopPage* OpenFirstLoopPage(QWidget& view)
+QTreeView* PanelTree(QWidget& view)
 {
     for (QTreeView* tree : view.findChildren<QTreeView*>()) {
-        if (qobject_cast<TPanelTreeModel*>(tree->model()) == nullptr)
-            continue;
-        const QModelIndex loop = FirstLoopNode(*tree->model(), {});
-        if (!loop.isValid())
-            return nullptr;
-        tree->setCurrentIndex(loop);
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (TFrameLoopPage* page : view.findChildren<TFrameLoopPage*>()) {
-            if (page->isVisible())
-                return page;
-        }
+        if (qobject_cast<TPanelTreeModel*>(tree->model()) != nullptr)
+            return tree;
     }
     return nullptr;
 }
 
-// The first device of the model on the logic loop; 0 when none.
-int AddressOf(const TQVLogicLoop& loop, ELoopDevice_Type type)
+TFrameLoopPage* OpenLoopPage(QTreeView& tree, const QModelIndex& node, QWidget& view)
 {
-    for (const TLoopDevice* device : loop.OccupiedSlots()) {
-        if (static_cast<const TQVLoopDevice*>(device)->DeviceType() == type)
-            return device->addressOnLoop();
+    tree.setCurrentIndex(node);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (TFrameLoopPage* page : view.findChildren<TFrameLoopPage*>()) {
+        if (page->isVisible())
+            return page;
     }
-    return 0;
+    return nullptr;
 }
 
-void SelectAddresses(QTableView& list, const QList<int>& addresses)
+// The rows of the first listed device of each model; none when a model is not listed.
+QList<int> RowsOf(const QTableView& list, const std::initializer_list<ELoopDevice_Type>& types)
 {
-    QItemSelection rows;
-    const QAbstractItemModel& model = *list.model();
-    for (int row = 0; row < model.rowCount(); ++row) {
-        if (addresses.contains(model.index(row, TLoopDevicesModel::colAddress).data().toInt()))
-            rows.select(model.index(row, 0), model.index(row, model.columnCount() - 1));
+    const auto& sorted = static_cast<const QSortFilterProxyModel&>(*list.model());
+    const auto& devices = static_cast<const TLoopDevicesModel&>(*sorted.sourceModel());
+    QList<int> rows;
+    for (const ELoopDevice_Type type : types) {
+        for (int row = 0; row < sorted.rowCount(); ++row) {
+            const TQVLoopDevice* device = devices.DeviceAt(sorted.mapToSource(sorted.index(row, 0)).row());
+            if (device != nullptr && device->DeviceType() == type) {
+                rows << row;
+                break;
+            }
+        }
     }
-    list.selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
+    return rows.size() == static_cast<qsizetype>(types.size()) ? rows : QList<int>();
+}
+
+void SelectRows(QTableView& list, const QList<int>& rows)
+{
+    QItemSelection selection;
+    const QAbstractItemModel& model = *list.model();
+    for (const int row : rows)
+        selection.select(model.index(row, 0), model.index(row, model.columnCount() - 1));
+    list.selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 } // namespace
 
 void PictureLoopDeviceEditors(PageWalk& walk, const QString& family, QWidget& view, const TQVInstallation& installation)
 {
     const TQVPanel* panel = installation.GetPanel(EpanelNet_Type::pntMASTER);
-    if (panel == nullptr || panel->PanelType() != Epanel_Type::ptQV736 || panel->GetQvLogicLoop(0) == nullptr)
+    if (panel == nullptr || panel->PanelType() != Epanel_Type::ptQV736)
         return;
-    TFrameLoopPage* page = OpenFirstLoopPage(view);
-    if (page == nullptr)
+    QTreeView* tree = PanelTree(view);
+    if (tree == nullptr)
         return;
-    for (const std::initializer_list<ELoopDevice_Type>& selection : kSelections) {
-        QList<int> addresses;
-        QStringList names;
-        for (const ELoopDevice_Type type : selection) {
-            addresses << AddressOf(*panel->GetQvLogicLoop(0), type);
-            names << TQVLoopDevice::GetDeviceTypeString(type);
-        }
-        if (addresses.contains(0))
+    // The models sit on different physical loops: each selection on the first loop page that lists them all.
+    QList<QModelIndex> loops;
+    CollectLoopNodes(*tree->model(), {}, loops);
+    QList<const std::initializer_list<ELoopDevice_Type>*> missing;
+    for (const std::initializer_list<ELoopDevice_Type>& selection : kSelections)
+        missing << &selection;
+    for (const QModelIndex& node : loops) {
+        TFrameLoopPage* page = OpenLoopPage(*tree, node, view);
+        if (page == nullptr)
             continue;
-        SelectAddresses(*page->lvDevices, addresses);
-        walk.PictureWhole(family, QStringLiteral("loop-editor-") + names.join(u'-').toLower().remove(u' ').remove(u'/'),
-                          QStringLiteral("Loop page, ") + names.join(QStringLiteral(" and ")) + QStringLiteral(" selected"), view);
+        for (qsizetype i = 0; i < missing.size();) {
+            const QList<int> rows = RowsOf(*page->lvDevices, *missing[i]);
+            if (rows.isEmpty()) {
+                ++i;
+                continue;
+            }
+            QStringList names;
+            for (const ELoopDevice_Type type : *missing[i])
+                names << TQVLoopDevice::GetDeviceTypeString(type);
+            SelectRows(*page->lvDevices, rows);
+            walk.PictureWhole(family, QStringLiteral("loop-editor-") + names.join(u'-').toLower().remove(u' ').remove(u'/'),
+                              QStringLiteral("Loop page, ") + names.join(QStringLiteral(" and ")) + QStringLiteral(" selected"), view);
+            missing.removeAt(i);
+        }
+        page->ClearSelection();
     }
-    page->ClearSelection();
 }

@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -198,13 +199,13 @@ void TFrameLoopDeviceManagerQV736::FitHeight()
     // The hosting scroll area may shrink its content to fit; the editor keeps the height its
     // general group and the shown tab need, and the area scrolls instead.
     TFrameLoopDevice* gui = TheGui();
-    // Layouts above a page that just got its editor still hold their old size hints.
-    for (QWidget* widget = gui->pcDevProg->currentWidget(); widget != nullptr; widget = widget->parentWidget()) {
-        if (widget->layout() != nullptr)
-            widget->layout()->invalidate();
-        if (widget == gui)
-            break;
-    }
+    // Widgets whose controls just showed or hid, or that just got an editor, are still held in
+    // their layouts with their old size hints.
+    gui->ensurePolished();  // the style sets the final margins and fonts
+    for (QWidget* widget : gui->findChildren<QWidget*>())
+        widget->updateGeometry();
+    for (QLayout* layout : gui->findChildren<QLayout*>())
+        layout->invalidate();
     gui->setMinimumHeight(gui->sizeHint().height());
 }
 

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QTableWidget>
+#include <algorithm>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -53,13 +54,26 @@ QList<QStringList> NxbThresholdTexts(EInputConnection_Type connection, int setPo
     return rows;
 }
 
+namespace {
+constexpr int kColumnWidths[kThresholdColumns] = {55, 13, 75, 13, 55};
+
+// The grid as large as its cells, each column at least its design width and wide enough for its texts.
+void FitGrid(QTableWidget& grid)
+{
+    grid.resizeColumnsToContents();
+    int width = 2 * grid.frameWidth();
+    for (int column = 0; column < kThresholdColumns; ++column) {
+        grid.setColumnWidth(column, std::max(grid.columnWidth(column), kColumnWidths[column]));
+        width += grid.columnWidth(column);
+    }
+    grid.setFixedSize(width, grid.rowCount() * grid.verticalHeader()->defaultSectionSize() + 2 * grid.frameWidth());
+}
+} // namespace
+
 void PrepareThresholdsGrid(QTableWidget& grid)
 {
     grid.setColumnCount(kThresholdColumns);
     grid.setRowCount(kGasRows);
-    const int widths[kThresholdColumns] = {55, 13, 75, 13, 55};
-    for (int column = 0; column < kThresholdColumns; ++column)
-        grid.setColumnWidth(column, widths[column]);
     grid.horizontalHeader()->hide();
     grid.verticalHeader()->hide();
     grid.verticalHeader()->setDefaultSectionSize(18);
@@ -68,7 +82,8 @@ void PrepareThresholdsGrid(QTableWidget& grid)
     grid.setFocusPolicy(Qt::NoFocus);
     grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid.setFixedSize(55 + 13 + 75 + 13 + 55 + 4, kGasRows * 18 + 4);
+    grid.setWordWrap(false);
+    FitGrid(grid);
 }
 
 void ShowThresholdTexts(QTableWidget& grid, const QList<QStringList>& rows)
@@ -85,4 +100,5 @@ void ShowThresholdTexts(QTableWidget& grid, const QList<QStringList>& rows)
         }
     }
     grid.clearSelection();
+    FitGrid(grid);
 }

@@ -15,7 +15,8 @@ inline constexpr int kThresholdColumns = 5;
 
 // One list of five cell texts per row; no rows for a connection without levels.
 QList<QStringList> NxbThresholdTexts(EInputConnection_Type connection, int setPosition, const TQVPanel& panel);
-// Shapes the grid (five columns of widths 55, 13, 75, 13, 55, nothing selectable).
+// Shapes the grid: five columns at least 55, 13, 75, 13 and 55 pixels wide and as wide as
+// their texts, nothing selectable.
 void PrepareThresholdsGrid(QTableWidget& grid);
 // Writes the texts, one grid row per row; without rows every cell is emptied.
 void ShowThresholdTexts(QTableWidget& grid, const QList<QStringList>& rows);

@@ -142,10 +142,10 @@ TOptionGroupsForm::TOptionGroupsForm(QWidget* page, QVBoxLayout* layout)
     nxb->addWidget(cmbConnectedDeviceType, 0, 1);
     nxb->addWidget(lblThresholdSet, 1, 0);
     nxb->addWidget(cmbThresholdsSet, 1, 1);
-    nxb->addWidget(lblThresholds, 2, 0, Qt::AlignTop);
-    nxb->addWidget(gridThresholds, 2, 1);
-    nxb->addWidget(gbNXBAlarmVerification, 3, 0, 1, 2);
-    nxb->addWidget(gbNXBInhibit, 4, 0, 1, 2);
+    nxb->addWidget(lblThresholds, 2, 0, 1, 2);
+    nxb->addWidget(gridThresholds, 3, 0, 1, 2, Qt::AlignLeft);
+    nxb->addWidget(gbNXBAlarmVerification, 4, 0, 1, 2);
+    nxb->addWidget(gbNXBInhibit, 5, 0, 1, 2);
     nxb->setColumnStretch(1, 1);
 
     pbxBase->setFixedSize(170, 90);

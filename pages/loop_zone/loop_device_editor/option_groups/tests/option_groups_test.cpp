@@ -622,3 +622,4 @@ TEST_F(OptionGroups, ViewingDevicesOfEveryFamilyAndClosingThePageSavesTheInstall
             << "round " << round << ", addresses " << addresses.join(u',').toStdString();
     }
 }
+
