@@ -21,7 +21,7 @@ using enum ELoopDevice_Type;
 
 // The selections pictured: one model, or two that the editor shows together.
 const std::initializer_list<ELoopDevice_Type> kSelections[] = {
-    {dt326KM}, {dt326WM},   {dt326KW},  {dtLH346},  {dtVRNO3nn}, {dtVRNO3nn, dtVRNO5k},
+    {dt326KM}, {dt326WM},   {dt326KW},  {dtLH346},  {dtVRNO3nn}, {dtVRGE3nn, dtVRNO5k},
     {dtKEZ326}, {dtNXB322}, {dtVKH322}, {dtROF322}, {dtJEV372},
 };
 
