@@ -200,7 +200,11 @@ void TLoopDeviceOptionGroups::BindValues()
                 zones.append({static_cast<int>(i), zoneList_[i]});
             return zones;
         });
-    standard.BindCheck(form_.chkExtPowre, &TQVLoopDevice::ExtPwr, [](TQVLoopDevice& d, bool on) {
+    // Compared only between devices that both have their own supply: any other shows as the first.
+    const auto externalPower = [this](const TQVLoopDevice& d) {
+        return d.HasOwnPwrSupply() && first_->HasOwnPwrSupply() ? d.ExtPwr() : first_->ExtPwr();
+    };
+    standard.BindCheck(form_.chkExtPowre, externalPower, [](TQVLoopDevice& d, bool on) {
         if (dynamic_cast<TQVInOutDevice*>(&d) != nullptr && d.HasOwnPwrSupply())
             d.SetExtPwr(on);
     });
@@ -660,7 +664,9 @@ void TLoopDeviceOptionGroups::chkActUnitKeySafeClick()
         holder->SetDoriIf(false);
     }
     hooks.editorFormToData();
-    device.SetDoriIf(form_.chkActUnitKeySafe->isChecked());
+    // The role setter reshapes the inputs: a device keeps them unless its role changes.
+    if (device.DoriIf() != form_.chkActUnitKeySafe->isChecked())
+        device.SetDoriIf(form_.chkActUnitKeySafe->isChecked());
     hooks.editorDataToForm();
     if (hooks.devicesChanged)
         hooks.devicesChanged();

@@ -105,7 +105,7 @@ private:
     std::vector<SGroupBinding> bindings_;
     QStringList groupsShown_;
     QStringList zoneList_;
-    // The first linked device's input functions and configurations: the door and NXB lists
-    // offer only those.
+    // The first linked device: the door and NXB lists offer only its input functions and
+    // configurations, and external power compares with it.
     TQVLoopDevice* first_ = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "pages/loop_zone/loop_device_editor/option_groups/nxb_thresholds_grid.h"
 #include "pages/loop_zone/loop_device_editor/option_groups/option_group_rules.h"
 #include "pages/loop_zone/loop_page/tests/loop_page_fixture.h"
+#include "common/generic_model/processing.h"
 #include "panel_model/channels/qv_co_input_channel.h"
 #include "panel_model/channels/qv_heat_input_channel.h"
 #include "panel_model/channels/qv_smoke_input_channel.h"
@@ -367,6 +368,9 @@ TEST_F(OptionGroups, ASecondKeySafeAsksNamingTheHolderAndYesMovesTheRole)
     Add(1, dtROF322).SetName(u"Front door"_s);
     Add(2, dtROF322);
     Loop().GetDevice(0)->SetDoriIf(true);
+    // Its own input settings, which a refused role must leave.
+    TProcessing& processing = *Loop().GetDevice(1)->GetInputChannel(0)->Processing();
+    processing.UseZoneSettings = false;
     for (const MsgDlgBtn answer : {MsgDlgBtn::No, MsgDlgBtn::Yes}) {
         dialogs.shown.clear();
         dialogs.answers = {answer};
@@ -388,6 +392,7 @@ TEST_F(OptionGroups, ASecondKeySafeAsksNamingTheHolderAndYesMovesTheRole)
         EXPECT_EQ(form.chkActUnitKeySafe->isChecked(), moved);
         EXPECT_EQ(Loop().GetDevice(1)->DoriIf(), moved);
         EXPECT_EQ(Loop().GetDevice(0)->DoriIf(), !moved);
+        EXPECT_FALSE(processing.UseZoneSettings);
         // The key safe keeps its inputs; In4 and Out2-Out4 would hide, which this model lacks.
         EXPECT_TRUE(editor.pcDevProg->isTabVisible(TFrameLoopDevice::kFirstInPage + 1));
         page->ClearSelection();
@@ -623,3 +628,20 @@ TEST_F(OptionGroups, ViewingDevicesOfEveryFamilyAndClosingThePageSavesTheInstall
     }
 }
 
+
+TEST_F(OptionGroups, ExternalPowerComparesAndWritesOnlyDevicesWithTheirOwnSupply)
+{
+    for (int address : {1, 2, 3}) {
+        TQVLoopDevice& module = Add(address, dtJEV372);
+        module.SetHasOwnPwrSupply(address != 2);
+        module.SetExtPwr(address == 1);
+    }
+    TFrameLoopDevice& editor = Edit({1, 2});
+    EXPECT_EQ(Form(editor).chkExtPowre->checkState(), Qt::Checked);
+    page->FormToData();
+    EXPECT_FALSE(Loop().GetDevice(1)->ExtPwr());  // no own supply: not written
+
+    page->ClearSelection();
+    TFrameLoopDevice& three = Edit({1, 2, 3});
+    EXPECT_EQ(Form(three).chkExtPowre->checkState(), Qt::PartiallyChecked);
+}
