@@ -390,8 +390,14 @@ void TLoopDeviceOptionGroups::CaricaLingua()
     zoneList_ = panel != nullptr ? panel->CreateZonesList() : QStringList();
     zoneList_.prepend(Tr("None"));
     const QList<TQVLoopDevice*> devices = Devices();
-    if (!devices.isEmpty() && IsDoriType(*devices.first()))
-        form_.chkActUnitKeySafe->setText(Tr(devices.first()->DeviceType() == ELoopDevice_Type::dtROF322 ? "Key Safe" : "Activation Unit"));
+    if (!devices.isEmpty())
+        ShowKeySafeCaption(*devices.first());
+}
+
+void TLoopDeviceOptionGroups::ShowKeySafeCaption(const TQVLoopDevice& device)
+{
+    if (IsDoriType(device))
+        form_.chkActUnitKeySafe->setText(Tr(device.DeviceType() == ELoopDevice_Type::dtROF322 ? "Key Safe" : "Activation Unit"));
 }
 
 void TLoopDeviceOptionGroups::ComputeVisibility()
@@ -483,7 +489,7 @@ void TLoopDeviceOptionGroups::ShowKeySafe(const QList<TQVLoopDevice*>& devices)
         return;
     const QSignalBlocker quiet(form_.chkActUnitKeySafe);
     form_.chkActUnitKeySafe->setChecked(devices.first()->DoriIf());
-    form_.chkActUnitKeySafe->setText(Tr(devices.first()->DeviceType() == ELoopDevice_Type::dtROF322 ? "Key Safe" : "Activation Unit"));
+    ShowKeySafeCaption(*devices.first());
 }
 
 void TLoopDeviceOptionGroups::FormToData()

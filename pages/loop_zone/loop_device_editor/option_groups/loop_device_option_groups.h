@@ -87,6 +87,8 @@ private:
     void FillLists();
     void ShowBeaconMode(const QList<TQVLoopDevice*>& devices);
     void ShowKeySafe(const QList<TQVLoopDevice*>& devices);
+    // "Key Safe" for the key-safe model, "Activation Unit" for the others that may serve.
+    void ShowKeySafeCaption(const TQVLoopDevice& device);
     void ShowThresholds();
     void PaintBase();
     // The heat list and the smoke and carbon-monoxide lists of the same period.
