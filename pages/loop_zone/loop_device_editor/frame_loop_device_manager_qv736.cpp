@@ -8,6 +8,7 @@
 #include "pages/loop_zone/editor_host/display_label.h"
 #include "pages/loop_zone/input_channel/frame_canale_ingresso.h"
 #include "pages/loop_zone/input_channel/input_channel_tab.h"
+#include "pages/loop_zone/loop_device_editor/device_sounder_rows.h"
 #include "pages/loop_zone/loop_page/trigger_warning.h"
 #include "pages/loop_zone/output_channel/frame_canale_uscita.h"
 #include "pages/loop_zone/output_channel/frame_canale_uscita_manager_qv736.h"
@@ -41,10 +42,24 @@ TFrameLoopDeviceManagerQV736::TFrameLoopDeviceManagerQV736(TFrameLoopDevice* gui
     groups_.hooks.editorComputeEnablings = [this] { ComputeEnablings(); };
     groups_.hooks.devicesChanged = [gui] { emit gui->devicesChanged(); };
     groups_.hooks.subtypeChanged = [this] { PaintDevicePicture(); };
+    groups_.hooks.redisplaySounderRows = [this] {
+        if (sounderRows_)
+            sounderRows_->DataToForm();
+    };
+    groups_.hooks.setSounderRowsEnabled = [this](bool enabled) {
+        if (sounderRows_)
+            sounderRows_->SetEnabled(enabled);
+    };
+    groups_.hooks.inputFunctionChosen = [gui](EInputFunctionMode_Type mode) {
+        if (TFrameCanaleIngresso* in1 = gui->inputChannel[0])
+            in1->ApplyInputFunctionMode(static_cast<int>(mode));
+    };
     label_.BindText(
         gui->eName, [](const TQVLoopDevice& d) { return WithoutTrailingBlanks(d.name()); },
         [](TQVLoopDevice& d, const QString& text) { d.SetName(text); }, TextKind::Display);
 }
+
+TFrameLoopDeviceManagerQV736::~TFrameLoopDeviceManagerQV736() = default;
 
 QString TFrameLoopDeviceManagerQV736::Tr(const char* english) const
 {
@@ -123,6 +138,11 @@ void TFrameLoopDeviceManagerQV736::ComputeVisibility()
     tabs_ = DeviceTabs(devices, *gui->ThePanel());
     CaricaLingua();
     groups_.ComputeVisibility();
+    if (!sounderRows_ && groups_.GroupsShown().contains(u"gbSounder"_s)) {
+        sounderRows_ = std::make_unique<TDeviceSounderRows>(devices, *gui->ThePanel(), gui->LinkedLang(),
+                                                            groups_.Form().pnlSounderBeaconEvents, gui->AudioPlayer());
+        sounderRows_->Link();
+    }
     const TguiShared* shared = guiShared();
     for (int n = 0; n < 4; ++n) {
         gui->pcDevProg->setTabVisible(TFrameLoopDevice::kFirstInPage + n, tabs_.inChanPres[n]);
@@ -290,14 +310,13 @@ void TFrameLoopDeviceManagerQV736::FormToData()
 {
     TFrameLoopDevice* gui = TheGui();
     label_.FormToData(gui->LinkedDevices());
-<<<<<<< HEAD
     groups_.FormToData();
-=======
+    if (sounderRows_)
+        sounderRows_->FormToData();
     for (TFrameCanaleIngresso* editor : gui->inputChannel) {
         if (editor != nullptr && editor->linkedInpChannelsCount() > 0)
             editor->FormToData();
     }
->>>>>>> inputchan
     for (TFrameCanaleUscita* editor : OutputEditors()) {
         if (editor->linkedOutChannelsCount() > 0)
             editor->FormToData();

@@ -9,6 +9,10 @@
 #include "pages/loop_zone/loop_device_editor/frame_loop_device.h"
 #include "pages/loop_zone/loop_device_editor/option_groups/loop_device_option_groups.h"
 
+#include <memory>
+
+class TDeviceSounderRows;
+
 class TQVLoopDevice;
 class TQVOutChannel;
 
@@ -16,6 +20,7 @@ class TFrameLoopDeviceManagerQV736 : public TGuiManager<TFrameLoopDevice>
 {
 public:
     explicit TFrameLoopDeviceManagerQV736(TFrameLoopDevice* gui);
+    ~TFrameLoopDeviceManagerQV736() override;
 
     void AttachHandlers() override;
     void CaricaLingua() override;
@@ -54,4 +59,6 @@ private:
     SDeviceTabs tabs_;
     TMultiObjectBinding<TQVLoopDevice> label_;
     TLoopDeviceOptionGroups groups_;
+    // The sounder group's event rows, built once when the group shows.
+    std::unique_ptr<TDeviceSounderRows> sounderRows_;
 };

@@ -5,6 +5,7 @@
 #include "app/page_framework/page_host.h"
 #include "app/page_framework/panel_operation.h"
 #include "app/pictures/gui_shared.h"
+#include "app/real_time/qt_audio_player.h"
 #include "app/real_time/real_time_poller.h"
 #include "app/shell/qon_core.h"
 #include "common/presentation/translated_message_dlg.h"
@@ -57,6 +58,7 @@ TFrameLoopPage::TFrameLoopPage(QWidget* parent, quint8 loopNumber)
       SelectAll1(AddMenuItem(tbtn7Selection, "SelectAll1")),
       InvertSelection1(AddMenuItem(tbtn7Selection, "InvertSelection1")),
       phiLoopIdx(loopNumber),
+      tonePreview_(std::make_unique<TQtAudioPlayer>()),
       editorHost_(*RightScrollLayout()),
       edits_(std::make_unique<TLoopPageEdits>(*this)),
       commands_(std::make_unique<TLoopPageCommands>(*this))
@@ -85,6 +87,7 @@ TFrameLoopPage::TFrameLoopPage(QWidget* parent, quint8 loopNumber)
     editorHost_.SetEditorMaker([this](QWidget* area) {
         auto* editor = new TFrameLoopDevice(area);
         editor->realTimeRuns = [this] { return RealTimeRuns(); };
+        editor->SetAudioPlayer(tonePreview_.get());
         connect(editor, &TFrameLoopDevice::labelEdited, this,
                 [this](const QString& label) { model_.ShowEditedLabel(SelectedDevices(), label); });
         connect(editor, &TFrameLoopDevice::devicesChanged, this, [this] { AggiornaLista(); });

@@ -13,6 +13,8 @@
 #include <QSortFilterProxyModel>
 #include <memory>
 
+class IAudioPlayer;
+
 class QTableView;
 class TLoopLoadingPanel;
 class TLoopPageCommands;
@@ -101,6 +103,9 @@ private:
     TQVLogicLoop* lloop = nullptr;
     TLoopDevicesModel model_;
     QSortFilterProxyModel sorted_;
+    // Plays the sounder tone previews of the device editor; it outlives the editor host, whose
+    // last editor stops it when hidden.
+    std::unique_ptr<IAudioPlayer> tonePreview_;
     TSelectionEditorHost editorHost_;
     std::unique_ptr<TLoopPageEdits> edits_;
     std::unique_ptr<TLoopPageCommands> commands_;

@@ -542,7 +542,16 @@ std::optional<bool> TLoopDeviceOptionGroups::BaseTabWanted() const
 
 void TLoopDeviceOptionGroups::SetSounderControlsEnabled(bool enabled)
 {
-    SetControlsEnabledDeep(form_.gbSounder, enabled);
+    // The header of the group and the rows' panel; the rows keep their own disabled parts
+    // (an empty volume, the flash rate of a beacon that is off).
+    for (QWidget* child : form_.gbSounder->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child != form_.pnlSounderBeaconEvents)
+            SetControlsEnabledDeep(child, enabled);
+    }
+    form_.gbSounder->setEnabled(enabled);
+    form_.pnlSounderBeaconEvents->setEnabled(enabled);
+    if (hooks.setSounderRowsEnabled)
+        hooks.setSounderRowsEnabled(enabled);
 }
 
 QComboBox* TLoopDeviceOptionGroups::HeatList(bool day) const

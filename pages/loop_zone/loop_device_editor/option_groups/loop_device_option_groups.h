@@ -33,6 +33,8 @@ struct SOptionGroupHooks {
     std::function<void()> subtypeChanged;
     // The sounder rows show their devices again (DataToForm of every sounder event row).
     std::function<void()> redisplaySounderRows;
+    // The sounder rows follow "As General Options"; each row keeps its own enablings inside.
+    std::function<void(bool enabled)> setSounderRowsEnabled;
     // The user chose a door-module input function: the In1 editor follows it (a mode other
     // than normal clears its Restorable and Warning boxes; Use Zone Settings is checked iff
     // the mode is normal).
