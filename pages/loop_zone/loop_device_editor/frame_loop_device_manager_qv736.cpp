@@ -6,6 +6,8 @@
 #include "common/presentation/translated_message_dlg.h"
 #include "common/text/translated.h"
 #include "pages/loop_zone/editor_host/display_label.h"
+#include "pages/loop_zone/input_channel/frame_canale_ingresso.h"
+#include "pages/loop_zone/input_channel/input_channel_tab.h"
 #include "pages/loop_zone/loop_page/trigger_warning.h"
 #include "pages/loop_zone/output_channel/frame_canale_uscita.h"
 #include "pages/loop_zone/output_channel/frame_canale_uscita_manager_qv736.h"
@@ -86,6 +88,7 @@ void TFrameLoopDeviceManagerQV736::AttachHandlers()
     Bind(gui->cmbAddress, &QComboBox::activated, gui, [this](int item) { cmbAddressChange(item); });
     Bind(gui->pcDevProg, &QTabWidget::currentChanged, gui, [this](int page) {
         ShowTabEditor(page);
+        ShowInputTabEditor(*TheGui(), tabs_, page);
         FitHeight();
     });
     Bind(gui->eName, &QLineEdit::textEdited, gui, [this, gui](const QString& text) {
@@ -272,6 +275,10 @@ void TFrameLoopDeviceManagerQV736::DataToForm()
     }
     groups_.DataToForm();
     PaintDevicePicture();
+    for (TFrameCanaleIngresso* editor : gui->inputChannel) {
+        if (editor != nullptr && editor->linkedInpChannelsCount() > 0)
+            editor->DataToForm();
+    }
     for (TFrameCanaleUscita* editor : OutputEditors()) {
         if (editor->linkedOutChannelsCount() > 0)
             editor->DataToForm();
@@ -284,6 +291,10 @@ void TFrameLoopDeviceManagerQV736::FormToData()
     TFrameLoopDevice* gui = TheGui();
     label_.FormToData(gui->LinkedDevices());
     groups_.FormToData();
+    for (TFrameCanaleIngresso* editor : gui->inputChannel) {
+        if (editor != nullptr && editor->linkedInpChannelsCount() > 0)
+            editor->FormToData();
+    }
     for (TFrameCanaleUscita* editor : OutputEditors()) {
         if (editor->linkedOutChannelsCount() > 0)
             editor->FormToData();
