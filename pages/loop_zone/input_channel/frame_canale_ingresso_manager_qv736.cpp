@@ -98,18 +98,12 @@ TFrameCanaleIngressoManagerQV736::TFrameCanaleIngressoManagerQV736(TFrameCanaleI
     binding_.BindCheck(
         gui->chkUseZoneSettings, [](const TQVInputChannel& c) { return ProcessingFlag(c, [](const TProcessing& p) { return p.UseZoneSettings; }); },
         [](TQVInputChannel& c, bool on) { SetProcessing(c, [on](TProcessing& p) { p.UseZoneSettings = on; }); });
-    // Delay to alarm and warning exclude each other; when both are stored, warning stays.
+    // Delay to alarm and warning exclude each other: the form never offers both, and a
+    // warning written to a channel takes its delay to alarm away (where both are stored and
+    // shown, warning stays). A flag whose box is hidden or undecided stays as stored.
     binding_.BindCheck(
         gui->chkPrealarm, [](const TQVInputChannel& c) { return ProcessingFlag(c, [](const TProcessing& p) { return p.EventDriven().Prealarm; }); },
-        [](TQVInputChannel& c, bool on) {
-            SetProcessing(c, [on](TProcessing& p) {
-                p.EventDriven().Prealarm = on;
-                if (on) {
-                    p.EventDriven().Warning = false;
-                    p.RestorableWarning = false;
-                }
-            });
-        });
+        [](TQVInputChannel& c, bool on) { SetProcessing(c, [on](TProcessing& p) { p.EventDriven().Prealarm = on; }); });
     binding_.BindCheck(
         gui->chkWarning, [](const TQVInputChannel& c) { return ProcessingFlag(c, [](const TProcessing& p) { return p.EventDriven().Warning; }); },
         [](TQVInputChannel& c, bool on) {
