@@ -4,6 +4,7 @@
 #include "app/shell/frm_main.h"
 #include "panel_model/installation/qv_installation.h"
 #include "tools/page_pictures/loop_editor_pictures.h"
+#include "tools/page_pictures/input_channel_pictures.h"
 #include "tools/page_pictures/page_walk.h"
 #include "tools/page_pictures/picture_console.h"
 #include "tools/page_pictures/picture_index.h"
@@ -24,6 +25,7 @@ std::vector<PagePicture> MakePagePictures(const QString& folder)
             IInstallationView& view = console.Open(*family.installation, files.filePath(family.family + QStringLiteral(".xml")));
             walk.WalkTree(family.family, *view.Widget());
             PictureLoopDeviceEditors(walk, family.family, *view.Widget(), *family.installation);
+            PictureInputChannelTabs(walk, family.family, *view.Widget(), *family.installation);
             view.GoLive(0);
             walk.PictureWhole(family.family, QStringLiteral("view-real-time"), QStringLiteral("Installation view, real time on"),
                               *view.Widget());
