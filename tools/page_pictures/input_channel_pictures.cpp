@@ -19,33 +19,33 @@
 namespace {
 using enum ELoopDevice_Type;
 
-// The first node of the tree that opens a loop page.
-QModelIndex FirstLoopNode(const QAbstractItemModel& model, const QModelIndex& parent)
+// The nodes of the tree that open a loop page, in tree order.
+void CollectLoopNodes(const QAbstractItemModel& model, const QModelIndex& parent, QList<QModelIndex>& nodes)
 {
     for (int row = 0; row < model.rowCount(parent); ++row) {
         const QModelIndex index = model.index(row, 0, parent);
         if (index.data(TPanelTreeModel::PageRole).toInt() == static_cast<int>(EswPage_Type::ptLOOP))
-            return index;
-        if (const QModelIndex below = FirstLoopNode(model, index); below.isValid())
-            return below;
+            nodes.append(index);
+        CollectLoopNodes(model, index, nodes);
     }
-    return {};
 }
 
-TFrameLoopPage* OpenFirstLoopPage(QWidget& view)
+QTreeView* PanelTree(QWidget& view)
 {
     for (QTreeView* tree : view.findChildren<QTreeView*>()) {
-        if (qobject_cast<TPanelTreeModel*>(tree->model()) == nullptr)
-            continue;
-        const QModelIndex loop = FirstLoopNode(*tree->model(), {});
-        if (!loop.isValid())
-            return nullptr;
-        tree->setCurrentIndex(loop);
-        QCoreApplication::processEvents();
-        for (TFrameLoopPage* page : view.findChildren<TFrameLoopPage*>()) {
-            if (page->isVisible())
-                return page;
-        }
+        if (qobject_cast<TPanelTreeModel*>(tree->model()) != nullptr)
+            return tree;
+    }
+    return nullptr;
+}
+
+TFrameLoopPage* OpenLoopPage(QWidget& view, QTreeView& tree, const QModelIndex& node)
+{
+    tree.setCurrentIndex(node);
+    QCoreApplication::processEvents();
+    for (TFrameLoopPage* page : view.findChildren<TFrameLoopPage*>()) {
+        if (page->isVisible())
+            return page;
     }
     return nullptr;
 }
@@ -65,6 +65,22 @@ bool SelectFirstOfType(TFrameLoopPage& page, const TQVLogicLoop& loop, ELoopDevi
     }
     return false;
 }
+
+// Selects the first device of the type on the pages of the first logic loop's physical loops.
+TFrameLoopPage* ShowFirstOfType(QWidget& view, const TQVLogicLoop& loop, ELoopDevice_Type type)
+{
+    QTreeView* tree = PanelTree(view);
+    if (tree == nullptr)
+        return nullptr;
+    QList<QModelIndex> nodes;
+    CollectLoopNodes(*tree->model(), {}, nodes);
+    for (const QModelIndex& node : nodes) {
+        TFrameLoopPage* page = OpenLoopPage(view, *tree, node);
+        if (page != nullptr && SelectFirstOfType(*page, loop, type))
+            return page;
+    }
+    return nullptr;
+}
 } // namespace
 
 void PictureInputChannelTabs(PageWalk& walk, const QString& family, QWidget& view, const TQVInstallation& installation)
@@ -72,18 +88,16 @@ void PictureInputChannelTabs(PageWalk& walk, const QString& family, QWidget& vie
     const TQVPanel* panel = installation.GetPanel(EpanelNet_Type::pntMASTER);
     if (panel == nullptr || panel->PanelType() != Epanel_Type::ptQV736 || panel->GetQvLogicLoop(0) == nullptr)
         return;
-    TFrameLoopPage* page = OpenFirstLoopPage(view);
-    if (page == nullptr)
-        return;
     for (const ELoopDevice_Type type : {dtTOF322, dtNXB322, dtVKH322}) {
-        if (!SelectFirstOfType(*page, *panel->GetQvLogicLoop(0), type))
-            continue;
-        auto* editor = qobject_cast<TFrameLoopDevice*>(page->EditorHost().Editor());
+        TFrameLoopPage* page = ShowFirstOfType(view, *panel->GetQvLogicLoop(0), type);
+        auto* editor = page != nullptr ? qobject_cast<TFrameLoopDevice*>(page->EditorHost().Editor()) : nullptr;
         if (editor == nullptr || !editor->pcDevProg->isTabVisible(TFrameLoopDevice::kFirstInPage))
             continue;
         editor->pcDevProg->setCurrentIndex(TFrameLoopDevice::kFirstInPage);
+        // The new editor's height reaches the scroll area one layout pass later.
+        QCoreApplication::processEvents();
         const QString model = TQVLoopDevice::GetDeviceTypeString(type);
-        walk.PictureWhole(family, QStringLiteral("loop-input-") + model.toLower() + QStringLiteral("-in1"),
+        walk.PictureWhole(family, QStringLiteral("loop-input-") + model.section(u' ', 0, 0).toLower() + QStringLiteral("-in1"),
                           QStringLiteral("Loop page, ") + model + QStringLiteral(" selected, In1 tab"), *page);
     }
 }

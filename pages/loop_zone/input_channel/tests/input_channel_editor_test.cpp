@@ -305,9 +305,15 @@ TEST_F(InputChannelEditor, TheWiringDrawingWritesTheChannelsValuesUpwardsAtItsPo
             font.setPointSize(text.pointSize);
             font.setBold(text.bold);
             const QFontMetrics metrics(font);
-            places << QRect(text.at.x(), text.at.y() - metrics.horizontalAdvance(text.text), metrics.height(),
-                            metrics.horizontalAdvance(text.text))
-                          .adjusted(-2, -2, 2, 2);
+            const QRect place(text.at.x(), text.at.y() - metrics.horizontalAdvance(text.text), metrics.height(),
+                              metrics.horizontalAdvance(text.text));
+            int underneath = 0;  // the picture keeps the text's place clear
+            for (int y = place.top(); y <= place.bottom(); ++y) {
+                for (int x = place.left(); x <= place.right(); ++x)
+                    underneath += picture.pixel(x, y) != picture.pixel(place.topLeft()) ? 1 : 0;
+            }
+            EXPECT_EQ(underneath, 0) << text.text.toStdString();
+            places << place.adjusted(-2, -2, 2, 2);
         }
         QList<QRect> inked(places.size());
         int elsewhere = 0;
