@@ -77,4 +77,6 @@ TEST(PagePictures, EveryNodeKindOfEachFamilyIsPicturedAndListed)
         EXPECT_EQ(written.count(family + QStringLiteral("/view-real-time.png")), 1u) << family.toStdString();
     }
     EXPECT_EQ(written.count(QStringLiteral("main-window.png")), 1u);
+    for (const char* model : {"tof322", "nxb322", "vkh322"})
+        EXPECT_EQ(written.count(QStringLiteral("QV736/loop-input-%1-in1.png").arg(QLatin1StringView(model))), 1u) << model;
 }
