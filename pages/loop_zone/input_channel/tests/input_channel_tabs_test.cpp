@@ -78,6 +78,7 @@ TEST_F(InputTabs, ViewingInputsAndClosingThePageSavesTheInstallationUnchanged)
             processing.Fast = coin();
         }
     }
+    int normalised = 0;
     for (int round = 0; round < 12; ++round) {
         const QString before = InstallationXml(*installation);
         QList<TQVInputChannel*> both;
@@ -110,9 +111,12 @@ TEST_F(InputTabs, ViewingInputsAndClosingThePageSavesTheInstallationUnchanged)
         std::swap(page, shown);
         Forget();
         for (TQVInputChannel* input : both) {
-            if (input->Processing()->EventDriven().Warning)
+            if (input->Processing()->EventDriven().Warning && !input->Processing()->EventDriven().Prealarm) {
                 input->Processing()->EventDriven().Prealarm = true;  // the allowed normalisation undone
+                ++normalised;
+            }
         }
         EXPECT_EQ(InstallationXml(*installation).toStdString(), before.toStdString()) << "round " << round;
     }
+    EXPECT_GT(normalised, 0) << "no round met a channel stored with both";
 }
