@@ -2,9 +2,9 @@
 // The editor of one or several selected loop devices of one logic loop, in the loop page's
 // right panel: the general group (picture, address, enabled, label) above eleven tabs:
 // "Options", In1-In4, Out1-Out4, "Base" and "Remote LED". The Out, Base and Remote LED tabs
-// host output-channel editors linked to the matching channel of every selected device; the
-// Options tab holds the option groups (TLoopDeviceOptionGroups); the In tabs are areas that
-// the input-channel editors fill.
+// host output-channel editors and the In tabs input-channel editors, linked to the matching
+// channel of every selected device; the Options tab holds the option groups
+// (TLoopDeviceOptionGroups).
 // The behaviour of a second-family panel lives in TFrameLoopDeviceManagerQV736; with any
 // other panel the frame stays empty.
 #include "app/page_framework/frame_selected_object.h"
