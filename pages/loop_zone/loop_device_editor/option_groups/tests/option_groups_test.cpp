@@ -5,12 +5,14 @@
 // installation unchanged.
 #include "app/widgets/tspin_edit.h"
 #include "pages/loop_zone/loop_device_editor/frame_loop_device.h"
+#include "pages/loop_zone/input_channel/frame_canale_ingresso.h"
 #include "pages/loop_zone/loop_device_editor/frame_loop_device_manager_qv736.h"
 #include "pages/loop_zone/loop_device_editor/option_groups/detection_writes.h"
 #include "pages/loop_zone/loop_device_editor/option_groups/loop_device_option_groups.h"
 #include "pages/loop_zone/loop_device_editor/option_groups/nxb_thresholds_grid.h"
 #include "pages/loop_zone/loop_device_editor/option_groups/option_group_rules.h"
 #include "pages/loop_zone/loop_page/tests/loop_page_fixture.h"
+#include "pages/loop_zone/sounder_event/frame_sounder_event.h"
 #include "common/generic_model/processing.h"
 #include "panel_model/channels/qv_co_input_channel.h"
 #include "panel_model/channels/qv_heat_input_channel.h"
@@ -361,6 +363,44 @@ TEST_F(OptionGroups, AsGeneralOptionsCheckedDisablesTheSounderGroupAndNacFireLoc
     EXPECT_TRUE(sounder.SetAsNacFire());
     EXPECT_FALSE(form.chkUsePanelSettings->isEnabled());
     EXPECT_FALSE(editor.chkEnabled->isEnabled());
+}
+
+TEST_F(OptionGroups, TheSounderGroupHoldsTheAlarmRowWhichFollowsAsGeneralOptionsAndSavesTheTone)
+{
+    auto& sounder = dynamic_cast<TQVOutModDevice&>(Add(1, dtVRNO3nn));
+    sounder.SetUsePanelSettings(true);
+    TFrameLoopDevice& editor = Edit({1});
+    TOptionGroupsForm& form = Form(editor);
+    const QList<TFrameSounderEvent*> rows = form.pnlSounderBeaconEvents->findChildren<TFrameSounderEvent*>();
+    ASSERT_FALSE(rows.isEmpty());
+    TFrameSounderEvent& alarm = *rows.first();
+    EXPECT_EQ(alarm.objectName(), u"dynamicSndAlarm"_s);
+    EXPECT_FALSE(alarm.cbbSounderTone->isEnabled());
+
+    form.chkUsePanelSettings->click();
+    ASSERT_TRUE(alarm.cbbSounderTone->isEnabled());
+    const int other = alarm.cbbSounderTone->currentIndex() == 1 ? 2 : 1;
+    alarm.cbbSounderTone->setCurrentIndex(other);
+    const int tone = alarm.cbbSounderTone->currentData().toInt();
+    page->FormToData();
+    EXPECT_EQ(static_cast<int>(sounder.SndAlarm.Tone), tone);
+}
+
+TEST_F(OptionGroups, ADoorModuleInputFunctionOtherThanNormalClearsWarningAndZoneSettingsOfItsFirstInput)
+{
+    auto& door = dynamic_cast<TQVIOVKH322&>(Add(1, dtVKH322));
+    door.SetInputFunctionMode(EInputFunctionMode_Type::ifmNORMAL);
+    TFrameLoopDevice& editor = Edit({1});
+    editor.pcDevProg->setCurrentIndex(TFrameLoopDevice::kFirstInPage);
+    TFrameCanaleIngresso* in1 = editor.inputChannel[0];
+    ASSERT_NE(in1, nullptr);
+    in1->chkUseZoneSettings->setChecked(false);
+    in1->chkWarning->setChecked(true);
+
+    Choose(Form(editor).cmbInputFunction, static_cast<int>(EInputFunctionMode_Type::ifmDOOR_ACTIVATION));
+    EXPECT_FALSE(in1->chkWarning->isChecked());
+    EXPECT_FALSE(in1->chkUseZoneSettings->isChecked());
+    EXPECT_FALSE(in1->chkUseZoneSettings->isEnabled());
 }
 
 TEST_F(OptionGroups, ASecondKeySafeAsksNamingTheHolderAndYesMovesTheRole)
