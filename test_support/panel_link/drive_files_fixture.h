@@ -8,6 +8,9 @@
 #include <memory>
 
 class TQV736P;
+namespace model_pages {
+class ModelPanels;
+}
 
 // The key the file tests encipher with; never the product's key.
 inline const QString kTestFileKey = QStringLiteral("00112233445566778899AABBCCDDEEFF");
@@ -31,9 +34,8 @@ private:
     QTemporaryDir dir_;
 };
 
-// What a second-family panel needs to exist in a test (settings, English texts, the shipped
-// catalogue and panel-language files, link-layer parts that find no port), installed for the
-// fixture's life.
+// What a second-family panel needs to exist in a test (the services of model_pages::ModelPanels),
+// installed for the fixture's life.
 class DrivePanels
 {
 public:
@@ -46,6 +48,5 @@ public:
     std::unique_ptr<TQV736P> NewPanel() const;
 
 private:
-    struct Services;
-    std::unique_ptr<Services> services_;
+    std::unique_ptr<model_pages::ModelPanels> panels_;
 };
