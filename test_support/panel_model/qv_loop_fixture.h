@@ -82,6 +82,35 @@ public:
     }
 };
 
+// A device of the model on no loop, as a panel of the type whose main controller runs the
+// firmware knows it; nullptr when the model has no class or its class is not a Device.
+template <class Device = TQVLoopDevice>
+std::unique_ptr<Device> LooseDevice(ELoopDevice_Type type, Epanel_Type panelType, const char* firmware, const QString& name,
+                                    quint16 address = 1)
+{
+    std::unique_ptr<TQVLoopDevice> device =
+        CreateLoopDeviceModel(name, nullptr, 0, address, type, panelType, TVersionNumber(QString::fromLatin1(firmware)));
+    if (dynamic_cast<Device*>(device.get()) == nullptr)
+        return nullptr;
+    return std::unique_ptr<Device>(dynamic_cast<Device*>(device.release()));
+}
+
+// The device's element written into a fresh document, as text.
+inline QByteArray DeviceXml(const TQVLoopDevice& device)
+{
+    pugi::xml_document document;
+    device.ToXmlNode(document.append_child("device"));
+    return XmlDocumentToBytes(document);
+}
+
+// The device element of the text read into the device.
+inline void ReadDeviceXml(TQVLoopDevice& device, const QByteArray& xml)
+{
+    pugi::xml_document document;
+    XmlDocumentFromBytes(document, xml);
+    device.FromXmlNode(document.child("device"));
+}
+
 // The loop's element written into a fresh document, as text.
 inline QByteArray LoopXml(const TQVLogicLoop& loop)
 {
