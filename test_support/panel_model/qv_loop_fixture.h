@@ -5,12 +5,12 @@
 #include "common/codecs/file_compression.h"
 #include "common/generic_model/tavrin_panel.h"
 #include "common/settings/qv_exception.h"
-#include "common/xml/xml_document_bytes.h"
 #include "panel_model/catalogue/cfg_db.h"
 #include "panel_model/devices/create_loop_device_model.h"
 #include "panel_model/devices/qv_736_logic_loop.h"
 #include "panel_model/devices/qv_7n3_logic_loop.h"
 #include "panel_model/panel/qv_panel_out.h"
+#include "test_support/common/xml_bytes_fixture.h"
 
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -98,33 +98,25 @@ std::unique_ptr<Device> LooseDevice(ELoopDevice_Type type, Epanel_Type panelType
 // The device's element written into a fresh document, as text.
 inline QByteArray DeviceXml(const TQVLoopDevice& device)
 {
-    pugi::xml_document document;
-    device.ToXmlNode(document.append_child("device"));
-    return XmlDocumentToBytes(document);
+    return XmlBytesOf(device, "device");
 }
 
 // The device element of the text read into the device.
 inline void ReadDeviceXml(TQVLoopDevice& device, const QByteArray& xml)
 {
-    pugi::xml_document document;
-    XmlDocumentFromBytes(document, xml);
-    device.FromXmlNode(document.child("device"));
+    ReadXmlBytes(device, xml, "device");
 }
 
 // The loop's element written into a fresh document, as text.
 inline QByteArray LoopXml(const TQVLogicLoop& loop)
 {
-    pugi::xml_document document;
-    loop.ToXmlNode(document.append_child("loop"));
-    return XmlDocumentToBytes(document);
+    return XmlBytesOf(loop, "loop");
 }
 
 // The loop element of the text read into the panel's loop.
 inline void ReadLoopXml(const TLoopPanel& panel, const QByteArray& xml)
 {
-    pugi::xml_document document;
-    XmlDocumentFromBytes(document, xml);
-    panel.Loop().FromXmlNode(document.child("loop"));
+    ReadXmlBytes(panel.Loop(), xml, "loop");
 }
 
 } // namespace qv_loop_fixture
