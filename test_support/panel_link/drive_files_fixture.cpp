@@ -9,17 +9,6 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
-#include <random>
-
-QByteArray RandomBytes(qsizetype size, unsigned seed)
-{
-    std::mt19937 random(seed);
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (char& byte : bytes)
-        byte = static_cast<char>(random() & 0xFFu);
-    return bytes;
-}
-
 QByteArray ReadFileBytes(const QString& path)
 {
     QFile file(path);

@@ -1,6 +1,8 @@
 #pragma once
 // Helpers of the thumb-drive, package and boot-loader file tests: a scratch folder, random
 // bytes, whole files on disk, and Python or a command-line tool run as the outside reference.
+#include "test_support/common/random_bytes_fixture.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -15,7 +17,6 @@ class ModelPanels;
 // The key the file tests encipher with; never the product's key.
 inline const QString kTestFileKey = QStringLiteral("00112233445566778899AABBCCDDEEFF");
 
-QByteArray RandomBytes(qsizetype size, unsigned seed);
 QByteArray ReadFileBytes(const QString& path);
 void WriteFileBytes(const QString& path, const QByteArray& bytes);
 
