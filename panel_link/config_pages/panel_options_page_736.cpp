@@ -2,7 +2,7 @@
 #include "common/settings/core_services.h"
 #include "common/settings/qv_exception.h"
 #include "panel_link/config_pages/options_page_736.h"
-#include "panel_link/config_pages/options_page_fields.h"
+#include "panel_link/config_pages/options_page_family_parts.h"
 #include "panel_link/config_pages/panel_id_page.h"
 #include "panel_link/config_pages/panel_options_page.h"
 #include "panel_link/page_codec/sealed_page.h"
@@ -287,32 +287,10 @@ QByteArray ExportOptionsPageQv736(const TQVPanel& panel)
 {
     const TQVPanelOptions& options = panel.Options();
     SOptionsPage736 page;
-    page.installerCode = PasswordOf(panel.GetInstaller(0)).value_or(QString());
-    page.userCode = PasswordOf(panel.GetUser(0)).value_or(QString());
-    page.lockInstallerPwd = options.LockInstallerPwd ? 1 : 0;
-    page.resetDelay = static_cast<quint32>(options.ResetDelay);
-    page.prealarmDelay = static_cast<quint32>(options.PrealarmDelay);
-    page.investigationDelay = static_cast<quint32>(options.InvestigationDelay);
-    page.powerLossDelay = static_cast<quint32>(options.PowerLossDelay);
-    page.silencingDelay = static_cast<quint32>(options.SilencingDelay);
-    page.language = panel.ActiveLanguage();
-    WiringOf(panel, kWiring736, page.wiring);
-    page.workingMode = WorkingModeCode(options.PanelWorkingMode);
-    page.nightToDay = TimeSwitchOf(options.SwNightToDayEnable, options.TimeNightToDay);
-    page.dayToNight = TimeSwitchOf(options.SwDayToNightEnable, options.TimeDayToNight);
-    page.outputDisabled = FirstOutputDisabledOf(panel);
-    page.convZoneDisabled = options.ConvZoneDisabled ? 1 : 0;
+    SharedOptionsOf(panel, kWiring736, kNetworkPresences736, page);
     page.netAddress = kMasterNetAddress;
-    page.network = NetworkByteOf(options);
-    SlavePresencesOf(panel, kNetworkPresences736, page.slaves);
-    RepeaterPresencesOf(panel, kNetworkPresences736, page.repeaters);
-    const SMfiBytes mfis = MfiBytesOf(panel);
-    page.mfiPresent = mfis.present;
-    page.mfiEnabled = mfis.enabled;
     page.rawPanelId = panel.RawPanelId();
-    page.communicators = CommunicatorByteOf(panel);
     AlarmDelayNamesOf(panel, page.alarmDelayNames);
-    AlarmDelaysOf(panel, page.alarmDelays);
     page.installer1Code = PasswordOf(panel.GetInstaller(1));
     page.installer1Presence = UserPresenceOf(panel.GetInstaller(1));
     for (std::size_t i = 0; i < kOptionsUsers736; ++i) {
@@ -341,30 +319,12 @@ bool ImportOptionsPageQv736(TQVPanel& panel, QByteArrayView bytes)
     const auto page = ReadSealedPage(kOptionsPageLayout736, bytes, kOptionsPageSize736);
     if (!page)
         return false;
+    ApplySharedOptions(panel, kWiring736, kNetworkPresences736, *page);
     TQVPanelOptions& options = panel.Options();
-    if (TQVPanelUser* installer = panel.GetInstaller(0))
-        installer->Password = page->installerCode;
-    if (TQVPanelUser* user = panel.GetUser(0))
-        user->Password = page->userCode;
-    options.LockInstallerPwd = page->lockInstallerPwd != 0;
-    options.ResetDelay = static_cast<qint32>(page->resetDelay);
-    options.PrealarmDelay = static_cast<qint32>(page->prealarmDelay);
-    options.InvestigationDelay = static_cast<qint32>(page->investigationDelay);
-    options.PowerLossDelay = static_cast<qint32>(page->powerLossDelay);
-    options.SilencingDelay = static_cast<qint32>(page->silencingDelay);
-    ApplyActiveLanguage(panel, page->language);
-    ApplyWiring(panel, kWiring736, page->wiring);
     options.PanelWorkingMode = WorkingModeOfCode(page->workingMode).value_or(EpanelWorkingMode_Type::pwmDAY);
     ApplyTimeSwitches(options, page->nightToDay, page->dayToNight);
-    ApplyFirstOutputDisabled(panel, page->outputDisabled);
-    options.ConvZoneDisabled = page->convZoneDisabled != 0;
-    ApplyNetworkByte(options, page->network);
-    ApplyRepeaterPresences(panel, kNetworkPresences736, page->repeaters);
-    ApplyMfiBytes(panel, {page->mfiPresent, page->mfiEnabled});
     ImportPanelIdPage(panel, bytes);
-    ApplyCommunicatorByte(panel, page->communicators);
     ApplyAlarmDelayNames(panel, page->alarmDelayNames);
-    ApplyAlarmDelays(panel, page->alarmDelays);
     ApplyUser(panel.GetInstaller(1), page->installer1Code, page->installer1Presence);
     for (std::size_t i = 0; i < kOptionsUsers736; ++i)
         ApplyUser(panel.GetUser(static_cast<quint8>(i + 1)), page->userCodes[i], page->userPresences[i]);

@@ -8,30 +8,33 @@ namespace {
 constexpr int kOutputPageSize = 64;
 
 // Bit 1 of the point byte: NAC fire on a NAC output, the PSTN backup line on the others.
-bool& NacFireOrBackupLine(TQVPanelOut& output)
+template <class Output>
+auto& NacFireOrBackupLine(Output& output)
 {
     return output.PanelOutputType == EpanelOutput_Type::potNAC ? output.SetAsNacFire : output.BackupPSTNLine;
 }
 
-bool NacFireOrBackupLine(const TQVPanelOut& output)
+// What both families' pages carry alike: the name, zones, trigger devices, mask bits (but the
+// disabled bit, which the families set apart) and delay.
+template <class Page>
+Page OutputPageOf(const TQVPanelOut& output)
 {
-    return output.PanelOutputType == EpanelOutput_Type::potNAC ? output.SetAsNacFire : output.BackupPSTNLine;
+    Page page;
+    OutputBlockOf(output, page);
+    page.name = output.name();
+    page.masks.activeOnDisablement = output.ActiveOnDisablement;
+    page.masks.nacFireOrBackupLine = NacFireOrBackupLine(output);
+    return page;
 }
 
-SOutputMasksPage OutputMasksOf(const TQVPanelOut& output)
+template <class Page>
+void ApplyOutputPage(TQVPanelOut& output, const Page& page)
 {
-    SOutputMasksPage masks = MasksOf(output);
-    masks.activeOnDisablement = output.ActiveOnDisablement;
-    masks.nacFireOrBackupLine = NacFireOrBackupLine(output);
-    return masks;
-}
-
-void ApplyOutputMasks(TQVPanelOut& output, const SOutputMasksPage& masks)
-{
-    ApplyMasks(output, masks);
-    output.SetEnabled(!masks.disabled);
-    output.ActiveOnDisablement = masks.activeOnDisablement;
-    NacFireOrBackupLine(output) = masks.nacFireOrBackupLine;
+    output.SetName(page.name);
+    ApplyOutputBlock(output, page);
+    output.SetEnabled(!page.masks.disabled);
+    output.ActiveOnDisablement = page.masks.activeOnDisablement;
+    NacFireOrBackupLine(output) = page.masks.nacFireOrBackupLine;
 }
 
 // The second family's terminals report through fixed bits of the panel and network byte.
@@ -48,14 +51,9 @@ void ApplyTerminalLabel(const TQVPanelOut& output, SOutputMasksPage& masks)
 
 QByteArray ExportOutputPageQv736(const TQVPanelOut& output)
 {
-    SPanelOutputPage page;
-    ZonesOf(output, page.zones);
-    page.name = output.name();
-    TriggersOf(output, page.triggers);
-    page.masks = OutputMasksOf(output);
+    auto page = OutputPageOf<SPanelOutputPage>(output);
     page.masks.disabled = !output.enabled() && !output.SetAsNacFire;
     ApplyTerminalLabel(output, page.masks);
-    page.linkedDelay = static_cast<quint32>(output.LinkedDelay);
     page.flags = FlagsOf(output);
     return SealedPage(kPanelOutputPageLayout, page, kOutputPageSize);
 }
@@ -65,24 +63,15 @@ bool ImportOutputPageQv736(TQVPanelOut& output, QByteArrayView page)
     const auto record = ReadSealedPage(kPanelOutputPageLayout, page, kOutputPageSize);
     if (!record)
         return false;
-    output.SetName(record->name);
-    ApplyZones(output, record->zones);
-    ApplyTriggers(output, record->triggers);
-    ApplyOutputMasks(output, record->masks);
-    output.LinkedDelay = static_cast<qint32>(record->linkedDelay);
+    ApplyOutputPage(output, *record);
     ApplyFlags(output, record->flags);
     return true;
 }
 
 QByteArray ExportOutputPageQv733(const TQVPanelOut& output)
 {
-    SPanelOutputPage733 page;
-    ZonesOf(output, page.zones);
-    page.name = output.name();
-    TriggersOf(output, page.triggers);
-    page.masks = OutputMasksOf(output);
+    auto page = OutputPageOf<SPanelOutputPage733>(output);
     page.masks.disabled = !output.enabled();
-    page.linkedDelay = static_cast<quint32>(output.LinkedDelay);
     return SealedPage(kPanelOutputPageLayout733, page, kOutputPageSize);
 }
 
@@ -91,10 +80,6 @@ bool ImportOutputPageQv733(TQVPanelOut& output, QByteArrayView page)
     const auto record = ReadSealedPage(kPanelOutputPageLayout733, page, kOutputPageSize);
     if (!record)
         return false;
-    output.SetName(record->name);
-    ApplyZones(output, record->zones);
-    ApplyTriggers(output, record->triggers);
-    ApplyOutputMasks(output, record->masks);
-    output.LinkedDelay = static_cast<qint32>(record->linkedDelay);
+    ApplyOutputPage(output, *record);
     return true;
 }

@@ -43,36 +43,26 @@ void PutPstnEvent(const TComm_Event& event, SZonePage& page)
 {
     page.pstnVoiceMessage = event.Id_Vocale;
     page.pstnTargets = TargetMaskOf(event);
-    const SEventTriggersPage triggers = TriggersOf(event);
-    page.pstnWalkTest = triggers.walkTest;
-    page.pstnFault = triggers.fault;
-    page.pstnWarning = triggers.warning;
-    page.pstnPrealarm = triggers.prealarm;
-    page.pstnAlarm = triggers.alarm;
+    page.pstnTriggers = TriggersOf(event);
 }
 
 void TakePstnEvent(const SZonePage& page, TComm_Event& event)
 {
     event.Id_Vocale = static_cast<quint8>(page.pstnVoiceMessage);
     SetTargetsFromMask(event, page.pstnTargets);
-    SetTriggers(event, {page.pstnWalkTest, page.pstnFault, page.pstnWarning, page.pstnPrealarm, page.pstnAlarm});
+    SetTriggers(event, page.pstnTriggers);
 }
 
 void PutIpEvent(const TComm_Event& event, SZonePage& page)
 {
     page.ipTargets = TargetMaskOf(event, kIpTargetBits);
-    const SEventTriggersPage triggers = TriggersOf(event);
-    page.ipWalkTest = triggers.walkTest;
-    page.ipFault = triggers.fault;
-    page.ipWarning = triggers.warning;
-    page.ipPrealarm = triggers.prealarm;
-    page.ipAlarm = triggers.alarm;
+    page.ipTriggers = TriggersOf(event);
 }
 
 void TakeIpEvent(const SZonePage& page, TComm_Event& event)
 {
     SetTargetsFromMask(event, page.ipTargets, kIpTargetBits);
-    SetTriggers(event, {page.ipWalkTest, page.ipFault, page.ipWarning, page.ipPrealarm, page.ipAlarm});
+    SetTriggers(event, page.ipTriggers);
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 // The page of one zone (ppZONE, 64 bytes, both families): the zone's settings and name with
 // the voice message, targets and triggers of its PSTN event and the triggers and targets of its
 // IP event.
+#include "panel_link/boards/comm_event_fields.h"
 #include "panel_link/page_codec/page_field.h"
 
 struct SZonePage {
@@ -19,16 +20,8 @@ struct SZonePage {
     QString name;
     quint32 pstnVoiceMessage = 0;
     quint32 pstnTargets = 0;
-    bool pstnWalkTest = false;
-    bool pstnFault = false;
-    bool pstnWarning = false;
-    bool pstnPrealarm = false;
-    bool pstnAlarm = false;
-    bool ipWalkTest = false;
-    bool ipFault = false;
-    bool ipWarning = false;
-    bool ipPrealarm = false;
-    bool ipAlarm = false;
+    SEventTriggersPage pstnTriggers;
+    SEventTriggersPage ipTriggers;
     quint32 ipTargets = 0;
 
     friend bool operator==(const SZonePage&, const SZonePage&) = default;
@@ -51,16 +44,8 @@ inline constexpr std::array kZonePageLayout{
     TextField<&SZonePage::name>(7, kZoneNameWidth, PageTextCode::Lcd),
     NumberField<&SZonePage::pstnVoiceMessage>(27, FieldKind::Byte),
     NumberField<&SZonePage::pstnTargets>(28, FieldKind::LE32),
-    BitsField<&SZonePage::pstnWalkTest>(32, 3),
-    BitsField<&SZonePage::pstnFault>(32, 4),
-    BitsField<&SZonePage::pstnWarning>(32, 5),
-    BitsField<&SZonePage::pstnPrealarm>(32, 6),
-    BitsField<&SZonePage::pstnAlarm>(32, 7),
-    BitsField<&SZonePage::ipWalkTest>(33, 3),
-    BitsField<&SZonePage::ipFault>(33, 4),
-    BitsField<&SZonePage::ipWarning>(33, 5),
-    BitsField<&SZonePage::ipPrealarm>(33, 6),
-    BitsField<&SZonePage::ipAlarm>(33, 7),
+    GroupField<&SZonePage::pstnTriggers, kEventTriggersLayout>(32, 1),
+    GroupField<&SZonePage::ipTriggers, kEventTriggersLayout>(33, 1),
     NumberField<&SZonePage::ipTargets>(34, FieldKind::Byte),
 };
 static_assert(FieldsFit(kZonePageLayout, 63));

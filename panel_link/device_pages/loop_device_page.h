@@ -9,6 +9,7 @@
 // "Unhandled VKH Mode" (the device keeps what was read before).
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QStringList>
 
 class TQVLoopDevice;
 
@@ -16,3 +17,8 @@ QByteArray ExportLoopDevicePageQv733(const TQVLoopDevice* device);
 bool ImportLoopDevicePageQv733(TQVLoopDevice& device, QByteArrayView page);
 QByteArray ExportLoopDevicePageQv736(const TQVLoopDevice* device);
 bool ImportLoopDevicePageQv736(TQVLoopDevice& device, QByteArrayView page);
+
+// The names of the fields two pages of the device differ in ("zones[1]", "outputs[0].masks.zoneFault"),
+// by the layout its reader takes: what a refused page or a failed round trip reports.
+QStringList DifferingLoopDeviceFieldsQv733(const TQVLoopDevice& device, QByteArrayView a, QByteArrayView b);
+QStringList DifferingLoopDeviceFieldsQv736(const TQVLoopDevice& device, QByteArrayView a, QByteArrayView b);

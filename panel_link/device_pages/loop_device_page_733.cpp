@@ -52,6 +52,27 @@ EPageKind733 KindOf(const TQVLoopDevice& device, bool reading)
     return EPageKind733::TailOnly;
 }
 
+// Calls use(layout) with the page layout of the kind.
+template <class Use>
+auto WithLayoutOf(EPageKind733 kind, Use use)
+{
+    switch (kind) {
+    case EPageKind733::Detector:
+        return use(kDetectorPageLayout733);
+    case EPageKind733::CallPoint:
+        return use(kCallPointPageLayout733);
+    case EPageKind733::SingleInput:
+        return use(kSingleInputPageLayout733);
+    case EPageKind733::OutputModule:
+        return use(kOutputModulePageLayout733);
+    case EPageKind733::IoModule:
+        return use(kIoModulePageLayout733);
+    case EPageKind733::TailOnly:
+        break;
+    }
+    return use(kLoopDeviceTail733);
+}
+
 template <class Layout>
 QByteArray Sealed(const Layout& layout, const SLoopDevicePage733& page)
 {
@@ -108,7 +129,7 @@ void ApplyTail(TQVLoopDevice& device, const SLoopDevicePage733& page)
     ApplyLedBase(device, page.ledBase);
 }
 
-QByteArray SingleInputPage(const TQVLoopDevice& device, SLoopDevicePage733& page)
+void SingleInputPageOf(const TQVLoopDevice& device, SLoopDevicePage733& page)
 {
     if (const TQVInputChannel* input = device.GetInputChannel(0)) {
         page.deviceZone = FirstZone(input->zones());
@@ -121,7 +142,6 @@ QByteArray SingleInputPage(const TQVLoopDevice& device, SLoopDevicePage733& page
     }
     page.alarmVerifications = device.NumVerificheAllarme();
     page.warningVerifications = device.NumVerificheAvviso();
-    return Sealed(kSingleInputPageLayout733, page);
 }
 
 void ApplySingleInputPage(TQVLoopDevice& device, const SLoopDevicePage733& page)
@@ -142,30 +162,21 @@ void ApplySingleInputPage(TQVLoopDevice& device, const SLoopDevicePage733& page)
     ApplyConnectionCode(*input, page.connection);
 }
 
-QByteArray OutputModulePage(const TQVLoopDevice& device, SLoopDevicePage733& page)
+void OutputModulePageOf(const TQVLoopDevice& device, SLoopDevicePage733& page)
 {
-    if (const TQVOutChannel* output = device.GetOutputChannel(0)) {
-        ZonesOf(*output, page.outputZones);
-        TriggersOf(*output, page.triggers);
-        page.masks = MasksOf(*output);
-        page.linkedDelay = static_cast<quint32>(output->LinkedDelay);
-    }
+    if (const TQVOutChannel* output = device.GetOutputChannel(0))
+        OutputBlockOf(*output, page);
     const auto* sounder = dynamic_cast<const TQVOutModDevice*>(&device);
     if (sounder && HasSoundBytes(device.Model().type, kFamily))
         page.sounds = SoundBytesOf(*sounder, kFamily);
     if (HasSubModelByte(device.Model().type, kFamily))
         page.subModel = SubModelCodeOf(device);
-    return Sealed(kOutputModulePageLayout733, page);
 }
 
 void ApplyOutputModulePage(TQVLoopDevice& device, const SLoopDevicePage733& page)
 {
-    if (TQVOutChannel* output = device.GetOutputChannel(0)) {
-        ApplyZones(*output, page.outputZones);
-        ApplyTriggers(*output, page.triggers);
-        ApplyMasks(*output, page.masks);
-        output->LinkedDelay = static_cast<qint32>(page.linkedDelay);
-    }
+    if (TQVOutChannel* output = device.GetOutputChannel(0))
+        ApplyOutputBlock(*output, page);
     auto* sounder = dynamic_cast<TQVOutModDevice*>(&device);
     if (sounder && HasSoundBytes(device.Model().type, kFamily))
         ApplySoundBytes(*sounder, kFamily, page.sounds);
@@ -173,7 +184,7 @@ void ApplyOutputModulePage(TQVLoopDevice& device, const SLoopDevicePage733& page
         ApplySubModelCode(device, page.subModel);
 }
 
-QByteArray IoModulePage(const TQVLoopDevice& device, SLoopDevicePage733& page)
+void IoModulePageOf(const TQVLoopDevice& device, SLoopDevicePage733& page)
 {
     ForEachInput(device, kIoInputs733, [&](const TQVInputChannel& input, std::size_t i) {
         SIoInputWordPage& word = page.inputs[i];
@@ -197,7 +208,6 @@ QByteArray IoModulePage(const TQVLoopDevice& device, SLoopDevicePage733& page)
     });
     if (HasModuleBytes(device.Model().type, kFamily))
         page.moduleBytes = {ModuleByteOf(device), ModuleSecondByteOf(device, kFamily)};
-    return Sealed(kIoModulePageLayout733, page);
 }
 
 void ApplyIoModulePage(TQVLoopDevice& device, const SLoopDevicePage733& page)
@@ -237,68 +247,58 @@ QByteArray ExportLoopDevicePageQv733(const TQVLoopDevice* device)
         return Sealed(kLoopDeviceTail733, page);
     }
     TailOf(*device, page);
-    switch (KindOf(*device, false)) {
+    const EPageKind733 kind = KindOf(*device, false);
+    switch (kind) {
     case EPageKind733::Detector:
         DetectorFieldsOf(dynamic_cast<const TQVDetectorDevice&>(*device), kFamily, page);
-        return Sealed(kDetectorPageLayout733, page);
+        break;
     case EPageKind733::CallPoint:
         page.deviceZone = device->DevZone();
-        return Sealed(kCallPointPageLayout733, page);
+        break;
     case EPageKind733::SingleInput:
-        return SingleInputPage(*device, page);
+        SingleInputPageOf(*device, page);
+        break;
     case EPageKind733::OutputModule:
-        return OutputModulePage(*device, page);
+        OutputModulePageOf(*device, page);
+        break;
     case EPageKind733::IoModule:
-        return IoModulePage(*device, page);
+        IoModulePageOf(*device, page);
+        break;
     case EPageKind733::TailOnly:
         break;
     }
-    return Sealed(kLoopDeviceTail733, page);
+    return WithLayoutOf(kind, [&page](const auto& layout) { return Sealed(layout, page); });
 }
 
 bool ImportLoopDevicePageQv733(TQVLoopDevice& device, QByteArrayView bytes)
 {
-    switch (KindOf(device, true)) {
+    const EPageKind733 kind = KindOf(device, true);
+    const auto page = WithLayoutOf(kind, [bytes](const auto& layout) { return ReadPage(layout, bytes); });
+    if (!page)
+        return false;
+    ApplyTail(device, *page);
+    switch (kind) {
     case EPageKind733::Detector:
-        if (const auto page = ReadPage(kDetectorPageLayout733, bytes)) {
-            ApplyTail(device, *page);
-            return ApplyDetectorFields(dynamic_cast<TQVDetectorDevice&>(device), kFamily, *page);
-        }
-        return false;
+        return ApplyDetectorFields(dynamic_cast<TQVDetectorDevice&>(device), kFamily, *page);
     case EPageKind733::CallPoint:
-        if (const auto page = ReadPage(kCallPointPageLayout733, bytes)) {
-            ApplyTail(device, *page);
-            device.SetDevZone(static_cast<std::uint16_t>(page->deviceZone));
-            return true;
-        }
-        return false;
+        device.SetDevZone(static_cast<std::uint16_t>(page->deviceZone));
+        break;
     case EPageKind733::SingleInput:
-        if (const auto page = ReadPage(kSingleInputPageLayout733, bytes)) {
-            ApplyTail(device, *page);
-            ApplySingleInputPage(device, *page);
-            return true;
-        }
-        return false;
+        ApplySingleInputPage(device, *page);
+        break;
     case EPageKind733::OutputModule:
-        if (const auto page = ReadPage(kOutputModulePageLayout733, bytes)) {
-            ApplyTail(device, *page);
-            ApplyOutputModulePage(device, *page);
-            return true;
-        }
-        return false;
+        ApplyOutputModulePage(device, *page);
+        break;
     case EPageKind733::IoModule:
-        if (const auto page = ReadPage(kIoModulePageLayout733, bytes)) {
-            ApplyTail(device, *page);
-            ApplyIoModulePage(device, *page);
-            return true;
-        }
-        return false;
+        ApplyIoModulePage(device, *page);
+        break;
     case EPageKind733::TailOnly:
         break;
     }
-    if (const auto page = ReadPage(kLoopDeviceTail733, bytes)) {
-        ApplyTail(device, *page);
-        return true;
-    }
-    return false;
+    return true;
+}
+
+QStringList DifferingLoopDeviceFieldsQv733(const TQVLoopDevice& device, QByteArrayView a, QByteArrayView b)
+{
+    return WithLayoutOf(KindOf(device, true), [a, b](const auto& layout) { return DifferingFields(layout, a, b); });
 }

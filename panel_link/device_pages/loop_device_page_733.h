@@ -90,8 +90,8 @@ struct SLoopDevicePage733 {
     quint32 thresholdDay1 = 0;
     quint32 connection = 0;
     SSingleInputProcessingPage singleInputProcessing;
-    // Output modules (their output channel 0).
-    std::array<quint32, kOutputZones733> outputZones{};
+    // Output modules: their output channel 0.
+    std::array<quint32, kOutputZones733> zones{};
     std::array<STriggerDevicePage733, kTriggerDevicesPerOutput> triggers{};
     SOutputMasksPage masks;
     quint32 linkedDelay = 0;
@@ -140,7 +140,7 @@ inline constexpr auto kSingleInputPageLayout733 = JoinLayouts(kLoopDeviceTail733
 });
 
 inline constexpr auto kOutputModulePageLayout733 = JoinLayouts(kLoopDeviceTail733, std::array{
-    NumberField<&SLoopDevicePage733::outputZones>(0, FieldKind::BE16, 2),
+    NumberField<&SLoopDevicePage733::zones>(0, FieldKind::BE16, 2),
     GroupField<&SLoopDevicePage733::triggers, kTriggerDeviceLayout733>(28, kTriggerDeviceSize733, kTriggerDeviceSize733),
     GroupField<&SLoopDevicePage733::masks, kOutputMasksLayout>(34, kOutputMasksSize),
     NumberField<&SLoopDevicePage733::linkedDelay>(38, FieldKind::Byte),

@@ -108,24 +108,13 @@ TQVOutChannel* ProgrammableRemoteLed(const TQVLoopDevice& device)
     return led && led->IsProgrammable() ? led : nullptr;
 }
 
-// Zones, trigger devices, masks and delay of an output; the caller adds the bits that depend on
-// the kind of output.
+// A fresh block of an output's zones, trigger devices, masks and delay; the caller adds the bits
+// that depend on the kind of output.
 SOutputBlockPage736 BlockOf(const TQVOutChannel& output)
 {
     SOutputBlockPage736 block;
-    ZonesOf(output, block.zones);
-    TriggersOf(output, block.triggers);
-    block.masks = MasksOf(output);
-    block.linkedDelay = static_cast<quint32>(output.LinkedDelay);
+    OutputBlockOf(output, block);
     return block;
-}
-
-void ApplyBlock(TQVOutChannel& output, const SOutputBlockPage736& block)
-{
-    ApplyZones(output, block.zones);
-    ApplyTriggers(output, block.triggers);
-    ApplyMasks(output, block.masks);
-    output.LinkedDelay = static_cast<qint32>(block.linkedDelay);
 }
 
 void ModuleOutputsOf(const TQVLoopDevice& device, SLoopDevicePage736& page)
@@ -147,7 +136,7 @@ void ApplyModuleOutputs(TQVLoopDevice& device, const SLoopDevicePage736& page)
     const bool io = IsIoFamily(device);
     ForEachOutput(device, kOutputBlocks736, [&](TQVOutChannel& output, std::size_t k) {
         const SOutputBlockPage736& block = page.outputs[k];
-        ApplyBlock(output, block);
+        ApplyOutputBlock(output, block);
         if (IsNacFireModel(type))
             output.SetAsNacFire = block.masks.nacFireOrBackupLine;
         if (io)
@@ -188,7 +177,7 @@ void ApplyBaseAndLedOutputs(TQVLoopDevice& device, const SLoopDevicePage736& pag
         const SOutputBlockPage736& block = page.outputs[base.block];
         if (PanelKnowsBaseOutputBits(device))
             base.output->SetEnabled(!page.outputsDisabled[base.block]);
-        ApplyBlock(*base.output, block);
+        ApplyOutputBlock(*base.output, block);
         base.output->SetAsNacFire = block.masks.nacFireOrBackupLine;
         base.output->Monostable = block.flags.monostable;
     }
@@ -196,7 +185,7 @@ void ApplyBaseAndLedOutputs(TQVLoopDevice& device, const SLoopDevicePage736& pag
         return;
     if (TQVOutChannel* led = ProgrammableRemoteLed(device)) {
         const SOutputBlockPage736& block = page.outputs[kRemoteLedBlock];
-        ApplyBlock(*led, block);
+        ApplyOutputBlock(*led, block);
         led->SetAsNacFire = block.masks.nacFireOrBackupLine;
     }
 }
@@ -334,6 +323,21 @@ void ApplyDeviceBytes(TQVLoopDevice& device, const SLoopDevicePage736& page)
         ApplyModuleSecondByte(device, kFamily, page.deviceBytes[1]);
     }
 }
+// Calls use(layout) with the page layout of the device family.
+template <class Use>
+auto WithLayoutOf(const TQVLoopDevice& device, Use use)
+{
+    switch (device.DeviceFamily()) {
+    case ELoopDeviceFamily_Type::dfDETECTOR:
+        return use(kDetectorPageLayout736);
+    case ELoopDeviceFamily_Type::dfCALL_POINT:
+        return use(kCallPointPageLayout736);
+    case ELoopDeviceFamily_Type::dfOUTPUT_MOD:
+        return use(kOutputModulePageLayout736);
+    default:
+        return use(kIoModulePageLayout736);
+    }
+}
 } // namespace
 
 QByteArray ExportLoopDevicePageQv736(const TQVLoopDevice* device)
@@ -346,60 +350,57 @@ QByteArray ExportLoopDevicePageQv736(const TQVLoopDevice* device)
     case ELoopDeviceFamily_Type::dfDETECTOR:
         BaseAndLedOutputsOf(*device, page);
         DetectorFieldsOf(dynamic_cast<const TQVDetectorDevice&>(*device), kFamily, page);
-        return SealedPage(kDetectorPageLayout736, page, kDevicePageSize736);
+        break;
     case ELoopDeviceFamily_Type::dfCALL_POINT:
         page.deviceZone = device->DevZone();
-        return SealedPage(kCallPointPageLayout736, page, kDevicePageSize736);
+        break;
     case ELoopDeviceFamily_Type::dfOUTPUT_MOD:
         ModuleOutputsOf(*device, page);
         BaseAndLedOutputsOf(*device, page);
         DeviceBytesOf(*device, page);
-        return SealedPage(kOutputModulePageLayout736, page, kDevicePageSize736);
+        break;
     default:
         ModuleOutputsOf(*device, page);
         IoInputsOf(*device, page);
         DeviceBytesOf(*device, page);
-        return SealedPage(kIoModulePageLayout736, page, kDevicePageSize736);
+        break;
     }
+    return WithLayoutOf(*device, [&page](const auto& layout) { return SealedPage(layout, page, kDevicePageSize736); });
 }
 
 bool ImportLoopDevicePageQv736(TQVLoopDevice& device, QByteArrayView bytes)
 {
+    const auto page =
+        WithLayoutOf(device, [bytes](const auto& layout) { return ReadSealedPage(layout, bytes, kDevicePageSize736); });
+    if (!page)
+        return false;
+    ApplyCommon(device, *page);
     switch (device.DeviceFamily()) {
-    case ELoopDeviceFamily_Type::dfDETECTOR:
-        if (const auto page = ReadSealedPage(kDetectorPageLayout736, bytes, kDevicePageSize736)) {
-            ApplyCommon(device, *page);
-            const bool known = ApplyDetectorFields(dynamic_cast<TQVDetectorDevice&>(device), kFamily, *page);
-            ApplyBaseAndLedOutputs(device, *page);
-            return known;
-        }
-        return false;
-    case ELoopDeviceFamily_Type::dfCALL_POINT:
-        if (const auto page = ReadSealedPage(kCallPointPageLayout736, bytes, kDevicePageSize736)) {
-            ApplyCommon(device, *page);
-            device.SetDevZone(static_cast<std::uint16_t>(page->deviceZone));
-            return true;
-        }
-        return false;
-    case ELoopDeviceFamily_Type::dfOUTPUT_MOD:
-        if (const auto page = ReadSealedPage(kOutputModulePageLayout736, bytes, kDevicePageSize736)) {
-            ApplyCommon(device, *page);
-            ApplyModuleOutputs(device, *page);
-            ApplyBaseAndLedOutputs(device, *page);
-            ApplyDeviceBytes(device, *page);
-            return true;
-        }
-        return false;
-    default:
-        if (const auto page = ReadSealedPage(kIoModulePageLayout736, bytes, kDevicePageSize736)) {
-            ApplyCommon(device, *page);
-            // The module bytes first: a new mode or configuration reshapes the inputs, which
-            // then take the page's own settings.
-            ApplyDeviceBytes(device, *page);
-            ApplyIoInputs(device, *page);
-            ApplyModuleOutputs(device, *page);
-            return true;
-        }
-        return false;
+    case ELoopDeviceFamily_Type::dfDETECTOR: {
+        const bool known = ApplyDetectorFields(dynamic_cast<TQVDetectorDevice&>(device), kFamily, *page);
+        ApplyBaseAndLedOutputs(device, *page);
+        return known;
     }
+    case ELoopDeviceFamily_Type::dfCALL_POINT:
+        device.SetDevZone(static_cast<std::uint16_t>(page->deviceZone));
+        break;
+    case ELoopDeviceFamily_Type::dfOUTPUT_MOD:
+        ApplyModuleOutputs(device, *page);
+        ApplyBaseAndLedOutputs(device, *page);
+        ApplyDeviceBytes(device, *page);
+        break;
+    default:
+        // The module bytes first: a new mode or configuration reshapes the inputs, which then
+        // take the page's own settings.
+        ApplyDeviceBytes(device, *page);
+        ApplyIoInputs(device, *page);
+        ApplyModuleOutputs(device, *page);
+        break;
+    }
+    return true;
+}
+
+QStringList DifferingLoopDeviceFieldsQv736(const TQVLoopDevice& device, QByteArrayView a, QByteArrayView b)
+{
+    return WithLayoutOf(device, [a, b](const auto& layout) { return DifferingFields(layout, a, b); });
 }

@@ -28,6 +28,16 @@ void AppendLE(QByteArray& bytes, quint32 value, int width)
     for (int i = 0; i < width; ++i)
         bytes.append(static_cast<char>(value >> (8 * i)));
 }
+
+const QString kNoPstnText = QStringLiteral("The panel does not contain a pstn communicator");
+
+QList<QByteArray> WavImagesOf(const TQV733Pstn& pstn)
+{
+    QList<QByteArray> wavImages;
+    for (const auto& message : pstn.VoiceMessages())
+        wavImages.append(message->wavData);
+    return wavImages;
+}
 } // namespace
 
 TQV736AudioFile::TQV736AudioFile(std::uint8_t numMessages)
@@ -81,13 +91,10 @@ bool TQV736AudioFile::BuildFromPanel(const TQV736P* ThePanel)
 {
     const TQV733Pstn* pstn = ThePanel != nullptr ? ThePanel->CommunicatorPSTN() : nullptr;
     if (pstn == nullptr) {
-        errorInfo_ = QStringLiteral("The panel does not contain a pstn communicator");
+        errorInfo_ = kNoPstnText;
         return false;
     }
-    QList<QByteArray> wavImages;
-    for (const auto& message : pstn->VoiceMessages())
-        wavImages.append(message->wavData);
-    BuildFromMessages(wavImages);
+    BuildFromMessages(WavImagesOf(*pstn));
     return true;
 }
 
@@ -95,12 +102,10 @@ bool TQV736AudioFile::ImportToPanel(TQV736P* ThePanel)
 {
     TQV733Pstn* pstn = ThePanel != nullptr ? ThePanel->CommunicatorPSTN() : nullptr;
     if (pstn == nullptr) {
-        errorInfo_ = QStringLiteral("The panel does not contain a pstn communicator");
+        errorInfo_ = kNoPstnText;
         return false;
     }
-    QList<QByteArray> wavImages;
-    for (const auto& message : pstn->VoiceMessages())
-        wavImages.append(message->wavData);
+    QList<QByteArray> wavImages = WavImagesOf(*pstn);
     ImportToMessages(wavImages);
     for (qsizetype k = 0; k < wavImages.size(); ++k)
         pstn->VoiceMessages()[static_cast<std::size_t>(k)]->wavData = wavImages[k];

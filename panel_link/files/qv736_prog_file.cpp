@@ -221,13 +221,17 @@ bool TQV736ProgFile::ImportSections(const SProgFileCounts& counts, const PageSin
 {
     SetErrorInfo(QString());
     const int entries = CountAvailableEntries();
-    // Every section is checked first, so a damaged file changes nothing in the panel.
-    for (int entry = 0; entry < entries; ++entry) {
+    // The section an entry holds; nothing for an entry whose id the console does not know.
+    const auto sectionOf = [this](int entry) {
         std::uint32_t id = 0;
         std::uint32_t offset = 0;
         std::uint32_t length = 0;
         GetEntryInfo(static_cast<std::uint8_t>(entry), id, offset, length);
-        const SProgFileSection* section = FindSection(id);
+        return FindSection(id);
+    };
+    // Every section is checked first, so a damaged file changes nothing in the panel.
+    for (int entry = 0; entry < entries; ++entry) {
+        const SProgFileSection* section = sectionOf(entry);
         if (section == nullptr)
             continue;
         const qint64 expected = qint64{PageCount(*section, counts)} * section->pageSize;
@@ -237,11 +241,7 @@ bool TQV736ProgFile::ImportSections(const SProgFileCounts& counts, const PageSin
         }
     }
     for (int entry = 0; entry < entries; ++entry) {
-        std::uint32_t id = 0;
-        std::uint32_t offset = 0;
-        std::uint32_t length = 0;
-        GetEntryInfo(static_cast<std::uint8_t>(entry), id, offset, length);
-        const SProgFileSection* section = FindSection(id);
+        const SProgFileSection* section = sectionOf(entry);
         if (section == nullptr)
             continue;
         const QByteArray bytes = GetEntryData(static_cast<std::uint8_t>(entry));

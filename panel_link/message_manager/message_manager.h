@@ -368,6 +368,10 @@ protected:
     // writing end follows a failed page, or the last page when asked (sendEndWriting or
     // closeOnTermination), so the panel leaves its writing state. Ends the operation.
     bool WritePages(int count, const PageSource& pageAt, EmmErrorCode& errorCode, const SWriteFlags& flags);
+    // One page with its checksum as a run of one; `writing` names it when it fails and, with a
+    // blank after it, goes before the detail of a failed writing end.
+    bool WriteOnePage(EqvProgrammingPage_Type page, const QByteArray& bytes, const QString& writing,
+                      EmmErrorCode& errorCode, SWriteFlags flags);
     // The writing end of a block run, when due; its failure makes ok false and, when no code is
     // set yet, gives its code with endFailureText in front of its detail. The detail of an
     // earlier failure is kept.

@@ -138,6 +138,13 @@ bool TQVMessageManager::WritePages(int count, const PageSource& pageAt, EmmError
     return EndOperation(ok, flags.closeOnTermination);
 }
 
+bool TQVMessageManager::WriteOnePage(EqvProgrammingPage_Type page, const QByteArray& bytes, const QString& writing,
+                                     EmmErrorCode& errorCode, SWriteFlags flags)
+{
+    flags.endFailureText = writing + u' ';
+    return WritePages(1, [&](int) { return SPageToWrite{page, 0, 0, bytes, true, writing}; }, errorCode, flags);
+}
+
 // --- Single commands ------------------------------------------------------------------------
 
 bool TQVMessageManager::SendEndWriting(EmmErrorCode& errorCode)
@@ -246,13 +253,8 @@ bool TQVMessageManager::WriteDataOraCentrale(EmmErrorCode& errorCode, bool Close
                           now.date().day(),    now.date().month(),  now.date().year() - 2000};
     for (int i = 0; i < 6; ++i)
         page[i] = static_cast<char>(fields[i]);
-    return WritePages(
-        1,
-        [&](int) {
-            return SPageToWrite{EqvProgrammingPage_Type::ppDATE_TIME, 0, 0, page, true,
-                                QStringLiteral("Writing Panel Date and Time")};
-        },
-        errorCode, {CloseOnTermination, AsSinglePage, SendEndWriting, QStringLiteral("Writing Panel Date and Time "), {}});
+    return WriteOnePage(EqvProgrammingPage_Type::ppDATE_TIME, page, QStringLiteral("Writing Panel Date and Time"),
+                        errorCode, {CloseOnTermination, AsSinglePage, SendEndWriting, {}, {}});
 }
 
 bool TQVMessageManager::ReadGeneralOptionsDelays(EmmErrorCode& errorCode, std::int32_t& maxAlarmDelay_s,

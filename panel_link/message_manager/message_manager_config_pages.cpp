@@ -343,14 +343,8 @@ bool TQVMessageManager::WriteOpzioniCentrale(EmmErrorCode& errorCode, bool Close
     if (panel == nullptr)
         return false;
     const QByteArray page = FamilyPages(*panel).exportOptions(*panel);
-    return WritePages(
-        1,
-        [&](int) {
-            return SPageToWrite{EqvProgrammingPage_Type::ppPANEL_OPTIONS, 0, 0, page, true,
-                                QStringLiteral("Writing Panel General Options Page")};
-        },
-        errorCode,
-        {CloseOnTermination, AsSinglePage, SendEndWriting, QStringLiteral("Writing Panel General Options Page "), {}});
+    return WriteOnePage(EqvProgrammingPage_Type::ppPANEL_OPTIONS, page, QStringLiteral("Writing Panel General Options Page"),
+                        errorCode, {CloseOnTermination, AsSinglePage, SendEndWriting, {}, {}});
 }
 
 bool TQVMessageManager::ReadSetSoglieNXB(EmmErrorCode& errorCode, bool CloseOnTermination)
@@ -373,15 +367,8 @@ bool TQVMessageManager::WriteSetSoglieNXB(EmmErrorCode& errorCode, bool CloseOnT
     if (panel == nullptr)
         return false;
     const QByteArray page = ExportThresholdSetsPage(*panel);
-    return WritePages(
-        1,
-        [&](int) {
-            return SPageToWrite{EqvProgrammingPage_Type::ppNXB_THRESHOLDS_SETS, 0, 0, page, true,
-                                QStringLiteral("Writing NXB Thresholds page")};
-        },
-        errorCode,
-        {CloseOnTermination, AsSinglePage, SendEndWriting, QStringLiteral("Writing NXB Thresholds page "),
-         {EveryErrorCode(), {}}});
+    return WriteOnePage(EqvProgrammingPage_Type::ppNXB_THRESHOLDS_SETS, page, QStringLiteral("Writing NXB Thresholds page"),
+                        errorCode, {CloseOnTermination, AsSinglePage, SendEndWriting, {}, {EveryErrorCode(), {}}});
 }
 
 bool TQVMessageManager::ReadScreenSaver(EmmErrorCode& errorCode, bool CloseOnTermination)
@@ -421,11 +408,6 @@ bool TQVMessageManager::WriteScreenSaver(EmmErrorCode& errorCode, bool CloseOnTe
         return EndOperation(false, true);
     }
     const QByteArray page = ExportScreenSaverPage(*panel);
-    return WritePages(
-        1,
-        [&](int) {
-            return SPageToWrite{EqvProgrammingPage_Type::ppSCREEN_SAVER, 0, 0, page, true,
-                                QStringLiteral("Writing Screen Saver page")};
-        },
-        errorCode, {CloseOnTermination, AsSinglePage, SendEndWriting, QStringLiteral("Writing Screen Saver page "), {}});
+    return WriteOnePage(EqvProgrammingPage_Type::ppSCREEN_SAVER, page, QStringLiteral("Writing Screen Saver page"), errorCode,
+                        {CloseOnTermination, AsSinglePage, SendEndWriting, {}, {}});
 }

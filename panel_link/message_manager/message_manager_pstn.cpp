@@ -136,12 +136,7 @@ bool TQVMessageManager::WriteCommunicatorPage(const SCommunicatorPage& page, Emm
     TQVPanel* panel = ConfigPanel(errorCode);
     if (panel == nullptr)
         return false;
-    const QByteArray bytes = page.exportPage(*panel);
-    const QString writing = QLatin1String(page.writingText);
-    SWriteFlags pageFlags = flags;
-    pageFlags.endFailureText = writing + u' ';
-    return WritePages(
-        1, [&](int) { return SPageToWrite{page.page, 0, 0, bytes, true, writing}; }, errorCode, pageFlags);
+    return WriteOnePage(page.page, page.exportPage(*panel), QLatin1String(page.writingText), errorCode, flags);
 }
 
 bool TQVMessageManager::ReadPSTNSiaCodes(EmmErrorCode& errorCode, bool CloseOnTermination)

@@ -157,6 +157,20 @@ constexpr auto MemberNameText()
 
 template <auto Member>
 inline constexpr auto kMemberName = MemberNameText<Member>();
+
+// A row bound to the member, without its coding: name, place, kind, width and repetition.
+template <auto Member>
+constexpr PageField<RecordOf<Member>> MemberField(int offset, FieldKind kind, int width, int stride)
+{
+    PageField<RecordOf<Member>> field;
+    field.name = kMemberName<Member>.data();
+    field.offset = offset;
+    field.kind = kind;
+    field.width = width;
+    field.count = ArrayTraits<MemberType<Member>>::count;
+    field.stride = stride;
+    return field;
+}
 } // namespace page_field_detail
 
 // A number or a bit field bound to an unsigned, bool or enumeration member (or an array of
@@ -167,12 +181,7 @@ constexpr PageField<page_field_detail::RecordOf<Member>> NumberField(int offset,
     using namespace page_field_detail;
     using Record = RecordOf<Member>;
     using Element = ElementOf<Member>;
-    PageField<Record> field;
-    field.name = kMemberName<Member>.data();
-    field.offset = offset;
-    field.kind = kind;
-    field.count = ArrayTraits<MemberType<Member>>::count;
-    field.stride = stride;
+    auto field = MemberField<Member>(offset, kind, 1, stride);
     field.number = [](const Record& record, int index) { return static_cast<quint32>(ElementRef<Member>(record, index)); };
     field.setNumber = [](Record& record, int index, quint32 value) {
         ElementRef<Member>(record, index) = static_cast<Element>(value);
@@ -205,14 +214,8 @@ constexpr PageField<page_field_detail::RecordOf<Member>> TextField(int offset, i
 {
     using namespace page_field_detail;
     using Record = RecordOf<Member>;
-    PageField<Record> field;
-    field.name = kMemberName<Member>.data();
-    field.offset = offset;
-    field.kind = FieldKind::Text;
-    field.width = width;
+    auto field = MemberField<Member>(offset, FieldKind::Text, width, stride);
     field.textCode = code;
-    field.count = ArrayTraits<MemberType<Member>>::count;
-    field.stride = stride;
     field.text = [](const Record& record, int index) -> const QString* {
         const auto& value = ElementRef<Member>(record, index);
         if constexpr (kIsOptionalText<ElementOf<Member>>)
@@ -231,14 +234,8 @@ constexpr PageField<page_field_detail::RecordOf<Member>> BytesField(int offset, 
 {
     using namespace page_field_detail;
     using Record = RecordOf<Member>;
-    PageField<Record> field;
-    field.name = kMemberName<Member>.data();
-    field.offset = offset;
-    field.kind = FieldKind::Bytes;
-    field.width = width;
+    auto field = MemberField<Member>(offset, FieldKind::Bytes, width, stride);
     field.fill = fill;
-    field.count = ArrayTraits<MemberType<Member>>::count;
-    field.stride = stride;
     field.bytes = [](const Record& record, int index) -> const QByteArray& { return ElementRef<Member>(record, index); };
     field.setBytes = [](Record& record, int index, QByteArrayView value) {
         ElementRef<Member>(record, index) = value.toByteArray();
@@ -260,13 +257,7 @@ constexpr PageField<page_field_detail::RecordOf<Member>> GroupField(int offset, 
 {
     using namespace page_field_detail;
     using Record = RecordOf<Member>;
-    PageField<Record> field;
-    field.name = kMemberName<Member>.data();
-    field.offset = offset;
-    field.kind = FieldKind::Group;
-    field.width = width;
-    field.count = ArrayTraits<MemberType<Member>>::count;
-    field.stride = stride;
+    auto field = MemberField<Member>(offset, FieldKind::Group, width, stride);
     field.writeGroup = [](const Record& record, int index, QByteArray& page, int position) {
         WritePageFields(Layout, ElementRef<Member>(record, index), page, position);
     };

@@ -1,6 +1,8 @@
 #pragma once
 // Helpers of the thumb-drive, package and boot-loader file tests: a scratch folder, random
 // bytes, whole files on disk, and Python or a command-line tool run as the outside reference.
+#include "test_support/common/random_bytes_fixture.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -8,11 +10,13 @@
 #include <memory>
 
 class TQV736P;
+namespace model_pages {
+class ModelPanels;
+}
 
 // The key the file tests encipher with; never the product's key.
 inline const QString kTestFileKey = QStringLiteral("00112233445566778899AABBCCDDEEFF");
 
-QByteArray RandomBytes(qsizetype size, unsigned seed);
 QByteArray ReadFileBytes(const QString& path);
 void WriteFileBytes(const QString& path, const QByteArray& bytes);
 
@@ -31,9 +35,8 @@ private:
     QTemporaryDir dir_;
 };
 
-// What a second-family panel needs to exist in a test (settings, English texts, the shipped
-// catalogue and panel-language files, link-layer parts that find no port), installed for the
-// fixture's life.
+// What a second-family panel needs to exist in a test (the services of model_pages::ModelPanels),
+// installed for the fixture's life.
 class DrivePanels
 {
 public:
@@ -46,6 +49,5 @@ public:
     std::unique_ptr<TQV736P> NewPanel() const;
 
 private:
-    struct Services;
-    std::unique_ptr<Services> services_;
+    std::unique_ptr<model_pages::ModelPanels> panels_;
 };

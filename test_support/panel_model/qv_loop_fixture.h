@@ -5,12 +5,12 @@
 #include "common/codecs/file_compression.h"
 #include "common/generic_model/tavrin_panel.h"
 #include "common/settings/qv_exception.h"
-#include "common/xml/xml_document_bytes.h"
 #include "panel_model/catalogue/cfg_db.h"
 #include "panel_model/devices/create_loop_device_model.h"
 #include "panel_model/devices/qv_736_logic_loop.h"
 #include "panel_model/devices/qv_7n3_logic_loop.h"
 #include "panel_model/panel/qv_panel_out.h"
+#include "test_support/common/xml_bytes_fixture.h"
 
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -82,20 +82,41 @@ public:
     }
 };
 
+// A device of the model on no loop, as a panel of the type whose main controller runs the
+// firmware knows it; nullptr when the model has no class or its class is not a Device.
+template <class Device = TQVLoopDevice>
+std::unique_ptr<Device> LooseDevice(ELoopDevice_Type type, Epanel_Type panelType, const char* firmware, const QString& name,
+                                    quint16 address = 1)
+{
+    std::unique_ptr<TQVLoopDevice> device =
+        CreateLoopDeviceModel(name, nullptr, 0, address, type, panelType, TVersionNumber(QString::fromLatin1(firmware)));
+    if (dynamic_cast<Device*>(device.get()) == nullptr)
+        return nullptr;
+    return std::unique_ptr<Device>(dynamic_cast<Device*>(device.release()));
+}
+
+// The device's element written into a fresh document, as text.
+inline QByteArray DeviceXml(const TQVLoopDevice& device)
+{
+    return XmlBytesOf(device, "device");
+}
+
+// The device element of the text read into the device.
+inline void ReadDeviceXml(TQVLoopDevice& device, const QByteArray& xml)
+{
+    ReadXmlBytes(device, xml, "device");
+}
+
 // The loop's element written into a fresh document, as text.
 inline QByteArray LoopXml(const TQVLogicLoop& loop)
 {
-    pugi::xml_document document;
-    loop.ToXmlNode(document.append_child("loop"));
-    return XmlDocumentToBytes(document);
+    return XmlBytesOf(loop, "loop");
 }
 
 // The loop element of the text read into the panel's loop.
 inline void ReadLoopXml(const TLoopPanel& panel, const QByteArray& xml)
 {
-    pugi::xml_document document;
-    XmlDocumentFromBytes(document, xml);
-    panel.Loop().FromXmlNode(document.child("loop"));
+    ReadXmlBytes(panel.Loop(), xml, "loop");
 }
 
 } // namespace qv_loop_fixture

@@ -1,6 +1,7 @@
 #include "common/codecs/aes_cipher.h"
 
 #include "common/settings/qv_exception.h"
+#include "test_support/common/random_bytes_fixture.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -9,21 +10,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <random>
-
 namespace {
 const QString kFipsKey = QStringLiteral("000102030405060708090a0b0c0d0e0f");
 const QString kOtherKey = QStringLiteral("2B7E151628AED2A6ABF7158809CF4F3C");
-
-QByteArray RandomBytes(qsizetype size, unsigned seed)
-{
-    std::mt19937 random(seed);
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (char& byte : bytes) {
-        byte = static_cast<char>(random() & 0xFFu);
-    }
-    return bytes;
-}
 
 QByteArray ZeroFilled(const QByteArray& data)
 {

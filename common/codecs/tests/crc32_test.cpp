@@ -1,4 +1,5 @@
 #include "common/codecs/crc32.h"
+#include "test_support/common/random_bytes_fixture.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -6,20 +7,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include <random>
-
 // zlib's crc32 is the reference for the standard CRC-32 throughout.
 namespace {
-QByteArray RandomBytes(qsizetype size, unsigned seed)
-{
-    std::mt19937 random(seed);
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (char& byte : bytes) {
-        byte = static_cast<char>(random() & 0xFFu);
-    }
-    return bytes;
-}
-
 quint32 ZlibCrc32(QByteArrayView data)
 {
     return static_cast<quint32>(

@@ -2,24 +2,20 @@
 #include "common/settings/core_services.h"
 #include "common/settings/qv_exception.h"
 #include "common/text/language_mngr.h"
-#include "common/xml/xml_document_bytes.h"
 #include "test_support/common/language_files_fixture.h"
+#include "test_support/common/xml_bytes_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 QByteArray XmlOf(const IXmlTaggable& object)
 {
-    pugi::xml_document document;
-    object.ToXmlNode(document.append_child("node"));
-    return XmlDocumentToBytes(document);
+    return XmlBytesOf(object, "node");
 }
 
 void ReadFrom(IXmlTaggable& object, const QByteArray& xml)
 {
-    pugi::xml_document document;
-    XmlDocumentFromBytes(document, xml);
-    object.FromXmlNode(document.document_element());
+    ReadXmlBytes(object, xml, "node");
 }
 
 TTavrinGraphicMapNode& AddChild(TTavrinGraphicMapNode& parent, E_Gmap_Object_Type type, QPoint position = {})

@@ -7,6 +7,7 @@
 #include "common/xml/xml_collection.h"
 #include "common/xml/xml_date_time.h"
 #include "common/xml/xml_document_bytes.h"
+#include "test_support/common/xml_bytes_fixture.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -74,16 +75,12 @@ public:
 
 QByteArray Save(const IXmlTaggable& object)
 {
-    pugi::xml_document document;
-    object.ToXmlNode(document.append_child("QONI"));
-    return XmlDocumentToBytes(document);
+    return XmlBytesOf(object, "QONI");
 }
 
 void Load(IXmlTaggable& object, const QByteArray& bytes)
 {
-    pugi::xml_document document;
-    XmlDocumentFromBytes(document, bytes);
-    object.FromXmlNode(document.child("QONI"));
+    ReadXmlBytes(object, bytes, "QONI");
 }
 
 TGeneralEventSet SetOf(std::initializer_list<EGeneralEvent_Type> events)

@@ -42,11 +42,15 @@ struct Family {
     const char* name;
     std::function<QByteArray(const TQVPanelOut&)> write;
     std::function<bool(TQVPanelOut&, QByteArrayView)> read;
+    // The names of the fields two pages differ in.
+    std::function<QStringList(QByteArrayView, QByteArrayView)> differing;
 };
 
 const Family kFamilies[] = {
-    {"second", ExportOutputPageQv736, ImportOutputPageQv736},
-    {"first", ExportOutputPageQv733, ImportOutputPageQv733},
+    {"second", ExportOutputPageQv736, ImportOutputPageQv736,
+     [](QByteArrayView a, QByteArrayView b) { return DifferingFields(kPanelOutputPageLayout, a, b); }},
+    {"first", ExportOutputPageQv733, ImportOutputPageQv733,
+     [](QByteArrayView a, QByteArrayView b) { return DifferingFields(kPanelOutputPageLayout733, a, b); }},
 };
 } // namespace
 
@@ -60,7 +64,8 @@ TEST(PanelOutputPage, WritesReadsAndWritesTheSameBytes)
             EXPECT_TRUE(PageSumIsZero(page));
             auto read = Output(type);
             ASSERT_TRUE(family.read(*read, page)) << family.name;
-            EXPECT_EQ(family.write(*read).toHex(' '), page.toHex(' ')) << family.name;
+            const QByteArray again = family.write(*read);
+            EXPECT_TRUE(again == page) << family.name << ": differs in " << family.differing(page, again).join(u' ').toStdString();
             EXPECT_EQ(read->name(), QStringLiteral("Stairs sounder      "));
             EXPECT_EQ(read->zones().Zones(), output->zones().Zones());
             EXPECT_EQ(read->TriggerDevice(0), (SDeviceRef{1, 17, 0})) << family.name;

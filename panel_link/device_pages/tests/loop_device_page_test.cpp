@@ -26,19 +26,36 @@ struct Family {
     bool (*read)(TQVLoopDevice&, QByteArrayView);
     QByteArray (*writeLabels)(const TQVLoopDevice*);
     bool (*readLabels)(TQVLoopDevice&, QByteArrayView);
+    // The names of the fields two pages differ in.
+    QStringList (*differing)(const TQVLoopDevice&, QByteArrayView, QByteArrayView);
+    QStringList (*differingLabels)(QByteArrayView, QByteArrayView);
 };
 
 const Family& First()
 {
-    static const Family family{"first",           FirstFamily(),          64, ExportLoopDevicePageQv733,
-                               ImportLoopDevicePageQv733, ExportLabelsPageQv733, ImportLabelsPageQv733};
+    static const Family family{"first",
+                               FirstFamily(),
+                               64,
+                               ExportLoopDevicePageQv733,
+                               ImportLoopDevicePageQv733,
+                               ExportLabelsPageQv733,
+                               ImportLabelsPageQv733,
+                               DifferingLoopDeviceFieldsQv733,
+                               [](QByteArrayView a, QByteArrayView b) { return DifferingFields(kDeviceLabelsPageLayout733, a, b); }};
     return family;
 }
 
 const Family& Second()
 {
-    static const Family family{"second",          SecondFamily(),         256, ExportLoopDevicePageQv736,
-                               ImportLoopDevicePageQv736, ExportLabelsPageQv736, ImportLabelsPageQv736};
+    static const Family family{"second",
+                               SecondFamily(),
+                               256,
+                               ExportLoopDevicePageQv736,
+                               ImportLoopDevicePageQv736,
+                               ExportLabelsPageQv736,
+                               ImportLabelsPageQv736,
+                               DifferingLoopDeviceFieldsQv736,
+                               [](QByteArrayView a, QByteArrayView b) { return DifferingFields(kDeviceLabelsPageLayout, a, b); }};
     return family;
 }
 
@@ -125,10 +142,14 @@ TEST(LoopDevicePage, EveryModelWritesReadsAndWritesTheSameBytesOnBothFamilies)
             EXPECT_TRUE(PageSumIsZero(page)) << name;
             // The first family has no code for the KORVEXAL sensitivity: reading says so.
             EXPECT_EQ(family->read(*target, page), family == &Second() || !HasKorvexalSensitivity(*source)) << name;
-            EXPECT_EQ(family->write(target).toHex(' '), page.toHex(' ')) << name;
+            const QByteArray again = family->write(target);
+            EXPECT_TRUE(again == page) << name << ": differs in "
+                                       << family->differing(*target, page, again).join(u' ').toStdString();
             const QByteArray labels = family->writeLabels(source);
             ASSERT_TRUE(family->readLabels(*target, labels)) << name;
-            EXPECT_EQ(family->writeLabels(target).toHex(' '), labels.toHex(' ')) << name;
+            const QByteArray labelsAgain = family->writeLabels(target);
+            EXPECT_TRUE(labelsAgain == labels) << name << ": labels differ in "
+                                               << family->differingLabels(labels, labelsAgain).join(u' ').toStdString();
             EXPECT_EQ(target->name(), QStringLiteral("Device at %1").arg(address).leftJustified(20)) << name;
         }
         EXPECT_GT(models, 20) << family->name;

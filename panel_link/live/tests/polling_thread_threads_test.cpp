@@ -94,6 +94,20 @@ protected:
         return WaitUntil([&] { return cycle.Calls() >= calls; });
     }
 
+    // Runs the thread over the cycle's script until the cycle was called `calls` times, pauses
+    // it once the simulator logged `requests` requests and gives which connection carried each.
+    void RunScript(TPollingThread& thread, ScriptedCycle& cycle, std::size_t calls, int requests,
+                   std::vector<std::string>& links)
+    {
+        thread.SetOnPollCycle([&cycle] { return cycle(); });
+        ASSERT_TRUE(WaitForStatus(thread, tsIDLING));
+        ASSERT_TRUE(thread.SetCommand(tcRUN));
+        ASSERT_TRUE(WaitForCalls(cycle, calls));
+        ASSERT_TRUE(thread.SetCommand(tcPAUSE));
+        ASSERT_TRUE(sim_.WaitForLog(QStringLiteral(" RX "), requests));
+        links = RequestConnections();
+    }
+
     // Which connection (tcp#1, tcp#2, ...) carried each request, in order.
     std::vector<std::string> RequestConnections() const
     {
@@ -143,13 +157,8 @@ TEST_F(PollingThreadTest, ThreeMissedAnswersCloseTheChannelAndTheNextCycleReopen
 {
     ScriptedCycle cycle(channel_, {Outcome::Missed, Outcome::Missed, Outcome::Missed});
     auto thread = StartThread(kFastPeriodMs);
-    thread->SetOnPollCycle([&cycle] { return cycle(); });
-    ASSERT_TRUE(WaitForStatus(*thread, tsIDLING));
-    ASSERT_TRUE(thread->SetCommand(tcRUN));
-    ASSERT_TRUE(WaitForCalls(cycle, 5));
-    ASSERT_TRUE(thread->SetCommand(tcPAUSE));
-    ASSERT_TRUE(sim_.WaitForLog(QStringLiteral(" RX "), 5));
-    const auto links = RequestConnections();
+    std::vector<std::string> links;
+    ASSERT_NO_FATAL_FAILURE(RunScript(*thread, cycle, 5, 5, links));
     EXPECT_EQ(std::vector<std::string>(links.begin(), links.begin() + 5),
               (std::vector<std::string>{"tcp#1", "tcp#1", "tcp#1", "tcp#2", "tcp#2"}));
 }
@@ -159,13 +168,9 @@ TEST_F(PollingThreadTest, AnAnswerBetweenMissesResetsTheCount)
     ScriptedCycle cycle(channel_, {Outcome::Missed, Outcome::Missed, Outcome::Answered, Outcome::Missed,
                                    Outcome::Missed, Outcome::Answered});
     auto thread = StartThread(kFastPeriodMs);
-    thread->SetOnPollCycle([&cycle] { return cycle(); });
-    ASSERT_TRUE(WaitForStatus(*thread, tsIDLING));
-    ASSERT_TRUE(thread->SetCommand(tcRUN));
-    ASSERT_TRUE(WaitForCalls(cycle, 6));
-    ASSERT_TRUE(thread->SetCommand(tcPAUSE));
-    ASSERT_TRUE(sim_.WaitForLog(QStringLiteral(" RX "), 6));
-    for (const auto& link : RequestConnections())
+    std::vector<std::string> links;
+    ASSERT_NO_FATAL_FAILURE(RunScript(*thread, cycle, 6, 6, links));
+    for (const auto& link : links)
         EXPECT_EQ(link, "tcp#1");
 }
 
@@ -174,14 +179,9 @@ TEST_F(PollingThreadTest, AFailedSendClosesTheChannelAtOnce)
     ScriptedCycle cycle(channel_, {Outcome::Missed, Outcome::Missed, Outcome::SendFails, Outcome::Missed,
                                    Outcome::Missed});
     auto thread = StartThread(kFastPeriodMs);
-    thread->SetOnPollCycle([&cycle] { return cycle(); });
-    ASSERT_TRUE(WaitForStatus(*thread, tsIDLING));
-    ASSERT_TRUE(thread->SetCommand(tcRUN));
-    ASSERT_TRUE(WaitForCalls(cycle, 6));
-    ASSERT_TRUE(thread->SetCommand(tcPAUSE));
+    std::vector<std::string> links;
+    ASSERT_NO_FATAL_FAILURE(RunScript(*thread, cycle, 6, 5, links));
     // The failed send reset the count: two later misses would otherwise close the line again.
-    ASSERT_TRUE(sim_.WaitForLog(QStringLiteral(" RX "), 5));
-    const auto links = RequestConnections();
     EXPECT_EQ(std::vector<std::string>(links.begin(), links.begin() + 5),
               (std::vector<std::string>{"tcp#1", "tcp#1", "tcp#2", "tcp#2", "tcp#2"}));
     EXPECT_EQ(thread->PollingErrorCode(), 0);

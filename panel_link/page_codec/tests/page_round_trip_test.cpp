@@ -7,6 +7,8 @@
 #include "panel_link/boards/pstn_event_pages.h"
 #include "panel_link/boards/pstn_label_pages.h"
 #include "panel_link/config_pages/dst_table_page.h"
+#include "panel_link/config_pages/options_page_733.h"
+#include "panel_link/config_pages/options_page_736.h"
 #include "panel_link/config_pages/panel_name_page.h"
 #include "panel_link/config_pages/panel_options_page.h"
 #include "panel_link/config_pages/panel_output_page.h"
@@ -26,6 +28,7 @@
 #include "test_support/panel_link/model_pages_fixture.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -34,6 +37,8 @@ struct PageKindRow {
     const char* name;
     std::function<QByteArray(const TQVPanel&)> write;
     std::function<bool(TQVPanel&, QByteArrayView)> read;
+    // The names of the fields two pages of the panel differ in.
+    std::function<QStringList(const TQVPanel&, QByteArrayView, QByteArrayView)> differing;
     // The reader gives the model the page's normal form (blank-padded names, lines cut to what
     // the panel shows), so only the second write must equal the first one after it.
     bool readerNormalises = false;
@@ -73,32 +78,61 @@ quint16 LastZone(const TQVPanel& panel)
     return panel.ZONES_NUM();
 }
 
+template <const auto& Layout>
+QStringList FieldsOf(const TQVPanel&, QByteArrayView a, QByteArrayView b)
+{
+    return DifferingFields(Layout, a, b);
+}
+
+// The board image and the placeholder page have no field table: their bytes are named.
+QStringList BytesOf(const TQVPanel&, QByteArrayView a, QByteArrayView b)
+{
+    QStringList names;
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+        if (i >= a.size() || i >= b.size() || a[i] != b[i])
+            names.append(QStringLiteral("byte %1").arg(i));
+    }
+    return names;
+}
+
+QStringList OptionsFieldsOf(const TQVPanel& panel, QByteArrayView a, QByteArrayView b)
+{
+    return IsFirstFamily(panel) ? DifferingFields(kOptionsPageLayout733, a, b) : DifferingFields(kOptionsPageLayout736, a, b);
+}
+
+QStringList OutputFieldsOf(const TQVPanel& panel, QByteArrayView a, QByteArrayView b)
+{
+    return IsFirstFamily(panel) ? DifferingFields(kPanelOutputPageLayout733, a, b)
+                                : DifferingFields(kPanelOutputPageLayout, a, b);
+}
+
 const PageKindRow kPageKinds[] = {
     {"daylight saving 0", [](const TQVPanel& p) { return ExportDstTablePage(p, 0); },
-     [](TQVPanel& p, QByteArrayView page) { return ImportDstTablePage(p, 0, page); }},
+     [](TQVPanel& p, QByteArrayView page) { return ImportDstTablePage(p, 0, page); }, FieldsOf<kDstTablePageLayout>},
     {"daylight saving 1", [](const TQVPanel& p) { return ExportDstTablePage(p, 1); },
-     [](TQVPanel& p, QByteArrayView page) { return ImportDstTablePage(p, 1, page); }},
-    {"periodic test", ExportPeriodicTestPage, ImportPeriodicTestPage, false, HasPstn},
-    {"threshold sets", ExportThresholdSetsPage, ImportThresholdSetsPage, true, HasThresholdSets},
-    {"screen saver", ExportScreenSaverPage, ImportScreenSaverPage, true, HasScreenSaver},
+     [](TQVPanel& p, QByteArrayView page) { return ImportDstTablePage(p, 1, page); }, FieldsOf<kDstTablePageLayout>},
+    {"periodic test", ExportPeriodicTestPage, ImportPeriodicTestPage, FieldsOf<kPeriodicTestPageLayout>, false, HasPstn},
+    {"threshold sets", ExportThresholdSetsPage, ImportThresholdSetsPage, FieldsOf<kThresholdSetsPageLayout>, true, HasThresholdSets},
+    {"screen saver", ExportScreenSaverPage, ImportScreenSaverPage, FieldsOf<kScreenSaverPageLayout>, true, HasScreenSaver},
     {"zone 1", [](const TQVPanel& p) { return ExportZonePage(p, 1); },
-     [](TQVPanel& p, QByteArrayView page) { return ImportZonePage(p, 1, page); }},
+     [](TQVPanel& p, QByteArrayView page) { return ImportZonePage(p, 1, page); }, FieldsOf<kZonePageLayout>},
     {"last zone", [](const TQVPanel& p) { return ExportZonePage(p, LastZone(p)); },
-     [](TQVPanel& p, QByteArrayView page) { return ImportZonePage(p, LastZone(p), page); }},
-    {"PSTN board image", ExportPstnBridgedDataPage, ImportPstnBridgedDataPage, false, HasPstn},
-    {"PSTN SIA codes", ExportPstnSiaCodesPage, ImportPstnSiaCodesPage, false, HasPstn},
-    {"PSTN Contact-ID codes", ExportPstnCidCodesPage, ImportPstnCidCodesPage, false, HasPstn},
-    {"PSTN event targets", ExportPstnEventTargetsPage, ImportPstnEventTargetsPage, false, HasPstn},
-    {"PSTN event messages", ExportPstnEventMessagesPage, ImportPstnEventMessagesPage, false, HasPstn},
-    {"IP events", ExportIpEventsPage, ImportIpEventsPage, false, HasIp},
-    {"PSTN address-book labels", ExportPstnAddressBookLabelsPage, ImportPstnAddressBookLabelsPage, false, HasPstn, false},
-    {"PSTN message labels", ExportPstnMessageLabelsPage, ImportPstnMessageLabelsPage, false, HasPstn, false},
+     [](TQVPanel& p, QByteArrayView page) { return ImportZonePage(p, LastZone(p), page); }, FieldsOf<kZonePageLayout>},
+    {"PSTN board image", ExportPstnBridgedDataPage, ImportPstnBridgedDataPage, BytesOf, false, HasPstn},
+    {"PSTN SIA codes", ExportPstnSiaCodesPage, ImportPstnSiaCodesPage, FieldsOf<kPstnSiaCodesPageLayout>, false, HasPstn},
+    {"PSTN Contact-ID codes", ExportPstnCidCodesPage, ImportPstnCidCodesPage, FieldsOf<kPstnCidCodesPageLayout>, false, HasPstn},
+    {"PSTN event targets", ExportPstnEventTargetsPage, ImportPstnEventTargetsPage, FieldsOf<kPstnEventTargetsPageLayout>, false, HasPstn},
+    {"PSTN event messages", ExportPstnEventMessagesPage, ImportPstnEventMessagesPage, FieldsOf<kPstnEventMessagesPageLayout>, false, HasPstn},
+    {"IP events", ExportIpEventsPage, ImportIpEventsPage, FieldsOf<kIpEventsPageLayout>, false, HasIp},
+    {"PSTN address-book labels", ExportPstnAddressBookLabelsPage, ImportPstnAddressBookLabelsPage, FieldsOf<kPstnAddressBookLabelsLayout>, false, HasPstn, false},
+    {"PSTN message labels", ExportPstnMessageLabelsPage, ImportPstnMessageLabelsPage, FieldsOf<kPstnMessageLabelsLayout>, false, HasPstn, false},
     {"panel name", [](const TQVPanel& p) { return ExportPanelNamePage(p); },
-     [](TQVPanel& p, QByteArrayView page) { return ImportPanelNamePage(p, page); }},
+     [](TQVPanel& p, QByteArrayView page) { return ImportPanelNamePage(p, page); }, FieldsOf<kPanelNamePageLayout>},
     {"network panels' events", [](const TQVPanel&) { return ExportPlaceholderPage(); },
-     [](TQVPanel&, QByteArrayView page) { return ImportPlaceholderPage(page); }, false, [](const TQVPanel&) { return false; }},
+     [](TQVPanel&, QByteArrayView page) { return ImportPlaceholderPage(page); }, BytesOf, false, [](const TQVPanel&) { return false; }},
     {"options", [](const TQVPanel& p) { return IsFirstFamily(p) ? ExportOptionsPageQv733(p) : ExportOptionsPageQv736(p); },
-     [](TQVPanel& p, QByteArrayView page) { return IsFirstFamily(p) ? ImportOptionsPageQv733(p, page) : ImportOptionsPageQv736(p, page); }},
+     [](TQVPanel& p, QByteArrayView page) { return IsFirstFamily(p) ? ImportOptionsPageQv733(p, page) : ImportOptionsPageQv736(p, page); },
+     OptionsFieldsOf},
     {"first panel output",
      [](const TQVPanel& p) {
          const TQVPanelOut& output = *p.GetOutputBySlot(0);
@@ -107,7 +141,8 @@ const PageKindRow kPageKinds[] = {
      [](TQVPanel& p, QByteArrayView page) {
          TQVPanelOut& output = *p.GetOutputBySlot(0);
          return IsFirstFamily(p) ? ImportOutputPageQv733(output, page) : ImportOutputPageQv736(output, page);
-     }},
+     },
+     OutputFieldsOf},
 };
 
 // Something other than the defaults in every field the pages above carry.
@@ -177,6 +212,13 @@ struct Written {
     QByteArray page;
 };
 
+void ExpectSamePage(const std::string& what, const PageKindRow& row, const TQVPanel& panel, const QByteArray& expected,
+                    const QByteArray& actual)
+{
+    EXPECT_TRUE(actual == expected) << what << ": differs in "
+                                    << row.differing(panel, expected, actual).join(u' ').toStdString();
+}
+
 // Writes the row's page from `source`, reads it into `target` and writes that one; a reader that
 // normalises is read once more, into `again`.
 void ExpectRoundTrip(const std::string& what, const PageKindRow& row, const TQVPanel& source, TQVPanel& target,
@@ -190,16 +232,16 @@ void ExpectRoundTrip(const std::string& what, const PageKindRow& row, const TQVP
         QByteArray damaged = first;
         damaged[1] = static_cast<char>(damaged[1] ^ 0x04);
         EXPECT_FALSE(row.read(target, damaged)) << what;
-        EXPECT_EQ(row.write(target).toHex(' '), before.toHex(' ')) << what;
+        ExpectSamePage(what + " (after a refused page)", row, target, before, row.write(target));
     }
     ASSERT_TRUE(row.read(target, first)) << what;
     const QByteArray second = row.write(target);
     if (!row.readerNormalises) {
-        EXPECT_EQ(second.toHex(' '), first.toHex(' ')) << what;
+        ExpectSamePage(what, row, target, first, second);
         return;
     }
     ASSERT_TRUE(row.read(again, second)) << what;
-    EXPECT_EQ(row.write(again).toHex(' '), second.toHex(' ')) << what;
+    ExpectSamePage(what, row, again, second, row.write(again));
 }
 
 // Python adds up each page: 64 and 256-byte pages to 0 modulo 256.

@@ -6,6 +6,7 @@
 #include "panel_model/channels/qv_digital_input_channel.h"
 #include "panel_model/channels/qv_heat_input_channel.h"
 #include "panel_model/channels/qv_smoke_input_channel.h"
+#include "test_support/common/xml_bytes_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -34,16 +35,12 @@ void Fill(TQVInputChannel& channel, const Table& day, const Table& night)
 
 QByteArray ChannelXml(const TQVInputChannel& channel)
 {
-    pugi::xml_document document;
-    channel.ToXmlNode(document.append_child("inCh"));
-    return XmlDocumentToBytes(document);
+    return XmlBytesOf(channel, "inCh");
 }
 
-void ReadChannelXml(TQVInputChannel& channel, const char* xml)
+void ReadChannelXml(TQVInputChannel& channel, const QByteArray& xml)
 {
-    pugi::xml_document document;
-    XmlDocumentFromBytes(document, QByteArray(xml));
-    channel.FromXmlNode(document.child("inCh"));
+    ReadXmlBytes(channel, xml, "inCh");
 }
 
 } // namespace

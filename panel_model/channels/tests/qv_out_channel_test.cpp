@@ -2,13 +2,13 @@
 #include "common/generic_model/loop_device.h"
 #include "common/generic_model/loop_device_base.h"
 #include "common/generic_model/tavrin_panel.h"
-#include "common/xml/xml_document_bytes.h"
 #include "panel_model/channels/qv_device_base_out.h"
 #include "panel_model/channels/qv_multi_output_module_out.h"
 #include "panel_model/channels/qv_remote_led_out.h"
 #include "panel_model/channels/qv_single_output_module_out.h"
 #include "panel_model/panel/qv_panel_out.h"
 #include "test_support/panel_model/model_services_fixture.h"
+#include "test_support/common/xml_bytes_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,16 +16,12 @@ namespace {
 
 QByteArray Written(const TQVOutChannel& channel)
 {
-    pugi::xml_document document;
-    channel.ToXmlNode(document.append_child("output"));
-    return XmlDocumentToBytes(document);
+    return XmlBytesOf(channel, "output");
 }
 
 void ReadInto(TQVOutChannel& channel, const QByteArray& xml)
 {
-    pugi::xml_document document;
-    XmlDocumentFromBytes(document, xml);
-    channel.FromXmlNode(document.child("output"));
+    ReadXmlBytes(channel, xml, "output");
 }
 
 // Every setting changed from what a new channel has.

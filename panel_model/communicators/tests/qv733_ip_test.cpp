@@ -1,10 +1,10 @@
 #include "common/events/global_event_mask.h"
 #include "common/generic_model/mcu_firmware.h"
 #include "common/settings/qv_exception.h"
-#include "common/xml/xml_document_bytes.h"
 #include "panel_model/communicators/qv733_ip.h"
 #include "panel_model/communicators/qv733_ip_add_bk_entry.h"
 #include "panel_model/panel/qv_mcu_firmware.h"
+#include "test_support/common/xml_bytes_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +12,12 @@ namespace {
 
 QByteArray Written(const TNamed& object)
 {
-    pugi::xml_document document;
-    object.ToXmlNode(document.append_child("communicator"));
-    return XmlDocumentToBytes(document);
+    return XmlBytesOf(object, "communicator");
 }
 
 void ReadInto(TNamed& object, const QByteArray& xml)
 {
-    pugi::xml_document document;
-    XmlDocumentFromBytes(document, xml);
-    object.FromXmlNode(document.child("communicator"));
+    ReadXmlBytes(object, xml, "communicator");
 }
 
 } // namespace

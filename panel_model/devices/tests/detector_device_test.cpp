@@ -20,8 +20,7 @@ protected:
     template <class Device = TQVDetectorDevice>
     static std::unique_ptr<Device> Make(Dt type, Epanel_Type panelType = Epanel_Type::ptQV736)
     {
-        auto device = CreateLoopDeviceModel(QStringLiteral("Detector"), nullptr, 0, 1, type, panelType, TVersionNumber(QStringLiteral("1.14")));
-        return std::unique_ptr<Device>(dynamic_cast<Device*>(device.release()));
+        return LooseDevice<Device>(type, panelType, "1.14", QStringLiteral("Detector"));
     }
 
     static void ExpectTables(const TQVInputChannel* channel, const Table& table)

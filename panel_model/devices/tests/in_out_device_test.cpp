@@ -23,15 +23,7 @@ protected:
     template <class Device = TQVInOutDevice>
     static std::unique_ptr<Device> Make(Dt type, Epanel_Type panelType = Epanel_Type::ptQV736)
     {
-        auto device = CreateLoopDeviceModel(QStringLiteral("Module"), nullptr, 0, 1, type, panelType, TVersionNumber(QStringLiteral("1.14")));
-        return std::unique_ptr<Device>(dynamic_cast<Device*>(device.release()));
-    }
-
-    static void ReadDeviceXml(TQVLoopDevice& device, const char* xml)
-    {
-        pugi::xml_document document;
-        XmlDocumentFromBytes(document, QByteArray(xml));
-        device.FromXmlNode(document.child("device"));
+        return LooseDevice<Device>(type, panelType, "1.14", QStringLiteral("Module"));
     }
 
     ModelServices services;

@@ -18,21 +18,7 @@ class LoopDevice : public ::testing::Test
 protected:
     static std::unique_ptr<TQVLoopDevice> Make(Dt type, Epanel_Type panelType = Epanel_Type::ptQV736)
     {
-        return CreateLoopDeviceModel(QStringLiteral("Device"), nullptr, 0, 5, type, panelType, TVersionNumber(QStringLiteral("1.14.2")));
-    }
-
-    static QByteArray DeviceXml(const TQVLoopDevice& device)
-    {
-        pugi::xml_document document;
-        device.ToXmlNode(document.append_child("device"));
-        return XmlDocumentToBytes(document);
-    }
-
-    static void ReadDeviceXml(TQVLoopDevice& device, const QByteArray& xml)
-    {
-        pugi::xml_document document;
-        XmlDocumentFromBytes(document, xml);
-        device.FromXmlNode(document.child("device"));
+        return LooseDevice(type, panelType, "1.14.2", QStringLiteral("Device"), 5);
     }
 
     ModelServices services;

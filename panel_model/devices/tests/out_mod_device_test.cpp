@@ -20,9 +20,7 @@ class OutputDevice : public ::testing::Test
 protected:
     static std::unique_ptr<TQVOutModDevice> Make(Dt type, Epanel_Type panelType = Epanel_Type::ptQV736, const char* firmware = "1.14.2")
     {
-        auto device = CreateLoopDeviceModel(QStringLiteral("Sounder"), nullptr, 0, 1, type, panelType,
-                                            TVersionNumber(QString::fromLatin1(firmware)));
-        return std::unique_ptr<TQVOutModDevice>(dynamic_cast<TQVOutModDevice*>(device.release()));
+        return LooseDevice<TQVOutModDevice>(type, panelType, firmware, QStringLiteral("Sounder"));
     }
 
     // The outputs as "name:kind" with S for a sounder output, B for a beacon output.
@@ -35,20 +33,6 @@ protected:
             outputs << output.name() + u':' + kind + u':' + EnumValueName(output.OutputType());
         }
         return outputs;
-    }
-
-    static QByteArray DeviceXml(const TQVLoopDevice& device)
-    {
-        pugi::xml_document document;
-        device.ToXmlNode(document.append_child("device"));
-        return XmlDocumentToBytes(document);
-    }
-
-    static void ReadDeviceXml(TQVLoopDevice& device, const char* xml)
-    {
-        pugi::xml_document document;
-        XmlDocumentFromBytes(document, QByteArray(xml));
-        device.FromXmlNode(document.child("device"));
     }
 
     ModelServices services;

@@ -1,6 +1,7 @@
 #include "common/xml/xml_document_bytes.h"
 #include "panel_model/enumerations/panel_types.h"
 #include "panel_model/panel/power_models.h"
+#include "test_support/common/xml_bytes_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,7 @@ namespace {
 // The element the object writes, as text.
 QByteArray Written(const TNamed& object)
 {
-    pugi::xml_document document;
-    object.ToXmlNode(document.append_child("part"));
-    return XmlDocumentToBytes(document);
+    return XmlBytesOf(object, "part");
 }
 
 } // namespace
