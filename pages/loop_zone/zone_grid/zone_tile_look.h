@@ -12,8 +12,8 @@
 #include <optional>
 
 struct SZoneTileState {
-    S_RTStsSet_Type zone;
-    QList<S_RTStsSet_Type> devices;  // the zone's loop devices in object-list order
+    S_RTStsSet_Type zone{};
+    QList<S_RTStsSet_Type> devices{};  // the zone's loop devices in object-list order
     bool marked = false;
     bool disabled = false;
 };
