@@ -36,21 +36,27 @@ QApplication& Application()
 
 constexpr int kTiles = 128;
 
-// A full first loop whose devices are spread over the zones, every zone holding some, in
+// Full loops whose devices are spread over the zones, every zone holding some, in
 // every live state by turns.
 struct BusySite {
     BusySite() : installation(NewInstallation(Epanel_Variant::pvQV783))
     {
         TQVPanel& panel = *installation->GetPanel(EpanelNet_Type::pntMASTER);
-        FillLoop(panel, 0, [](quint16) { return quint8{0}; });
         const int zones = std::min<int>(kTiles, panel.ZONES_NUM());
         const E_RTSts_Type states[] = {E_RTSts_Type::rtsSCANNING, E_RTSts_Type::rtsFAULT, E_RTSts_Type::rtsPREALARM,
                                        E_RTSts_Type::rtsALARM, E_RTSts_Type::rtsWALK_TEST_EVENT};
-        const TQVLogicLoop& loop = *panel.GetQvLogicLoop(0);
-        for (int slot = 0; slot < loop.MAX_DEVICES_NUM(); ++slot) {
-            if (TQVLoopDevice* device = loop.GetDevice(static_cast<quint16>(slot))) {
-                device->zones().SetZone(0, static_cast<quint16>(slot % zones + 1));
-                device->RtStatus().SetStatus({states[slot % std::size(states)]});
+        int placed = 0;
+        for (quint8 loopIdx = 0; loopIdx < panel.LOGICAL_LOOPS_NUM(); ++loopIdx) {
+            FillLoop(panel, loopIdx, [](quint16) { return quint8{0}; });
+            const TQVLogicLoop& loop = *panel.GetQvLogicLoop(loopIdx);
+            for (quint16 slot = 0; slot < loop.MAX_DEVICES_NUM(); ++slot) {
+                TQVLoopDevice* device = loop.GetDevice(slot);
+                // Modules take their zones on their channels.
+                if (device == nullptr || device->zones().Count() == 0)
+                    continue;
+                device->zones().SetZone(0, static_cast<quint16>(placed % zones + 1));
+                device->RtStatus().SetStatus({states[placed % std::size(states)]});
+                ++placed;
             }
         }
         for (int zone = 0; zone < zones; ++zone)
@@ -80,6 +86,8 @@ void BM_ZoneGridRefresh(benchmark::State& state)
                    &world.services.langMngr());
     // One zone marked, its devices listed.
     page.sgGridViewClick(page.GridModel().index(0, 0));
+    // The window mapped, so each refresh paints.
+    QCoreApplication::processEvents();
     for (auto _ : state)
         page.CaricaGriglia();
     const TZoneGridModel& grid = page.GridModel();
