@@ -66,8 +66,10 @@ void TZoneTileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         painter->drawPixmap(cell.center().x() - mark.width() / 2, cell.top() + kSquaresTop, mark);
     }
     painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->setPen(QPen(look.frame, 1));
     painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(look.frame, 1));
     painter->drawRoundedRect(cell.adjusted(0, 0, -1, -1), 4, 4);
+    for (int inset = 1; inset < look.frameWidth; ++inset)
+        painter->drawRoundedRect(cell.adjusted(inset, inset, -1 - inset, -1 - inset), 4 - inset, 4 - inset);
     painter->restore();
 }

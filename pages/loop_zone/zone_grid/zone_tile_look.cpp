@@ -57,6 +57,7 @@ SZoneTileLook ZoneTileLook(const SZoneTileState& state)
 {
     SZoneTileLook look;
     look.frame = state.marked ? kRed : QColor(Qt::black);
+    look.frameWidth = state.marked ? 2 : 1;
     look.band = Winner(state.zone, kBandStates);
     const qsizetype squares = std::min<qsizetype>(state.devices.size(), SZoneTileLook::kMostSquares);
     for (qsizetype i = 0; i < squares; ++i)

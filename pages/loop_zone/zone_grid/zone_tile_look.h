@@ -1,6 +1,6 @@
 #pragma once
 // How a zone's tile in the live zone grid looks, as a pure function of what it shows: the
-// frame (red for the marked zone), the title band coloured by the zone's worst state, one
+// frame (red and thicker for the marked zone), the title band coloured by the zone's worst state, one
 // square per loop device of the zone (the first 32) in the device's state colour, the four
 // state fields (alarm, prealarm or warning, fault, walk test) and the disabled mark. The
 // grid's shape and column width are pure functions too.
@@ -21,6 +21,7 @@ struct SZoneTileState {
 struct SZoneTileLook {
     static constexpr int kMostSquares = 32;
     QColor frame;
+    int frameWidth = 1;                        // the marked zone's is thicker, to stand out
     std::optional<QColor> band;                // nothing: white, not filled
     QList<QColor> squares;                     // at most kMostSquares
     std::array<std::optional<QColor>, 4> fields;  // alarm, prealarm/warning, fault, walk test

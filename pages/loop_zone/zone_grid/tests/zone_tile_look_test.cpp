@@ -65,7 +65,9 @@ TEST(ZoneTileLook, ADeviceSquareTakesItsWorstStateOverLightGreen)
 TEST(ZoneTileLook, FrameMarkAndSquaresFollowTheTileState)
 {
     EXPECT_EQ(ZoneTileLook({}).frame, QColor(Qt::black));
+    EXPECT_EQ(ZoneTileLook({}).frameWidth, 1);
     EXPECT_EQ(ZoneTileLook({.marked = true}).frame, kRed);
+    EXPECT_EQ(ZoneTileLook({.marked = true}).frameWidth, 2);
     EXPECT_FALSE(ZoneTileLook({}).disabledMark);
     EXPECT_TRUE(ZoneTileLook({.disabled = true}).disabledMark);
     // Forty devices: the first 32 get a square, in order.
