@@ -17,7 +17,7 @@
 #include "app/panel_commands/whole_panel_link.h"
 #include "app/pictures/gui_shared.h"
 #include "app/real_time/audio_player.h"
-#include "app/real_time/form_pwd_keypad.h"
+#include "app/real_time/level2_command.h"
 #include "app/real_time/real_time_grid_page.h"
 #include "app/real_time/real_time_log_grid.h"
 #include "app/real_time/real_time_poller.h"
@@ -688,28 +688,13 @@ void TFrameInstallation::EnableDisableLoopElement(bool Enable, quint8 loopIdx, q
     const bool wholeDevice = channel == 255;
     const char* action = Enable ? (wholeDevice ? "Enable Device" : "Enable Device Channel")
                                 : (wholeDevice ? "Disable Device" : "Disable Device Channel");
-    TFormPwdKeypad keypad(this);
-    keypad.setWindowTitle(Tr(action) + QStringLiteral(": ") + Tr("Enter L2 Password"));
-    keypad.SetPasswordLength(5);
-    keypad.SetPasswordMask(QStringLiteral("99999"));
-    keypad.SetPasswordValue(QString());
-    keypad.SetPasswordChar(u'*');
-    keypad.SetEscapeLabel(Tr("Press ESC Key to abort"));
     Guarded("EnableDisableLoopElement", [&] {
-        if (DialogService().ExecModal(keypad) != QDialog::Accepted)
-            return;
-        TPanelOperation operation(static_cast<IPageHost&>(*this), 3);
-        if (!operation.Acquired())
-            return;
-        if (!operation.PauseRealTime())
-            throw QvException(QStringLiteral("Unable to Pause real Time"));
-        operation.Step(QStringLiteral("Issuing Command.."));
-        EmmErrorCode errorCode = mmeNONE;
-        if (!panelLink_->SendEnaDisabLoopDeviceCommand(Enable, keypad.PasswordValue(), loopIdx, Address, channel, errorCode))
-            panelLink_->WholePanelLink().ShowErrorMessageDialog(errorCode);
-        operation.Step(QStringLiteral("Resuming Real Time.."));
-        operation.ResumeRealTime();
-        operation.Step(QStringLiteral("Done"));
+        RunLevel2Command(static_cast<IPageHost&>(*this), this,
+                         {Tr(action), Tr("Enter L2 Password"), Tr("Press ESC Key to abort"),
+                          [&](const QString& code, EmmErrorCode& errorCode) {
+                              return panelLink_->SendEnaDisabLoopDeviceCommand(Enable, code, loopIdx, Address, channel, errorCode);
+                          },
+                          [this](EmmErrorCode errorCode) { panelLink_->WholePanelLink().ShowErrorMessageDialog(errorCode); }});
     });
 }
 

@@ -12,11 +12,13 @@ template <class Host>
 class TestOperationHost : public Host
 {
 public:
-    TestOperationHost(TInstallationProgress& progress, IRealTimePoller& poller) : progress_(progress), poller_(poller) {}
+    TestOperationHost(TInstallationProgress& progress, IRealTimePoller& poller) : progress_(progress), poller_(&poller) {}
 
     bool Busy() const override { return busy; }
     TInstallationProgress& Progress() override { return progress_; }
-    IRealTimePoller& Poller() override { return poller_; }
+    IRealTimePoller& Poller() override { return *poller_; }
+    // Another poller from now on (a scripted one, or one that records around the real one).
+    void UsePoller(IRealTimePoller& poller) { poller_ = &poller; }
 
     bool busy = false;
     QList<bool> busyChanges;
@@ -30,5 +32,5 @@ protected:
 
 private:
     TInstallationProgress& progress_;
-    IRealTimePoller& poller_;
+    IRealTimePoller* poller_;
 };

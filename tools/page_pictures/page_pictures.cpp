@@ -11,6 +11,7 @@
 #include "tools/page_pictures/populated_installations.h"
 #include "tools/page_pictures/scope_pictures.h"
 #include "tools/page_pictures/sounder_row_pictures.h"
+#include "tools/page_pictures/zone_grid_pictures.h"
 
 #include <QTemporaryDir>
 
@@ -31,6 +32,7 @@ std::vector<PagePicture> MakePagePictures(const QString& folder)
                               *view.Widget());
             PictureScopeWindows(walk, family.family, *view.Widget(), *family.installation);
             PictureSounderRows(walk, family.family, *family.installation);
+            PictureZoneGrids(walk, family, *view.Widget(), console, files.filePath(family.family + QStringLiteral("-user.xml")));
         }
         walk.PictureWhole(QString(), QStringLiteral("main-window"), QStringLiteral("Main window"), console.Window());
         messages = console.Messages();

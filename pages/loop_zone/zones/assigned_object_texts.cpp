@@ -1,9 +1,9 @@
 #include "pages/loop_zone/zones/assigned_object_texts.h"
 
 #include "common/generic_model/input_channel.h"
-#include "common/generic_model/loop_device_base.h"
 #include "common/generic_model/zone.h"
 #include "common/text/translated.h"
+#include "pages/loop_zone/zone_grid/assigned_loop_device.h"
 #include "panel_model/channels/qv_out_channel.h"
 #include "panel_model/devices/qv_loop_device.h"
 #include "panel_model/panel/qv_panel_out.h"
@@ -18,17 +18,9 @@ QString DevicePrefix(const TQVLoopDevice& device)
         .arg(TQVLoopDevice::GetDeviceTypeString(device.DeviceType()));
 }
 
-// The device an output channel belongs to: for a base output the device that carries the base.
-const TQVLoopDevice* DeviceOf(const TQVOutChannel& output)
-{
-    if (const auto* base = output.ParentAs<TLoopDeviceBase>())
-        return base->ParentAs<TQVLoopDevice>();
-    return output.ParentAs<TQVLoopDevice>();
-}
-
 QString OutputChannelText(const TQVOutChannel& output, const TlanguageMngr* language)
 {
-    const TQVLoopDevice* device = DeviceOf(output);
+    const TQVLoopDevice* device = OutputChannelDevice(output);
     QString text = device != nullptr ? DevicePrefix(*device) : QString();
     switch (output.OutputType()) {
     case EOutput_Type::otOUTPUT_MODULE:

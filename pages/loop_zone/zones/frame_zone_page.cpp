@@ -11,7 +11,10 @@
 #include "common/text/translated.h"
 #include "common/xml/xml_clipboard.h"
 #include "pages/loop_zone/zone_editor/frame_zona.h"
+#include "pages/loop_zone/zone_grid/assigned_device_delegate.h"
+#include "pages/loop_zone/zone_grid/zone_tile_delegate.h"
 #include "pages/loop_zone/zones/assigned_object_texts.h"
+#include "pages/loop_zone/zones/zone_live_commands.h"
 #include "pages/loop_zone/zones/zones_page_commands.h"
 #include "panel_model/installation/qv_installation.h"
 #include "panel_model/panel/qv_panel.h"
@@ -23,6 +26,7 @@
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTreeView>
@@ -72,10 +76,19 @@ TFrameZonePage::TFrameZonePage(QWidget* parent)
       DownloadAll1(AddMenuItem(tbtn6Download, "DownloadAll1")),
       SelectAll1(AddMenuItem(tbtn7Selection, "SelectAll1")),
       InvertSelection1(AddMenuItem(tbtn7Selection, "InvertSelection1")),
+      pumRtZones(new QMenu(this)),
+      mniDisableZone(pumRtZones->addAction(QString())),
+      mniEnableZone(pumRtZones->addAction(QString())),
+      pumAssignedDevicesList(new QMenu(this)),
+      DeviceDetails1(pumAssignedDevicesList->addAction(QString())),
+      DeviceGraph1(pumAssignedDevicesList->addAction(QString())),
+      DisableDevice1(pumAssignedDevicesList->addAction(QString())),
+      EnableDevice1(pumAssignedDevicesList->addAction(QString())),
       assignedDevices_(new QStandardItemModel(0, 1, this)),
       assignedOutputs_(new QStandardItemModel(0, 1, this)),
       editorHost_(*RightScrollLayout()),
-      commands_(std::make_unique<TZonesPageCommands>(*this))
+      commands_(std::make_unique<TZonesPageCommands>(*this)),
+      liveCommands_(std::make_unique<TZoneLiveCommands>(*this))
 {
     lvZones->setObjectName(QStringLiteral("lvZones"));
     lvZones->setModel(&model_);
@@ -87,7 +100,19 @@ TFrameZonePage::TFrameZonePage(QWidget* parent)
     lvZones->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lvZones->setUniformItemSizes(true);
     sgGridView->setObjectName(QStringLiteral("sgGridView"));
+    sgGridView->setModel(&gridModel_);
+    sgGridView->setItemDelegate(new TZoneTileDelegate(sgGridView));
+    sgGridView->horizontalHeader()->hide();
+    sgGridView->verticalHeader()->hide();
+    sgGridView->verticalHeader()->setDefaultSectionSize(TZoneTileDelegate::kRowHeight);
+    sgGridView->setShowGrid(false);
+    sgGridView->setSelectionMode(QAbstractItemView::SingleSelection);
+    sgGridView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sgGridView->setContextMenuPolicy(Qt::CustomContextMenu);
+    sgGridView->installEventFilter(this);
+    sgGridView->viewport()->installEventFilter(this);
     sgGridView->hide();
+    gridModel_.SetMarkedZone([this](const TZone& zone) { return lvZones->selectionModel()->isRowSelected(zone.Idx(), {}); });
     auto* left = new QWidget(pnlLeft);
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
@@ -99,6 +124,8 @@ TFrameZonePage::TFrameZonePage(QWidget* parent)
     gbAssOutputs->setObjectName(QStringLiteral("gbAssOutputs"));
     lvAssDevices = NewAssignedList(gbAssDevices, "lvAssDevices", assignedDevices_);
     lvAssOutputs = NewAssignedList(gbAssOutputs, "lvAssOutputs", assignedOutputs_);
+    lvAssDevices->setItemDelegate(new TAssignedDeviceDelegate([this] { return RealTimeRuns(); }, lvAssDevices));
+    lvAssDevices->setContextMenuPolicy(Qt::CustomContextMenu);
     auto* bottom = new QHBoxLayout(pnlBottom);
     bottom->setContentsMargins(2, 2, 2, 2);
     bottom->addWidget(gbAssDevices, 3);
@@ -139,6 +166,46 @@ TFrameZonePage::TFrameZonePage(QWidget* parent)
     bind(SelectAll1, "TFrameZonePage.SelectAll", [this] { SelectAll(); });
     bind(InvertSelection1, "TFrameZonePage.InvertSelection", [this] { InvertSelection(); });
     bind(tbtn9Print, "TFrameZonePage.tbtn9PrintClick", [this] { commands_->tbtn9PrintClick(); });
+    BuildLiveMenus();
+}
+
+void TFrameZonePage::BuildLiveMenus()
+{
+    const auto bind = [this](QAction* action, const char* name, const char* where, auto work) {
+        action->setObjectName(QLatin1StringView(name));
+        connect(action, &QAction::triggered, this, [where, work] { GuardSlot(QLatin1StringView(where), work); });
+    };
+    TZoneLiveCommands& live = *liveCommands_;
+    pumRtZones->setObjectName(QStringLiteral("pumRtZones"));
+    bind(mniDisableZone, "mniDisableZone", "TFrameZonePage.mniEnableDisableZoneClick", [&live] { live.mniEnableDisableZoneClick(2); });
+    bind(mniEnableZone, "mniEnableZone", "TFrameZonePage.mniEnableDisableZoneClick", [&live] { live.mniEnableDisableZoneClick(1); });
+    pumAssignedDevicesList->setObjectName(QStringLiteral("pumAssignedDevicesList"));
+    bind(DeviceDetails1, "DeviceDetails1", "TFrameZonePage.DeviceDetails1Click", [&live] { live.DeviceDetails1Click(); });
+    bind(DeviceGraph1, "DeviceGraph1", "TFrameZonePage.DeviceGraph1Click", [&live] { live.DeviceGraph1Click(); });
+    bind(DisableDevice1, "DisableDevice1", "TFrameZonePage.EnableDisableDeviceClick", [&live] { live.EnableDisableDeviceClick(2); });
+    bind(EnableDevice1, "EnableDevice1", "TFrameZonePage.EnableDisableDeviceClick", [&live] { live.EnableDisableDeviceClick(1); });
+    connect(sgGridView, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        liveCommands_->pumRtZonesPopup();
+        pumRtZones->popup(sgGridView->viewport()->mapToGlobal(at));
+    });
+    connect(lvAssDevices, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        liveCommands_->pumAssignedDevicesListPopup();
+        pumAssignedDevicesList->popup(lvAssDevices->viewport()->mapToGlobal(at));
+    });
+}
+
+bool TFrameZonePage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == sgGridView && event->type() == QEvent::Resize)
+        pnlGridViewResize();
+    if (watched == sgGridView->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::LeftButton) {
+            const QModelIndex index = sgGridView->indexAt(press->position().toPoint());
+            GuardSlot(QStringLiteral("TFrameZonePage.sgGridViewClick"), [this, index] { sgGridViewClick(index); });
+        }
+    }
+    return TFramePage::eventFilter(watched, event);
 }
 
 TFrameZonePage::~TFrameZonePage() = default;
@@ -155,6 +222,7 @@ void TFrameZonePage::UnlinkModel()
     assignedDevices_->removeRows(0, assignedDevices_->rowCount());
     assignedOutputs_->removeRows(0, assignedOutputs_->rowCount());
     model_.LinkPanel(nullptr);
+    gridModel_.LinkPanel(nullptr, {});
     TFramePage::UnlinkModel();
 }
 
@@ -178,6 +246,12 @@ void TFrameZonePage::CaricaLingua()
     gbAssOutputs->setTitle(Tr(linkedLang, "Assigned panel outputs"));
     assignedDevices_->setHorizontalHeaderLabels({Tr(linkedLang, "Devices")});
     assignedOutputs_->setHorizontalHeaderLabels({Tr(linkedLang, "Outputs")});
+    const std::pair<QAction*, const char*> menuItems[] = {
+        {mniDisableZone, "Disable Zone"}, {mniEnableZone, "Enable Zone"}, {DeviceDetails1, "Device Details"},
+        {DeviceGraph1, "Device Graph"},   {DisableDevice1, "Disable"},    {EnableDevice1, "Enable"},
+    };
+    for (const auto& [item, caption] : menuItems)
+        item->setText(Tr(linkedLang, caption));
     const struct {
         QAction* action;
         const char* title;
@@ -209,11 +283,64 @@ void TFrameZonePage::ComputeVisibility()
     pnlRight->setVisible(!gridShown_);
     if (gridShown_)
         FreeZoneEditor();
+    LoadZoneGrid();
+}
+
+void TFrameZonePage::LoadZoneGrid()
+{
+    gridModel_.LinkPanel(gridShown_ ? linkedPanel : nullptr, linkedPanel != nullptr ? linkedPanel->CreateZonesList() : QStringList());
+    pnlGridViewResize();
+}
+
+void TFrameZonePage::pnlGridViewResize()
+{
+    const int columns = gridModel_.Shape().columns;
+    const int width = ZoneGridColumnWidth(sgGridView->width(), columns);
+    for (int column = 0; column < columns; ++column)
+        sgGridView->setColumnWidth(column, width);
+}
+
+void TFrameZonePage::CaricaGriglia()
+{
+    sgGridView->clearSelection();
+    // Painted now, so the live states show at once.
+    sgGridView->viewport()->repaint();
+    lvAssDevices->viewport()->repaint();
+    lvAssOutputs->viewport()->repaint();
+}
+
+void TFrameZonePage::sgGridViewClick(const QModelIndex& index)
+{
+    if (host_ == nullptr)
+        return;
+    TPanelOperation operation(*host_, -1);
+    if (!operation.Acquired())
+        return;
+    {
+        const QSignalBlocker quiet(lvZones->selectionModel());
+        if (const TQVZone* zone = gridModel_.ZoneAt(index))
+            lvZones->selectionModel()->select(model_.index(zone->Idx()), QItemSelectionModel::ClearAndSelect);
+        else
+            lvZones->clearSelection();
+    }
+    LoadAssignedLists();
+    UpdateToolbar();
+    sgGridView->viewport()->update();
+    pnlTop->setFocus();
+}
+
+TNamedIndexed* TFrameZonePage::SelectedAssignedObject() const
+{
+    const QModelIndexList rows = lvAssDevices->selectionModel()->selectedRows();
+    if (rows.size() != 1)
+        return nullptr;
+    return static_cast<TNamedIndexed*>(rows.first().data(TAssignedDeviceDelegate::kObjectRole).value<void*>());
 }
 
 void TFrameZonePage::DataToForm()
 {
     LoadZoneList();
+    LoadZoneGrid();
     ClearSelection();
     UpdateToolbar();
 }
@@ -325,7 +452,7 @@ void TFrameZonePage::LoadAssignedLists()
         return;
     for (const SAssignedObject& assigned : AssignedObjects(*zones.first(), linkedLang)) {
         auto* item = new QStandardItem(assigned.text);
-        item->setData(QVariant::fromValue(static_cast<void*>(assigned.object)));
+        item->setData(QVariant::fromValue(static_cast<void*>(assigned.object)), TAssignedDeviceDelegate::kObjectRole);
         (assigned.panelOutput ? assignedOutputs_ : assignedDevices_)->appendRow(item);
     }
 }

@@ -92,3 +92,18 @@ TQVLoopDevice& ZonesPageTest::AddDevice(int address, ELoopDevice_Type type)
         throw std::runtime_error("model not allowed on the loop");
     return *placed;
 }
+
+TQVLoopDevice* ZonesPageTest::DeviceOfFamily(int address, ELoopDeviceFamily_Type family)
+{
+    for (int ordinal = 1; ordinal < static_cast<int>(ELoopDevice_Type::dtUNKNOWN); ++ordinal) {
+        try {
+            TQVLoopDevice& device = AddDevice(address, static_cast<ELoopDevice_Type>(ordinal));
+            if (device.DeviceFamily() == family)
+                return &device;
+            panel.GetQvLogicLoop(0)->RemoveDevice(static_cast<quint16>(address - 1));
+        } catch (const std::exception&) {
+            // not a model of this loop
+        }
+    }
+    return nullptr;
+}

@@ -38,6 +38,8 @@ protected:
     QStringList Captions() const;
     // A device of the type at the address of loop 1.
     TQVLoopDevice& AddDevice(int address, ELoopDevice_Type type = ELoopDevice_Type::dt326KM);
+    // A device of the first type of the family the first loop takes, at the address.
+    TQVLoopDevice* DeviceOfFamily(int address, ELoopDeviceFamily_Type family);
 
     PanelTestServices services;
     SimPanels panels;

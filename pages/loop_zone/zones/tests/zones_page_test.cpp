@@ -43,22 +43,6 @@ QString Prefix(const TQVLoopDevice& device)
 class ZonesPage : public ZonesPageTest
 {
 protected:
-    // A device of the first type of the family the first loop takes, at the address.
-    TQVLoopDevice* DeviceOfFamily(int address, ELoopDeviceFamily_Type family)
-    {
-        for (int ordinal = 1; ordinal < static_cast<int>(ELoopDevice_Type::dtUNKNOWN); ++ordinal) {
-            try {
-                TQVLoopDevice& device = AddDevice(address, static_cast<ELoopDevice_Type>(ordinal));
-                if (device.DeviceFamily() == family)
-                    return &device;
-                panel.GetQvLogicLoop(0)->RemoveDevice(static_cast<quint16>(address - 1));
-            } catch (const std::exception&) {
-                // not a model of this loop
-            }
-        }
-        return nullptr;
-    }
-
     QTemporaryDir dir;
 };
 } // namespace
