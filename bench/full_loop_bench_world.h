@@ -17,14 +17,16 @@
 #include <functional>
 #include <memory>
 
+// Lives until the process ends: destroyed among the exit handlers it would outlive Qt's own
+// globals (the input devices an exposed window registers).
 inline QApplication& BenchApplication()
 {
     static int argc = 1;
     static char programName[] = "bench";
     static char* argv[] = {programName, nullptr};
     SetRuntimeFolder();
-    static QApplication application(argc, argv);
-    return application;
+    static QApplication* application = new QApplication(argc, argv);
+    return *application;
 }
 
 struct BenchWorld {

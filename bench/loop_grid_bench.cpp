@@ -7,6 +7,7 @@
 #include "pages/loop_zone/loop_grid/loop_grid_panel.h"
 #include "panel_model/devices/qv_logic_loop.h"
 
+#include <QCoreApplication>
 #include <QTableView>
 #include <benchmark/benchmark.h>
 
@@ -32,6 +33,8 @@ void BM_RealTimeRefreshOfAFullLoopGrid(benchmark::State& state)
     world.host.poller.status = tsRUNNING;
     // Tall enough that all 25 rows of cells are painted.
     const std::unique_ptr<TFrameLoopPage> page = ShownLoopPage(world, full, {1100, 2000});
+    // The window is exposed once the event loop has turned; only then does a repaint paint.
+    QCoreApplication::processEvents();
     TQVLogicLoop& loop = *full.Panel().GetQvLogicLoop(0);
     const QTableView& grid = *page->pnlGridView->sgGridView;
     const QModelIndex lastCell = grid.model()->index(grid.model()->rowCount() - 1, 0);

@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -264,4 +265,28 @@ TEST_F(LoopGridPage, TheGridDrawsEachLiveStateColourBesideTheDevicePicture)
     for (int x = other.left() + 4; x < other.left() + 20 && !hatched; ++x)
         hatched = image.pixelColor(x, other.top() + 10) == QColor(0xD3, 0xD3, 0xD3);
     EXPECT_TRUE(hatched);
+}
+
+namespace {
+// Counts the paint events of the object it filters.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+} // namespace
+
+TEST_F(LoopGridPage, ARefreshPaintsTheShownGridAtOnce)
+{
+    Add(3);
+    host.poller.status = tsRUNNING;
+    Open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    PaintCounter counter;
+    page.pnlGridView->sgGridView->viewport()->installEventFilter(&counter);
+    page.CaricaGriglia();
+    EXPECT_EQ(counter.paints, 1);
 }
