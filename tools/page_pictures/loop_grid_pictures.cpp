@@ -3,9 +3,7 @@
 #include "app/installation_view/frame_installation.h"
 #include "common/generic_model/logic_loop.h"
 #include "pages/loop_zone/loop_page/frame_loop_page.h"
-#include "panel_model/devices/qv_detector_device.h"
-#include "panel_model/installation/qv_installation.h"
-#include "panel_model/panel/qv_panel.h"
+#include "panel_model/devices/qv_logic_loop.h"
 #include "tools/page_pictures/page_walk.h"
 
 #include <QAction>
@@ -13,13 +11,12 @@
 namespace {
 using enum E_RTSts_Type;
 
-// What the first devices of the loop report while pictured live, in address order.
+// What the first devices of the physical loop report while pictured live, in list order.
 const S_RTStsSet_Type kLiveStates[] = {{rtsALARM}, {rtsPREALARM}, {rtsWARNING}, {rtsWALK_TEST_EVENT}, {rtsFAULT},
                                        {rtsNOT_SCANNED}, {rtsFAULT, rtsALARM}, {rtsISOLATOR_ON}};
 
-void SetLiveStates(const TLogicLoop& loop, bool on)
+void SetLiveStates(const QList<TLoopDevice*>& devices, bool on)
 {
-    const QList<TLoopDevice*> devices = loop.OccupiedSlots();
     for (qsizetype k = 0; k < devices.size(); ++k) {
         auto& device = static_cast<TQVLoopDevice&>(*devices[k]);
         if (!on) {
@@ -35,15 +32,15 @@ void SetLiveStates(const TLogicLoop& loop, bool on)
 }
 } // namespace
 
-void PictureLoopGrid(PageWalk& walk, const QString& family, QWidget& view, const TQVInstallation& installation, bool realTime)
+void PictureLoopGrid(PageWalk& walk, const QString& family, QWidget& view, bool realTime)
 {
     auto* frame = dynamic_cast<TFrameInstallation*>(&view);
-    const TQVPanel* panel = installation.GetPanel(EpanelNet_Type::pntMASTER);
-    const TLogicLoop* loop = panel != nullptr ? panel->GetRawLoop(0) : nullptr;
-    if (frame == nullptr || loop == nullptr || !frame->SelectNode(1))
+    if (frame == nullptr || !frame->SelectNode(1))
         return;
     auto* page = dynamic_cast<TFrameLoopPage*>(frame->FrameShown());
-    if (page == nullptr)
+    const TLogicLoop* loop = page != nullptr ? page->LogicLoop() : nullptr;
+    const QList<TLoopDevice*>* devices = loop != nullptr ? loop->GetRawPhisicalLoopDevices(page->PhiLoopRelIdx()) : nullptr;
+    if (devices == nullptr)
         return;
     if (!realTime) {
         page->tbtnListGrid->trigger();
@@ -51,8 +48,8 @@ void PictureLoopGrid(PageWalk& walk, const QString& family, QWidget& view, const
         page->tbtnListGrid->trigger();
         return;
     }
-    SetLiveStates(*loop, true);
+    SetLiveStates(*devices, true);
     page->CaricaGriglia();
     walk.PictureWhole(family, QStringLiteral("loop-grid-real-time"), QStringLiteral("Loop page, address grid in real time"), view);
-    SetLiveStates(*loop, false);
+    SetLiveStates(*devices, false);
 }

@@ -27,13 +27,13 @@ std::vector<PagePicture> MakePagePictures(const QString& folder)
             walk.WalkTree(family.family, *view.Widget());
             PictureLoopDeviceEditors(walk, family.family, *view.Widget(), *family.installation);
             PictureInputChannelTabs(walk, family.family, *view.Widget(), *family.installation);
-            PictureLoopGrid(walk, family.family, *view.Widget(), *family.installation, false);
+            PictureLoopGrid(walk, family.family, *view.Widget(), false);
             view.GoLive(0);
             walk.PictureWhole(family.family, QStringLiteral("view-real-time"), QStringLiteral("Installation view, real time on"),
                               *view.Widget());
             PictureScopeWindows(walk, family.family, *view.Widget(), *family.installation);
             PictureSounderRows(walk, family.family, *family.installation);
-            PictureLoopGrid(walk, family.family, *view.Widget(), *family.installation, true);
+            PictureLoopGrid(walk, family.family, *view.Widget(), true);
         }
         walk.PictureWhole(QString(), QStringLiteral("main-window"), QStringLiteral("Main window"), console.Window());
         messages = console.Messages();

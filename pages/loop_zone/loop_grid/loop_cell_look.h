@@ -21,7 +21,7 @@ struct SLoopCellState {
     int otherLoopNumber = 0;    // absolute number of the physical loop holding the device
     bool realTime = false;
     S_RTStsSet_Type status;     // the device's live status
-    int picture = -1;           // the model's picture in the shared 48 x 48 list; -1 for none
+    int picture = -1;           // the model's picture in the shared 48 x 48 device list; -1 for none
     EDisabledMark disabled = EDisabledMark::None;
     QString typeName;
     bool showsDirtyLevel = false;  // a detector with a smoke channel, dirty levels shown
@@ -38,7 +38,7 @@ struct SLoopCellLook {
     QString loopMark;            // "L2" on another physical loop's device
     QString address;             // empty: no address number
     bool addressGrey = false;    // the system's grey text (empty slot) instead of black
-    int picture = -1;            // shared 48 x 48 list
+    int picture = -1;            // shared 48 x 48 device list
     int disabledMark = -1;       // shared 32 x 32 list
     QString typeName;
     bool dirtyBar = false;

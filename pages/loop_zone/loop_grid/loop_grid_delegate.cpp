@@ -107,11 +107,12 @@ void TLoopGridDelegate::PaintCell(QPainter& painter, const QRect& cell, const SL
         painter.drawRect(cell.adjusted(0, 0, -1, -1));
     }
     const TguiShared* shared = guiShared();
-    PaintPicture(painter, shared != nullptr ? &shared->img48x48 : nullptr, look.picture, {cell.left(), cell.top() + (cell.height() - 48) / 2});
+    PaintPicture(painter, shared != nullptr ? &shared->imgDev48x48 : nullptr, look.picture, {cell.left(), cell.top() + (cell.height() - 48) / 2});
     PaintPicture(painter, shared != nullptr ? &shared->img32x32 : nullptr, look.disabledMark, cell.topLeft());
     if (!look.typeName.isEmpty()) {
         painter.setPen(Qt::black);
-        painter.drawText(cell.adjusted(2, 0, -10, -2), Qt::AlignLeft | Qt::AlignBottom, look.typeName);
+        const QRect name = cell.adjusted(2, 0, -10, -2);
+        painter.drawText(name, Qt::AlignLeft | Qt::AlignBottom, painter.fontMetrics().elidedText(look.typeName, Qt::ElideRight, name.width()));
     }
     if (look.dirtyBar)
         PaintDirtyLevel(painter, cell, look);

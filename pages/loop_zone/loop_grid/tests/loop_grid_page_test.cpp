@@ -251,10 +251,11 @@ TEST_F(LoopGridPage, TheGridDrawsEachLiveStateColourBesideTheDevicePicture)
         ASSERT_GE(cell.width(), 70);
         // Right of the 48-pixel picture, left of the dirty-level frame, below the address.
         EXPECT_EQ(image.pixelColor(cell.left() + 55, cell.top() + 30), c.colour) << "address " << c.address;
-        // The picture sits at the cell's left edge: something there is not the state colour.
+        // The picture sits at the cell's left edge, above the type name: something there is
+        // not the state colour.
         bool pictured = false;
         for (int x = cell.left(); x < cell.left() + 48 && !pictured; ++x) {
-            for (int y = cell.top() + 12; y < cell.bottom() - 12 && !pictured; ++y)
+            for (int y = cell.top() + 12; y < cell.top() + 48 && !pictured; ++y)
                 pictured = image.pixelColor(x, y) != c.colour;
         }
         EXPECT_TRUE(pictured) << "address " << c.address;
