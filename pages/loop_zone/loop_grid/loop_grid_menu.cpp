@@ -1,10 +1,11 @@
 #include "pages/loop_zone/loop_grid/loop_grid_menu.h"
 
-SLoopGridMenuItems LoopGridMenuItems(bool realTime, int selected, bool nacFire)
+SLoopGridMenuItems LoopGridMenuItems(bool realTime, int selected, bool nacFire, bool hasChannelCode)
 {
     if (!realTime)
         return {.details = selected == 1};
     if (selected != 1)
         return {};
-    return {.details = true, .graph = true, .disable = !nacFire, .enable = !nacFire};
+    const bool commands = !nacFire && hasChannelCode;
+    return {.details = true, .graph = true, .disable = commands, .enable = commands};
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Which items of the loop grid's real-time menu are enabled: one pure function of the page's
-// state, and the channel code a device command carries.
+// state.
 #include <QtGlobal>
 
 struct SLoopGridMenuItems {
@@ -13,8 +13,6 @@ struct SLoopGridMenuItems {
 };
 
 // selected: devices selected; nacFire: the one selected device works as a NAC fire output,
-// which the panel enables through its first output, not through the device.
-SLoopGridMenuItems LoopGridMenuItems(bool realTime, int selected, bool nacFire);
-
-// The channel of a whole-device enable or disable.
-inline constexpr quint8 kWholeDeviceChannel = 255;
+// which the panel enables through its first output, not through the device; hasChannelCode:
+// the panel can enable and disable the selection on its own (LiveChannelCode).
+SLoopGridMenuItems LoopGridMenuItems(bool realTime, int selected, bool nacFire, bool hasChannelCode);

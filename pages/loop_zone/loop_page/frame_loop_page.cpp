@@ -5,6 +5,7 @@
 #include "app/page_framework/page_host.h"
 #include "app/page_framework/panel_operation.h"
 #include "app/pictures/gui_shared.h"
+#include "app/real_time/live_channel_code.h"
 #include "app/real_time/live_device_commands.h"
 #include "app/real_time/real_time_poller.h"
 #include "app/shell/qon_core.h"
@@ -351,11 +352,17 @@ void TFrameLoopPage::OpenDeviceDetails()
         commands->OpenDeviceDetailsModalPage(selected.first());
 }
 
-void TFrameLoopPage::pumRtGridPopup()
+SLoopGridMenuItems TFrameLoopPage::GridMenuItems() const
 {
     const QList<TQVLoopDevice*> selected = SelectedDevices();
-    const bool nacFire = selected.size() == 1 && selected.first()->SetAsNacFire();
-    const SLoopGridMenuItems items = LoopGridMenuItems(RealTimeRuns(), static_cast<int>(selected.size()), nacFire);
+    const bool one = selected.size() == 1;
+    return LoopGridMenuItems(RealTimeRuns(), static_cast<int>(selected.size()), one && selected.first()->SetAsNacFire(),
+                             one && LiveChannelCode(*selected.first()).has_value());
+}
+
+void TFrameLoopPage::pumRtGridPopup()
+{
+    const SLoopGridMenuItems items = GridMenuItems();
     pnlGridView->DeviceDetails1->setEnabled(items.details);
     pnlGridView->DeviceGraph1->setEnabled(items.graph);
     pnlGridView->DisableDevice1->setEnabled(items.disable);
@@ -379,11 +386,11 @@ void TFrameLoopPage::DisableEnableDeviceClick(int tag)
     ILiveDeviceCommands* commands = LiveDeviceCommandsOf(*this);
     if (commands == nullptr || host_->Busy() || !RealTimeRuns() || selected.size() != 1 || (tag != 1 && tag != 2))
         return;
-    const SLoopGridMenuItems items = LoopGridMenuItems(true, 1, selected.first()->SetAsNacFire());
+    const SLoopGridMenuItems items = GridMenuItems();
     if (!(tag == 1 ? items.enable : items.disable))
         return;
     commands->EnableDisableLoopElement(tag == 1, static_cast<quint8>(LogicLoopIndex() + 1),
-                                       static_cast<quint8>(selected.first()->addressOnLoop()), kWholeDeviceChannel);
+                                       static_cast<quint8>(selected.first()->addressOnLoop()), *LiveChannelCode(*selected.first()));
     CaricaGriglia();
 }
 

@@ -18,6 +18,7 @@
 
 class QTableView;
 class TLoopGridPanel;
+struct SLoopGridMenuItems;
 class TLoopLoadingPanel;
 class TLoopPageCommands;
 class TLoopPageEdits;
@@ -115,6 +116,7 @@ private:
     // The grid's focused cell changed: its device of this loop, if any, becomes the selection.
     void sgGridViewSelectCell(int slot);
     void pumRtGridPopup();
+    SLoopGridMenuItems GridMenuItems() const;
     void DeviceGraph1Click();
     void DisableEnableDeviceClick(int tag);
     // Shows the list or the grid as GridShown says.

@@ -146,24 +146,27 @@ TEST(LoopCellLook, EachStateGivesItsLook)
     }
 }
 
-TEST(LoopGridMenu, ItemsFollowRealTimeTheSelectionAndNacFire)
+TEST(LoopGridMenu, ItemsFollowRealTimeTheSelectionNacFireAndTheChannelCode)
 {
     const struct {
         bool realTime;
         int selected;
         bool nacFire;
+        bool hasChannelCode;
         SLoopGridMenuItems items;
     } cases[] = {
-        {false, 0, false, {}},
-        {false, 1, false, {.details = true}},
-        {false, 1, true, {.details = true}},
-        {true, 0, false, {}},
-        {true, 2, false, {}},
-        {true, 1, false, {.details = true, .graph = true, .disable = true, .enable = true}},
-        {true, 1, true, {.details = true, .graph = true}},
+        {false, 0, false, true, {}},
+        {false, 1, false, true, {.details = true}},
+        {false, 1, true, true, {.details = true}},
+        {true, 0, false, true, {}},
+        {true, 2, false, true, {}},
+        {true, 1, false, true, {.details = true, .graph = true, .disable = true, .enable = true}},
+        {true, 1, true, true, {.details = true, .graph = true}},
+        {true, 1, false, false, {.details = true, .graph = true}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(LoopGridMenuItems(c.realTime, c.selected, c.nacFire), c.items)
-            << "real time " << c.realTime << " selected " << c.selected << " NAC fire " << c.nacFire;
+        EXPECT_EQ(LoopGridMenuItems(c.realTime, c.selected, c.nacFire, c.hasChannelCode), c.items)
+            << "real time " << c.realTime << " selected " << c.selected << " NAC fire " << c.nacFire << " code "
+            << c.hasChannelCode;
     }
 }
