@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QSignalBlocker>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -164,6 +165,12 @@ void TLoopGridPanel::SelectSlot(int slot)
     sgGridView->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
     if (focused)
         emit cellSelected(slot);
+}
+
+void TLoopGridPanel::FocusSlot(int slot)
+{
+    const QSignalBlocker quiet(this);
+    SelectSlot(slot);
 }
 
 void TLoopGridPanel::ApplyColumnWidths()

@@ -33,6 +33,8 @@ public:
     int CurrentSlot() const;
     // Focuses and selects the slot's cell as a left click does; nothing for a blank cell.
     void SelectSlot(int slot);
+    // Focuses and selects the slot's cell without running the page's select handler.
+    void FocusSlot(int slot);
 
     QToolBar* tbGridOptions;
     QAction* tbtnShowImages;

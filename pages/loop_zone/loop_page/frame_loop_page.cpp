@@ -289,6 +289,7 @@ void TFrameLoopPage::CaricaLista()
     editorHost_.Free();
     model_.LinkPhisicalLoop(PhisicalLoop(), linkedPanel);
     ClearSelection();
+    CaricaGriglia();
     CalcolaLoopLoading();
 }
 
@@ -425,8 +426,15 @@ void TFrameLoopPage::FreeDeviceEditor()
 
 void TFrameLoopPage::DeviceMoved()
 {
+    // In the grid the selection follows the device to its new address.
+    const auto* editor = dynamic_cast<const TFrameLoopDevice*>(editorHost_.Editor());
+    if (GridShown && editor != nullptr && editor->LinkedDevices().size() == 1) {
+        gridSelectedSlot_ = editor->LinkedDevices().first()->addressOnLoop() - 1;
+        pnlGridView->FocusSlot(gridSelectedSlot_);
+    }
     editorHost_.StoreEdits();
     AggiornaLista();
+    CaricaGriglia();
     ShowDeviceEditor();
     UpdateToolbar();
 }

@@ -3,6 +3,7 @@
 // the paste target, the hints, the real-time menu, and the live colours where it draws them.
 #include "app/pictures/gui_shared.h"
 #include "pages/loop_zone/add_device/frm_add_device.h"
+#include "pages/loop_zone/loop_device_editor/frame_loop_device.h"
 #include "pages/loop_zone/loop_grid/loop_grid_panel.h"
 #include "pages/loop_zone/loop_page/frame_loop_page.h"
 #include "panel_model/devices/qv_detector_device.h"
@@ -17,6 +18,7 @@
 #include "test_support/panel_model/panel_fixture.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QImage>
 #include <QMenu>
 #include <QSignalSpy>
@@ -121,6 +123,22 @@ TEST_F(LoopGridPage, AClickSelectsTheOneDeviceOfThisLoopUnderTheMouseAndOpensIts
     Click(9);
     EXPECT_TRUE(SelectedAddresses().isEmpty());
     EXPECT_EQ(page.GridCurrentAddress(), 9);
+}
+
+TEST_F(LoopGridPage, ADeviceTheEditorMovesStaysSelectedInItsNewCell)
+{
+    Add(3).SetName(u"Hall"_s);
+    Open();
+    Click(3);
+    auto* editor = dynamic_cast<TFrameLoopDevice*>(page.EditorHost().Editor());
+    ASSERT_NE(editor, nullptr);
+    const int item = editor->cmbAddress->findData(10);
+    editor->cmbAddress->setCurrentIndex(item);
+    emit editor->cmbAddress->activated(item);
+    EXPECT_EQ(SelectedAddresses(), QList<int>{10});
+    EXPECT_EQ(page.GridCurrentAddress(), 10);
+    EXPECT_EQ(LookOf(10).typeName, TQVLoopDevice::GetDeviceTypeString(ELoopDevice_Type::dt326KM));
+    EXPECT_TRUE(LookOf(3).addressGrey);
 }
 
 TEST_F(LoopGridPage, TheListGridButtonSwitchesViewsAndItsPictureAndHint)
