@@ -319,11 +319,12 @@ void TFrameLoopPage::ShowView()
 
 void TFrameLoopPage::SwitchView(bool gridShown)
 {
+    // The shown editor's edits are stored before the selection goes with the view.
+    FormToData();
     GridShown = !gridShown;
     ShowView();
     ClearSelection();
     CaricaLista();
-    CaricaGriglia();
     ShowDeviceEditor();
     UpdateToolbar();
     const bool editing = !RealTimeRuns();
