@@ -49,6 +49,23 @@ void BM_RealTimeRefreshOfAFullLoopGrid(benchmark::State& state)
     }
     state.counters["cells"] = loop.CountDevices();
 }
+
+// What the refresh reads of the model alone: the state and look of every cell.
+void BM_CellLooksAlone(benchmark::State& state)
+{
+    BenchWorld world;
+    FullLoop full(Epanel_Variant::pvQV783);
+    world.host.poller.status = tsRUNNING;
+    const std::unique_ptr<TFrameLoopPage> page = ShownLoopPage(world, full);
+    const TLoopGridModel& model = page->pnlGridView->Model();
+    for (auto _ : state) {
+        for (int row = 0; row < model.rowCount(); ++row) {
+            for (int column = 0; column < model.columnCount(); ++column)
+                benchmark::DoNotOptimize(LoopCellLook(model.CellState(model.index(row, column))));
+        }
+    }
+}
 } // namespace
 
+BENCHMARK(BM_CellLooksAlone)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RealTimeRefreshOfAFullLoopGrid)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -4,11 +4,18 @@
 #include "pages/loop_zone/loop_grid/loop_grid_model.h"
 
 #include <QPainter>
+#include <QStringList>
+#include <memory>
 
 namespace {
 constexpr int kBoxWidth = 12;
 constexpr int kBoxStep = 15;
 constexpr int kBoxLeft = 8;
+// Rows of the channel boxes, from the cell's top.
+constexpr int kOutputRow = 50;
+constexpr int kInputRow = 43;
+// What the kept fixed parts of cells may take, in KiB: a full loop of large cells several times.
+constexpr int kFixedPartsKiB = 32 * 1024;
 
 void PaintPicture(QPainter& painter, const TImageList* list, int index, QPoint at)
 {
@@ -41,16 +48,17 @@ void PaintDirtyLevel(QPainter& painter, const QRect& cell, const SLoopCellLook& 
         painter.fillRect(QRect(frame.left() + 1, cell.bottom() - 6 - height, frame.width() - 1, height), look.dirtyColor);
 }
 
-void PaintChannelRow(QPainter& painter, const QRect& cell, const QList<QColor>& boxes, int top, const QString& letter)
+void PaintChannelBoxes(QPainter& painter, const QRect& cell, const QList<QColor>& boxes, int top)
 {
-    if (boxes.isEmpty())
-        return;
+    painter.setPen(Qt::blue);
     for (int k = 0; k < boxes.size(); ++k) {
-        const QRect box(cell.left() + kBoxLeft + kBoxStep * k, cell.top() + top, kBoxWidth, 6);
-        painter.setPen(Qt::blue);
         painter.setBrush(boxes[k]);
-        painter.drawRect(box);
+        painter.drawRect(QRect(cell.left() + kBoxLeft + kBoxStep * k, cell.top() + top, kBoxWidth, 6));
     }
+}
+
+void PaintChannelLetter(QPainter& painter, const QRect& cell, int top, const QString& letter)
+{
     QFont font = painter.font();
     font.setPointSize(6);
     font.setBold(false);
@@ -78,6 +86,11 @@ void PaintAddress(QPainter& painter, const QRect& cell, const SLoopCellLook& loo
 }
 } // namespace
 
+TLoopGridDelegate::TLoopGridDelegate(const TLoopGridModel& model, QObject* parent)
+    : QStyledItemDelegate(parent), model_(model), fixedParts_(kFixedPartsKiB)
+{
+}
+
 void TLoopGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const SLoopCellLook look = LoopCellLook(model_.CellState(index));
@@ -91,20 +104,53 @@ void TLoopGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->restore();
 }
 
-void TLoopGridDelegate::PaintCell(QPainter& painter, const QRect& cell, const SLoopCellLook& look, const QColor& greyText)
+void TLoopGridDelegate::PaintCell(QPainter& painter, const QRect& cell, const SLoopCellLook& look, const QColor& greyText) const
 {
     if (!look.drawn)
         return;
-    const QFont normal = painter.font();
-    if (look.hatched) {
-        PaintOtherLoop(painter, cell, look);
-        painter.setFont(normal);
-        return;
-    }
     if (look.background.isValid()) {
         painter.setPen(look.background);
         painter.setBrush(look.background);
         painter.drawRect(cell.adjusted(0, 0, -1, -1));
+    }
+    painter.drawPixmap(cell.topLeft(), FixedParts(look, cell.size(), painter, greyText));
+    if (look.dirtyBar)
+        PaintDirtyLevel(painter, cell, look);
+    PaintChannelBoxes(painter, cell, look.outputBoxes, kOutputRow);
+    PaintChannelBoxes(painter, cell, look.inputBoxes, kInputRow);
+    if (look.isolatorMark)
+        PaintIsolator(painter, cell);
+}
+
+QPixmap TLoopGridDelegate::FixedParts(const SLoopCellLook& look, QSize size, const QPainter& target, const QColor& greyText) const
+{
+    const QString key = QStringList{QString::number(size.width()), QString::number(size.height()), target.font().key(),
+                                    greyText.name(), look.loopMark, look.address, QString::number(look.addressGrey),
+                                    QString::number(look.picture), QString::number(look.disabledMark), look.typeName,
+                                    QString::number(look.inputBoxes.isEmpty()), QString::number(look.outputBoxes.isEmpty())}
+                            .join(u'|');
+    if (const QPixmap* kept = fixedParts_.object(key))
+        return *kept;
+    const qreal ratio = target.device() != nullptr ? target.device()->devicePixelRatioF() : 1.0;
+    auto pixmap = std::make_unique<QPixmap>(size * ratio);
+    pixmap->setDevicePixelRatio(ratio);
+    pixmap->fill(Qt::transparent);
+    {
+        QPainter painter(pixmap.get());
+        painter.setFont(target.font());
+        PaintFixedParts(painter, QRect(QPoint(0, 0), size), look, greyText);
+    }
+    const QPixmap made = *pixmap;
+    fixedParts_.insert(key, pixmap.release(), static_cast<int>(size.width() * size.height() * ratio * ratio * 4 / 1024) + 1);
+    return made;
+}
+
+void TLoopGridDelegate::PaintFixedParts(QPainter& painter, const QRect& cell, const SLoopCellLook& look, const QColor& greyText)
+{
+    const QFont normal = painter.font();
+    if (look.hatched) {
+        PaintOtherLoop(painter, cell, look);
+        return;
     }
     const TguiShared* shared = guiShared();
     PaintPicture(painter, shared != nullptr ? &shared->imgDev48x48 : nullptr, look.picture, {cell.left(), cell.top() + (cell.height() - 48) / 2});
@@ -114,13 +160,10 @@ void TLoopGridDelegate::PaintCell(QPainter& painter, const QRect& cell, const SL
         const QRect name = cell.adjusted(2, 0, -10, -2);
         painter.drawText(name, Qt::AlignLeft | Qt::AlignBottom, painter.fontMetrics().elidedText(look.typeName, Qt::ElideRight, name.width()));
     }
-    if (look.dirtyBar)
-        PaintDirtyLevel(painter, cell, look);
-    PaintChannelRow(painter, cell, look.outputBoxes, 50, QStringLiteral("O"));
-    PaintChannelRow(painter, cell, look.inputBoxes, 43, QStringLiteral("I"));
+    if (!look.outputBoxes.isEmpty())
+        PaintChannelLetter(painter, cell, kOutputRow, QStringLiteral("O"));
+    if (!look.inputBoxes.isEmpty())
+        PaintChannelLetter(painter, cell, kInputRow, QStringLiteral("I"));
     painter.setFont(normal);
-    if (look.isolatorMark)
-        PaintIsolator(painter, cell);
     PaintAddress(painter, cell, look, greyText);
-    painter.setFont(normal);
 }
