@@ -3,65 +3,18 @@
 // building the same list model alone (every cell's text read once); and the time of one
 // selection change as the arrow key makes it (the handler, the editor host and the repaint),
 // which should stay under 16 ms so that holding the key never lags.
-#include "bench/gui_bench_runtime.h"
-#include "pages/loop_zone/loop_page/frame_loop_page.h"
+#include "bench/full_loop_bench_world.h"
 #include "pages/loop_zone/loop_page/loop_devices_model.h"
 #include "panel_model/devices/qv_logic_loop.h"
-#include "panel_model/installation/qv_installation.h"
-#include "panel_model/panel/qv_panel.h"
-#include "test_support/app/bare_page_host.h"
-#include "test_support/app/scripted_dialogs.h"
-#include "test_support/app/shared_pictures.h"
-#include "test_support/panel_model/installation_fixture.h"
-#include "test_support/panel_model/panel_fixture.h"
 
-#include <QApplication>
 #include <QItemSelectionModel>
 #include <QTableView>
 #include <benchmark/benchmark.h>
 
 namespace {
-int argc = 1;
-char programName[] = "loop_page_bench";
-char* argv[] = {programName, nullptr};
-
-QApplication& Application()
-{
-    SetRuntimeFolder();
-    static QApplication application(argc, argv);
-    return application;
-}
-
-// An installation of the variant whose first logic loop is full, on its first physical loop.
-struct FullLoop {
-    explicit FullLoop(Epanel_Variant variant) : installation(NewInstallation(variant))
-    {
-        FillLoop(Panel(), 0, [](quint16) { return quint8{0}; });
-    }
-    TQVPanel& Panel() const { return *installation->GetPanel(EpanelNet_Type::pntMASTER); }
-
-    std::unique_ptr<TQVInstallation> installation;
-};
-
-struct BenchWorld {
-    QApplication& application = Application();
-    PanelTestServices services;
-    SharedPictures pictures;
-    ScriptedDialogs dialogs;
-    BarePageHost host;
-};
-
 Epanel_Variant VariantOf(const benchmark::State& state)
 {
     return state.range(0) == 250 ? Epanel_Variant::pvQV783 : Epanel_Variant::pvQV736E;
-}
-
-std::unique_ptr<TFrameLoopPage> ShownPage(BenchWorld& world, FullLoop& full)
-{
-    auto page = std::make_unique<TFrameLoopPage>(nullptr, 1);
-    page->resize(1000, 700);
-    ShowLinkedPage(*page, world.host, &full.Panel(), full.installation.get(), &world.services.langMngr());
-    return page;
 }
 
 void BM_OpenLoopPage(benchmark::State& state)
@@ -69,7 +22,7 @@ void BM_OpenLoopPage(benchmark::State& state)
     BenchWorld world;
     FullLoop full(VariantOf(state));
     for (auto _ : state)
-        benchmark::DoNotOptimize(ShownPage(world, full));
+        benchmark::DoNotOptimize(ShownLoopPage(world, full));
     state.counters["rows"] = full.Panel().GetQvLogicLoop(0)->CountDevices();
 }
 
@@ -93,7 +46,7 @@ void BM_SelectionChangeByArrowKey(benchmark::State& state)
 {
     BenchWorld world;
     FullLoop full(VariantOf(state));
-    const std::unique_ptr<TFrameLoopPage> page = ShownPage(world, full);
+    const std::unique_ptr<TFrameLoopPage> page = ShownLoopPage(world, full);
     QTableView& list = *page->lvDevices;
     const int rows = list.model()->rowCount();
     int row = 0;

@@ -5,6 +5,7 @@
 #include "panel_model/installation/qv_installation.h"
 #include "tools/page_pictures/loop_editor_pictures.h"
 #include "tools/page_pictures/input_channel_pictures.h"
+#include "tools/page_pictures/loop_grid_pictures.h"
 #include "tools/page_pictures/page_walk.h"
 #include "tools/page_pictures/picture_console.h"
 #include "tools/page_pictures/picture_index.h"
@@ -27,11 +28,13 @@ std::vector<PagePicture> MakePagePictures(const QString& folder)
             walk.WalkTree(family.family, *view.Widget());
             PictureLoopDeviceEditors(walk, family.family, *view.Widget(), *family.installation);
             PictureInputChannelTabs(walk, family.family, *view.Widget(), *family.installation);
+            PictureLoopGrid(walk, family.family, *view.Widget(), false);
             view.GoLive(0);
             walk.PictureWhole(family.family, QStringLiteral("view-real-time"), QStringLiteral("Installation view, real time on"),
                               *view.Widget());
             PictureScopeWindows(walk, family.family, *view.Widget(), *family.installation);
             PictureSounderRows(walk, family.family, *family.installation);
+            PictureLoopGrid(walk, family.family, *view.Widget(), true);
             PictureZoneGrids(walk, family, *view.Widget(), console, files.filePath(family.family + QStringLiteral("-user.xml")));
         }
         walk.PictureWhole(QString(), QStringLiteral("main-window"), QStringLiteral("Main window"), console.Window());

@@ -1,7 +1,8 @@
 #pragma once
 // The picture walk: a console offscreen at a fixed size with a populated installation of each
-// panel family open, every node and tab of each installation's view pictured, then the view
-// with real time on and the main window; the index last. What the page-picture command runs.
+// panel family open, every node and tab of each installation's view pictured, the loop page on
+// its address grid, then the view with real time on (the loop grid live too) and the main
+// window; the index last. What the page-picture command runs.
 #include "tools/page_pictures/page_picture.h"
 
 #include <QSize>

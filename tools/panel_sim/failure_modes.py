@@ -6,7 +6,8 @@ command whose first data byte is the given one (the page id of a page request: @
 the reads of the language name pages only); on the IP board's port the command is the link
 command (8 section address, 10 EEPROM read, 12 EEPROM write). ErrorReply and WrongCommand are answers
 of the panel, Nack one of the board. Each mode may act at four points of an answer:
-- request(raw, command): False drops the request unanswered, "close" drops the connection;
+- request(raw, command): False drops the request unanswered, "close" drops the connection,
+  "hold" keeps the reply until released;
 - reply(command, data): changes the reply's application command and data;
 - frame(frame): changes the whole unstuffed reply frame before it is stuffed or enciphered;
 - wire(data): turns the bytes to send into a list of (delay in seconds, bytes).
@@ -160,6 +161,13 @@ class GoneAfter(Mode):
         return True
 
 
+class Hold(Mode):
+    """The panel keeps its replies until the control line "release" (a panel busy for a while)."""
+
+    def request(self, raw, command):
+        return "hold"
+
+
 class JunkAfterReply(Mode):
     """Line noise follows the reply's end byte in the same write."""
 
@@ -169,7 +177,7 @@ class JunkAfterReply(Mode):
 
 MODES = {cls.__name__: cls for cls in (NoReply, ReplyOnSecondAttempt, BadChecksum, ErrorReply,
                                        WrongCommand, Nack, SplitReply, DropConnection, JunkBeforeReply,
-                                       JunkAfterReply, ShortReply, PageByte, WrongSection, GoneAfter)}
+                                       JunkAfterReply, ShortReply, PageByte, WrongSection, GoneAfter, Hold)}
 
 
 class ModeSet:
@@ -202,7 +210,7 @@ class ModeSet:
         verdict = True
         for mode in self._active(command):
             result = mode.request(raw, command)
-            if result == "close" or (result is False and verdict is True):
+            if result == "close" or (result in (False, "hold") and verdict is True):
                 verdict = result
         return verdict
 

@@ -46,8 +46,8 @@ and the key from the board's sections 6, 4 and 5; the listening ports stay.
 
 Failure modes (--mode, repeatable; NAME, NAME:ARG, optionally @0xBE01 for one command only):
 %s
-With --control-stdin it reads lines "mode SPEC", "clear", "busy on", "busy off" (the IP board
-answers nothing while busy), "status" (logs the block runs the writing ends closed, the writing
+With --control-stdin it reads lines "mode SPEC", "clear", "release" (sends the replies the
+Hold mode kept, in order), "busy on", "busy off" (the IP board answers nothing while busy), "status" (logs the block runs the writing ends closed, the writing
 ends outside a run and the block pages still pending) and "quit" from its standard input, and
 ends when that input closes.
 Programming pages are kept by (page id, first, second parameter); a page never written reads
@@ -180,6 +180,7 @@ class PanelSim:
         self.selector = selectors.DefaultSelector()
         self.timers = []
         self.sequence = 0
+        self.held = []
         self.running = True
         self.connections = 0
 
@@ -361,11 +362,15 @@ class PanelSim:
             self.log.line(link.name, "DropConnection")
             self.drop(link)
             return
-        if verdict is not True:
+        if verdict is not True and verdict != "hold":
             self.log.line(link.name, "no reply (failure mode)")
             return
         reply_command, reply_data = self.modes.reply(command, reply_command, reply_data)
         frame = failure_modes.build_reply(self.modes, command, link.stream.stuffed, reply_command, reply_data)
+        if verdict == "hold":
+            self.held.append((link, command, link.stream.wrap(frame), commands.command_name(reply_command)))
+            self.log.line(link.name, "reply held (failure mode)")
+            return
         self.queue(link, command, link.stream.wrap(frame), commands.command_name(reply_command), delay)
 
     def queue(self, link, command, wire, name, delay=0.0):
@@ -401,6 +406,10 @@ class PanelSim:
                 self.modes.add(rest.strip())
             elif verb == "clear":
                 self.modes.clear()
+            elif verb == "release":
+                held, self.held = self.held, []
+                for link, command, wire, name in held:
+                    self.queue(link, command, wire, name)
             elif verb == "busy" and rest.strip() in ("on", "off"):
                 self.board.busy = rest.strip() == "on"
             elif verb == "status":

@@ -6,6 +6,8 @@
 #include "app/page_framework/panel_operation.h"
 #include "app/pictures/gui_shared.h"
 #include "app/real_time/qt_audio_player.h"
+#include "app/real_time/live_channel_code.h"
+#include "app/real_time/live_device_commands.h"
 #include "app/real_time/real_time_poller.h"
 #include "app/shell/qon_core.h"
 #include "common/presentation/translated_message_dlg.h"
@@ -13,6 +15,8 @@
 #include "common/text/translated.h"
 #include "common/xml/xml_clipboard.h"
 #include "pages/loop_zone/loop_device_editor/frame_loop_device.h"
+#include "pages/loop_zone/loop_grid/loop_grid_menu.h"
+#include "pages/loop_zone/loop_grid/loop_grid_panel.h"
 #include "pages/loop_zone/loop_loading/loop_loading_inputs.h"
 #include "pages/loop_zone/loop_loading/loop_loading_panel.h"
 #include "pages/loop_zone/loop_page/loop_page_commands.h"
@@ -25,6 +29,7 @@
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QTableView>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -51,6 +56,8 @@ TFrameLoopPage::TFrameLoopPage(QWidget* parent, quint8 loopNumber)
     : TFramePage(parent),
       lvDevices(new QTableView(pnlLeft)),
       loadingPanel(new TLoopLoadingPanel(pnlBottom)),
+      pnlGridView(new TLoopGridPanel(pnlLeft)),
+      tbtnListGrid(new QAction(this)),
       UploadAll2(AddMenuItem(tbtn5Upload, "UploadAll2")),
       UploadSelection1(AddMenuItem(tbtn5Upload, "UploadSelection1")),
       DownloadSelection1(AddMenuItem(tbtn6Download, "DownloadSelection1")),
@@ -83,7 +90,20 @@ TFrameLoopPage::TFrameLoopPage(QWidget* parent, quint8 loopNumber)
     lvDevices->setIconSize(QSize(20, 20));
     lvDevices->setWordWrap(false);
     ApplyColumnWidths();
-    SetLeftContent(lvDevices);
+    auto* views = new QWidget(pnlLeft);
+    auto* viewsLayout = new QVBoxLayout(views);
+    viewsLayout->setContentsMargins(0, 0, 0, 0);
+    viewsLayout->addWidget(lvDevices);
+    viewsLayout->addWidget(pnlGridView);
+    pnlGridView->hide();
+    SetLeftContent(views);
+    tbtnListGrid->setObjectName(QStringLiteral("tbtnListGrid"));
+    tbActions->addAction(tbtnListGrid);
+    pnlGridView->Model().SetRealTimeQuery([this] { return RealTimeRuns(); });
+    connect(pnlGridView, &TLoopGridPanel::cellSelected, this, [this](int slot) {
+        GuardSlot(QStringLiteral("TFrameLoopPage.sgGridViewSelectCell"), [this, slot] { sgGridViewSelectCell(slot); });
+    });
+    connect(pnlGridView, &TLoopGridPanel::menuAboutToShow, this, [this] { pumRtGridPopup(); });
     editorHost_.SetEditorMaker([this](QWidget* area) {
         auto* editor = new TFrameLoopDevice(area);
         editor->realTimeRuns = [this] { return RealTimeRuns(); };
@@ -118,6 +138,12 @@ TFrameLoopPage::TFrameLoopPage(QWidget* parent, quint8 loopNumber)
     bind(SelectAll1, "TFrameLoopPage.SelectAll", [this] { SelectAll(); });
     bind(InvertSelection1, "TFrameLoopPage.InvertSelection", [this] { InvertSelection(); });
     bind(tbtn9Print, "TFrameLoopPage.tbtn9PrintClick", [this] { commands_->tbtn9PrintClick(); });
+    bind(tbtn8Details, "TFrameLoopPage.OpenDeviceDetails", [this] { OpenDeviceDetails(); });
+    bind(tbtnListGrid, "TFrameLoopPage.SwitchView", [this] { SwitchView(GridShown); });
+    bind(pnlGridView->DeviceDetails1, "TFrameLoopPage.DeviceDetails1Click", [this] { OpenDeviceDetails(); });
+    bind(pnlGridView->DeviceGraph1, "TFrameLoopPage.DeviceGraph1Click", [this] { DeviceGraph1Click(); });
+    bind(pnlGridView->DisableDevice1, "TFrameLoopPage.DisableEnableDeviceClick", [this] { DisableEnableDeviceClick(2); });
+    bind(pnlGridView->EnableDevice1, "TFrameLoopPage.DisableEnableDeviceClick", [this] { DisableEnableDeviceClick(1); });
 }
 
 TFrameLoopPage::~TFrameLoopPage() = default;
@@ -153,12 +179,15 @@ void TFrameLoopPage::LinkPanel(TQVPanel* PnlTolink, TQVInstallation* owner)
     lloop = PnlTolink != nullptr ? static_cast<TQVLogicLoop*>(PnlTolink->GetRawLogicLoop(phiLoopIdx, phiLoopRelIdx)) : nullptr;
     model_.LinkPhisicalLoop(PhisicalLoop(), PnlTolink);
     lvDevices->sortByColumn(TLoopDevicesModel::colPic, Qt::AscendingOrder);
+    pnlGridView->Model().Link(lloop, phiLoopRelIdx, PnlTolink);
+    pnlGridView->Model().Options() = {};
 }
 
 void TFrameLoopPage::UnlinkModel()
 {
     editorHost_.Free();
     model_.LinkPhisicalLoop(nullptr, nullptr);
+    pnlGridView->Model().Link(nullptr, 0, nullptr);
     lloop = nullptr;
     TFramePage::UnlinkModel();
 }
@@ -187,6 +216,7 @@ void TFrameLoopPage::CaricaLingua()
 {
     TFramePage::CaricaLingua();
     loadingPanel->CaricaLingua(linkedLang);
+    pnlGridView->CaricaLingua(linkedLang);
     SetTitle(Tr(linkedLang, "Loop").toUpper() + u' ' + QString::number(phiLoopIdx));
     if (guiShared() != nullptr)
         SetPageIcon(guiShared()->img20x20.Pixmap(kPageImage));
@@ -218,6 +248,8 @@ void TFrameLoopPage::CaricaLingua()
 void TFrameLoopPage::ComputeVisibility()
 {
     ApplyColumnWidths();
+    GridShown = RealTimeRuns();
+    ShowView();
     if (!RealTimeRuns())
         return;
     pnlBottom->hide();
@@ -260,6 +292,7 @@ void TFrameLoopPage::CaricaLista()
     editorHost_.Free();
     model_.LinkPhisicalLoop(PhisicalLoop(), linkedPanel);
     ClearSelection();
+    CaricaGriglia();
     CalcolaLoopLoading();
 }
 
@@ -276,6 +309,96 @@ void TFrameLoopPage::CalcolaLoopLoading()
                                              : Tr(linkedLang, "None"));
 }
 
+void TFrameLoopPage::CaricaGriglia()
+{
+    pnlGridView->CaricaGriglia();
+}
+
+void TFrameLoopPage::ShowView()
+{
+    lvDevices->setVisible(!GridShown);
+    pnlGridView->setVisible(GridShown);
+}
+
+void TFrameLoopPage::SwitchView(bool gridShown)
+{
+    // The shown editor's edits are stored before the selection goes with the view.
+    FormToData();
+    GridShown = !gridShown;
+    ShowView();
+    ClearSelection();
+    CaricaLista();
+    ShowDeviceEditor();
+    UpdateToolbar();
+    const bool editing = !RealTimeRuns();
+    pnlBottom->setVisible(editing);
+    PnlBottomHider->setVisible(editing);
+}
+
+int TFrameLoopPage::GridCurrentAddress() const
+{
+    return GridShown ? pnlGridView->CurrentSlot() + 1 : 0;
+}
+
+void TFrameLoopPage::sgGridViewSelectCell(int slot)
+{
+    FormToData();
+    ClearSelection();
+    if (pnlGridView->Model().OwnDevice(slot) != nullptr)
+        gridSelectedSlot_ = slot;
+    UpdateToolbar();
+    ShowDeviceEditor();
+}
+
+void TFrameLoopPage::OpenDeviceDetails()
+{
+    const QList<TQVLoopDevice*> selected = SelectedDevices();
+    if (ILiveDeviceCommands* commands = LiveDeviceCommandsOf(*this); commands != nullptr && selected.size() == 1)
+        commands->OpenDeviceDetailsModalPage(selected.first());
+}
+
+SLoopGridMenuItems TFrameLoopPage::GridMenuItems() const
+{
+    const QList<TQVLoopDevice*> selected = SelectedDevices();
+    const bool one = selected.size() == 1;
+    return LoopGridMenuItems(RealTimeRuns(), static_cast<int>(selected.size()), one && selected.first()->SetAsNacFire(),
+                             one && LiveChannelCode(*selected.first()).has_value());
+}
+
+void TFrameLoopPage::pumRtGridPopup()
+{
+    const SLoopGridMenuItems items = GridMenuItems();
+    pnlGridView->DeviceDetails1->setEnabled(items.details);
+    pnlGridView->DeviceGraph1->setEnabled(items.graph);
+    pnlGridView->DisableDevice1->setEnabled(items.disable);
+    pnlGridView->EnableDevice1->setEnabled(items.enable);
+}
+
+void TFrameLoopPage::DeviceGraph1Click()
+{
+    const QList<TQVLoopDevice*> selected = SelectedDevices();
+    ILiveDeviceCommands* commands = LiveDeviceCommandsOf(*this);
+    if (commands == nullptr || !RealTimeRuns() || selected.size() != 1)
+        return;
+    commands->OpenRtGraph(linkedPanel->PanelNetType(), LogicLoopIndex(), static_cast<quint8>(selected.first()->addressOnLoop() - 1));
+}
+
+// The view's command takes the level-2 code, holds the busy flag and pauses real time around
+// the exchange itself; the page only declines to start one while another command runs.
+void TFrameLoopPage::DisableEnableDeviceClick(int tag)
+{
+    const QList<TQVLoopDevice*> selected = SelectedDevices();
+    ILiveDeviceCommands* commands = LiveDeviceCommandsOf(*this);
+    if (commands == nullptr || host_->Busy() || !RealTimeRuns() || selected.size() != 1 || (tag != 1 && tag != 2))
+        return;
+    const SLoopGridMenuItems items = GridMenuItems();
+    if (!(tag == 1 ? items.enable : items.disable))
+        return;
+    commands->EnableDisableLoopElement(tag == 1, static_cast<quint8>(LogicLoopIndex() + 1),
+                                       static_cast<quint8>(selected.first()->addressOnLoop()), *LiveChannelCode(*selected.first()));
+    CaricaGriglia();
+}
+
 void TFrameLoopPage::DetachList()
 {
     editorHost_.Free();
@@ -290,6 +413,8 @@ void TFrameLoopPage::AggiornaLista()
 
 void TFrameLoopPage::ClearSelection()
 {
+    gridSelectedSlot_ = -1;
+    pnlGridView->ClearGridSelection();
     {
         const QSignalBlocker quiet(lvDevices->selectionModel());
         lvDevices->clearSelection();
@@ -305,8 +430,15 @@ void TFrameLoopPage::FreeDeviceEditor()
 
 void TFrameLoopPage::DeviceMoved()
 {
+    // In the grid the selection follows the device to its new address.
+    const auto* editor = dynamic_cast<const TFrameLoopDevice*>(editorHost_.Editor());
+    if (GridShown && editor != nullptr && editor->LinkedDevices().size() == 1) {
+        gridSelectedSlot_ = editor->LinkedDevices().first()->addressOnLoop() - 1;
+        pnlGridView->FocusSlot(gridSelectedSlot_);
+    }
     editorHost_.StoreEdits();
     AggiornaLista();
+    CaricaGriglia();
     ShowDeviceEditor();
     UpdateToolbar();
 }
@@ -322,6 +454,11 @@ QList<quint16> TFrameLoopPage::SelectedSlots() const
 QList<TQVLoopDevice*> TFrameLoopPage::SelectedDevices() const
 {
     QList<TQVLoopDevice*> devices;
+    if (GridShown) {
+        if (TQVLoopDevice* device = pnlGridView->Model().OwnDevice(gridSelectedSlot_))
+            devices << device;
+        return devices;
+    }
     for (const QModelIndex& row : lvDevices->selectionModel()->selectedRows()) {
         if (TQVLoopDevice* device = model_.DeviceAt(sorted_.mapToSource(row).row()))
             devices << device;
@@ -380,8 +517,9 @@ void TFrameLoopPage::UpdateToolbar()
     SLoopPageState state;
     state.freeSlot = lloop != nullptr && lloop->AvailableSlots() > 0;
     state.wired = phisical != nullptr && phisical->WiringMode != EPhisicalLoopWiringMode_Type::lwNONE;
-    state.selected = static_cast<int>(lvDevices->selectionModel()->selectedRows().size());
+    state.selected = static_cast<int>(SelectedDevices().size());
     state.realTime = realTime;
+    state.listView = !GridShown;
     state.pastable = CoreServices().AppClipboard().ClipboardPastable(kLoopDeviceCopyTag);
     const SLoopToolbarEnablings on = LoopToolbarEnablings(state);
     const std::pair<QAction*, bool> enablings[] = {
@@ -396,4 +534,8 @@ void TFrameLoopPage::UpdateToolbar()
     const char* const refusal = "Operation not possible during Real Time";
     SetControlHint(tbtn5Upload, Hint("Read Loop", realTime ? refusal : "Reads loop configuration from Panel", realTime));
     SetControlHint(tbtn6Download, Hint("Send Element(s)", realTime ? refusal : "Sends selected elements to Panel", realTime));
+    if (guiShared() != nullptr)
+        tbtnListGrid->setIcon(guiShared()->img32x32.Icon(GridShown ? kToListImage : kToGridImage));
+    SetControlHint(tbtnListGrid, Hint(GridShown ? "Switch to List view" : "Switch to Grid view", "Switch between List and Grid views"));
+    pnlGridView->UpdateToolbar(realTime);
 }

@@ -2,9 +2,12 @@
 // The editing page of one physical loop of a panel: its devices as a sortable list with
 // several rows selectable, the editor of the selected devices in the right panel, and the
 // loop's commands (add, remove, copy, paste, select, details; read, send and print through
-// TLoopPageCommands). In real time every editing and panel command is disabled, the bottom
-// panel hidden and the right panel collapsed.
+// TLoopPageCommands). The list/grid button switches to the address grid, which selects one
+// device at a time. In real time the page shows the grid with live states and its device
+// menu, every editing and panel command is disabled, the bottom panel hidden and the right
+// panel collapsed.
 #include "app/page_framework/frame_page.h"
+#include "app/real_time/real_time_grid_page.h"
 #include "pages/loop_zone/editor_host/selection_editor_host.h"
 #include "pages/loop_zone/loop_loading/loop_loading_calc.h"
 #include "pages/loop_zone/loop_page/loop_devices_model.h"
@@ -16,6 +19,8 @@
 class IAudioPlayer;
 
 class QTableView;
+class TLoopGridPanel;
+struct SLoopGridMenuItems;
 class TLoopLoadingPanel;
 class TLoopPageCommands;
 class TLoopPageEdits;
@@ -23,13 +28,16 @@ class TPhisicalLoop;
 class TQVLogicLoop;
 class TQVLoopDevice;
 
-class TFrameLoopPage : public TFramePage
+class TFrameLoopPage : public TFramePage, public IRealTimeGridPage
 {
     Q_OBJECT
 
 public:
     // Position of the page's icon in the shared 20 x 20 list.
     static constexpr int kPageImage = 0;
+    // Pictures of the list/grid button in the shared 32 x 32 list, in grid and in list view.
+    static constexpr int kToListImage = 72;
+    static constexpr int kToGridImage = 71;
 
     // loopNumber: the absolute number of the physical loop in the panel, from 1.
     TFrameLoopPage(QWidget* parent, quint8 loopNumber);
@@ -52,6 +60,16 @@ public:
     void DetachList();
     void ClearSelection();
     void UpdateToolbar();
+    // Repaints the address grid with the devices' present states.
+    void CaricaGriglia() override;
+    // Shows the grid when gridShown is false, the list otherwise (the list/grid button passes
+    // GridShown), with the selection cleared and the list reloaded.
+    void SwitchView(bool gridShown);
+    bool IsGridShown() const { return GridShown; }
+    // The address of the grid's focused cell; 0 when none is focused or the list is shown.
+    int GridCurrentAddress() const;
+    // The details window of the one selected device.
+    void OpenDeviceDetails();
     // Recomputes the loading of the physical loop and its logic loop and shows it below.
     void CalcolaLoopLoading();
     // Stores the editor's edits and frees it.
@@ -82,6 +100,8 @@ public:
 
     QTableView* lvDevices;
     TLoopLoadingPanel* loadingPanel;
+    TLoopGridPanel* pnlGridView;
+    QAction* tbtnListGrid;
     SLoopLoadResult PhiLoopLoadCalculation;
     SLoopLoadResult LloopLoadCalculation;
     QAction* UploadAll2;
@@ -95,12 +115,23 @@ private:
     // One handler for clicks, navigation keys and the selection menu items.
     void lvDevicesSelectionChanged();
     void ShowDeviceEditor();
+    // The grid's focused cell changed: its device of this loop, if any, becomes the selection.
+    void sgGridViewSelectCell(int slot);
+    void pumRtGridPopup();
+    SLoopGridMenuItems GridMenuItems() const;
+    void DeviceGraph1Click();
+    void DisableEnableDeviceClick(int tag);
+    // Shows the list or the grid as GridShown says.
+    void ShowView();
     void ApplyColumnWidths();
     QString Hint(const char* title, const char* text, bool warning = false) const;
 
     const quint8 phiLoopIdx;
     quint8 phiLoopRelIdx = 0;
     TQVLogicLoop* lloop = nullptr;
+    bool GridShown = false;
+    // The slot of the device selected in the grid; -1 for none.
+    int gridSelectedSlot_ = -1;
     TLoopDevicesModel model_;
     QSortFilterProxyModel sorted_;
     // Plays the sounder tone previews of the device editor; it outlives the editor host, whose

@@ -80,6 +80,7 @@ void TLoopPageEdits::tbtn1AddClick()
     TFrmAddDevice dialog(page_.window());
     dialog.LinkLangMngr(page_.LinkedLang());
     dialog.LinkLoop(loop);
+    dialog.preferredStartAddress = page_.GridCurrentAddress();
     if (DialogService().ExecModal(dialog) != QDialog::Accepted)
         return;
     for (const int address : dialog.chosenAddress)
@@ -148,7 +149,9 @@ void TLoopPageEdits::tbtn4PasteClick()
     const QList<quint16> free = loop->GetAvailableAddressesList();
     const std::unique_ptr<pugi::xml_document> copy = CoreServices().AppClipboard().GetClipboardAsXmlNode();
     if (!free.isEmpty() && copy != nullptr) {
-        const quint16 slot = free.first();
+        // In the grid the focused cell takes the copy when its slot is free.
+        const int focused = page_.GridCurrentAddress() - 1;
+        const quint16 slot = focused >= 0 && free.contains(static_cast<quint16>(focused)) ? static_cast<quint16>(focused) : free.first();
         page_.FormToData();
         const TQVPanel& panel = *page_.LinkedPanel();
         std::unique_ptr<TQVLoopDevice> device =

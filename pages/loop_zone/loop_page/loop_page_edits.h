@@ -1,7 +1,9 @@
 #pragma once
 // The loop page's edits of its loop: add devices through the add-device dialog, remove the
 // selected devices (asking about those other outputs use as trigger points), copy the
-// selected device into the console's copy buffer and paste it at the first free address.
+// selected device into the console's copy buffer and paste it at the first free address (in
+// the grid at the focused cell when that address is free). The add dialog starts at the
+// grid's focused cell.
 #include <QString>
 
 class TFrameLoopPage;

@@ -75,6 +75,8 @@ TEST(PagePictures, EveryNodeKindOfEachFamilyIsPicturedAndListed)
     for (const auto& [family, kinds] : pictured) {
         EXPECT_GT(tabPictures[family], 0) << family.toStdString();
         EXPECT_EQ(written.count(family + QStringLiteral("/view-real-time.png")), 1u) << family.toStdString();
+        EXPECT_EQ(written.count(family + QStringLiteral("/loop-grid.png")), 1u) << family.toStdString();
+        EXPECT_EQ(written.count(family + QStringLiteral("/loop-grid-real-time.png")), 1u) << family.toStdString();
     }
     EXPECT_EQ(written.count(QStringLiteral("main-window.png")), 1u);
     for (const char* model : {"tof322", "nxb322", "vkh322"})

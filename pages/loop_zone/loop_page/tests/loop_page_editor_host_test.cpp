@@ -1,11 +1,14 @@
 // The right panel of the loop page hosts the editor of the selected devices: every selection
 // change stores the shown editor's edits, frees it and shows a new one linked to the newly
-// selected devices in address order; no selection, no editor.
+// selected devices in address order; no selection, no editor. A switch to the grid stores
+// the edits too, and a click in the grid shows the clicked device.
 #include "app/page_framework/frame_selected_object.h"
 #include "common/xml/named.h"
+#include "pages/loop_zone/loop_grid/loop_grid_panel.h"
 #include "pages/loop_zone/loop_page/tests/loop_page_fixture.h"
 #include "panel_model/devices/qv_loop_device.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QItemSelectionModel>
@@ -101,4 +104,18 @@ TEST_F(LoopPageEditorHost, ClosingThePageStoresTheEditsAndUnlinksTheEditor)
     page->FormToData();
     EXPECT_EQ(log, QStringList{u"FormToData 2,5"_s});
     EXPECT_TRUE(editor->linkedObjectsList().isEmpty());
+}
+
+TEST_F(LoopPageEditorHost, SwitchingViewsStoresTheEditsAndAGridClickShowsTheClickedDevice)
+{
+    Select({5});
+    log.clear();
+    page->tbtnListGrid->trigger();
+    EXPECT_EQ(log, QStringList{u"FormToData 5"_s});
+    EXPECT_EQ(page->EditorHost().Editor(), nullptr);
+    page->pnlGridView->SelectSlot(8);
+    EXPECT_EQ(log.last(), u"DataToForm 9"_s);
+    log.clear();
+    page->pnlGridView->SelectSlot(1);
+    EXPECT_EQ(log, (QStringList{u"FormToData 9"_s, u"DataToForm 2"_s}));
 }

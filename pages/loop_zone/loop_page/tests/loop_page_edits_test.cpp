@@ -85,7 +85,9 @@ TEST_F(LoopPageTest, RealTimeDisablesEditingAndPanelCommandsAndFoldsThePanels)
     ASSERT_TRUE(thread.SetCommand(tcRUN));
     page->ComputeVisibility();
     page->UpdateToolbar();
-    EXPECT_EQ(EnabledActions(*page), (QStringList{u"tbtn7Selection"_s, u"tbtn8Details"_s, u"tbtn9Print"_s}));
+    // Real time shows the address grid, where nothing is selected yet and Selection is off.
+    EXPECT_TRUE(page->IsGridShown());
+    EXPECT_EQ(EnabledActions(*page), (QStringList{u"tbtn9Print"_s}));
     EXPECT_EQ(page->tbtn5Upload->statusTip(), u"Operation not possible during Real Time"_s);
     EXPECT_EQ(page->tbtn6Download->statusTip(), u"Operation not possible during Real Time"_s);
     EXPECT_TRUE(page->pnlBottom->isHidden());
