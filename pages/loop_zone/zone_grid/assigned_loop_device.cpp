@@ -1,16 +1,11 @@
 #include "pages/loop_zone/zone_grid/assigned_loop_device.h"
 
+#include "app/real_time/live_channel_code.h"
 #include "common/generic_model/loop_device_base.h"
 #include "common/generic_model/zone.h"
 #include "panel_model/channels/qv_digital_input_channel.h"
 #include "panel_model/channels/qv_single_output_module_out.h"
 #include "panel_model/devices/qv_loop_device.h"
-
-namespace {
-constexpr quint8 kWholeDevice = 255;
-constexpr quint8 kFirstInputCode = 1;
-constexpr quint8 kFirstOutputCode = 5;
-} // namespace
 
 TQVLoopDevice* OutputChannelDevice(const TQVOutChannel& output)
 {
@@ -21,19 +16,14 @@ TQVLoopDevice* OutputChannelDevice(const TQVOutChannel& output)
 
 SAssignedLoopDevice AssignedLoopDevice(TNamedIndexed* object)
 {
+    if (object == nullptr)
+        return {};
     if (auto* device = dynamic_cast<TQVLoopDevice*>(object))
-        return {device, kWholeDevice};
+        return {device, LiveChannelCode(*device)};
     if (auto* input = dynamic_cast<TInputChannel*>(object))
-        return {input->ParentAs<TQVLoopDevice>(), static_cast<quint8>(kFirstInputCode + input->Idx())};
-    if (auto* output = dynamic_cast<TQVOutChannel*>(object)) {
-        switch (output->OutputType()) {
-        case EOutput_Type::otOUTPUT_MODULE:
-        case EOutput_Type::otMULTI_IO_MODULE:
-            return {OutputChannelDevice(*output), static_cast<quint8>(kFirstOutputCode + output->Idx())};
-        default:
-            return {OutputChannelDevice(*output), std::nullopt};
-        }
-    }
+        return {input->ParentAs<TQVLoopDevice>(), LiveChannelCode(*input)};
+    if (auto* output = dynamic_cast<TQVOutChannel*>(object))
+        return {OutputChannelDevice(*output), LiveChannelCode(*output)};
     return {};
 }
 

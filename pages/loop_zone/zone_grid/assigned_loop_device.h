@@ -1,9 +1,7 @@
 #pragma once
 // The loop device behind an object assigned to a zone, for the live zone views: the device
 // itself, the owner of an input or output channel, the device that carries a base output. And
-// the channel code a real-time enable or disable names it by: 255 for the whole device, index
-// + 1 (1 to 4) for an input channel, index + 5 (5 to 8) for a module output; base outputs and
-// remote LEDs have none, so they are not enabled or disabled on their own.
+// the channel code a real-time enable or disable names it by (LiveChannelCode).
 #include <QList>
 #include <QtGlobal>
 #include <optional>
