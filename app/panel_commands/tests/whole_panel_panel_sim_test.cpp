@@ -158,7 +158,9 @@ TEST_F(WholePanelPanelSim, ReadWhileRealTimeRunsPausesThePollerAndResumesIt)
     const std::unique_ptr<TQVInstallation> installation = NewSimInstallation();
     TQVPanel& panel = PanelOf(*installation);
     TPollingThread& thread = PollingThreadOf(panel);
-    thread.SetPollPeriod_ms(100);
+    // A pause waits three periods for the poll cycle under way: a long period keeps a loaded
+    // machine's slow cycle inside that wait (a pause is taken at once between cycles).
+    thread.SetPollPeriod_ms(1000);
     ASSERT_TRUE(thread.SetCommand(tcRUN));
     ASSERT_TRUE(panels.sim().WaitForLog(QStringLiteral("  READ_LOG"), 2));  // a cycle asked and answered
 
