@@ -15,7 +15,8 @@ public:
     virtual ~ILiveDeviceCommands() = default;
 
     // Brings forward the graph window of the device at the address of the logic loop of the
-    // panel with that network role, or opens a new one; true when a new one was opened.
+    // panel with that network role (the address from 1, not the slot index), or opens a new
+    // one; true when a new one was opened.
     virtual bool OpenRtGraph(EpanelNet_Type panel, quint8 lloop, quint8 addr) = 0;
     // Shows the device's details window modally; nothing for no device.
     virtual void OpenDeviceDetailsModalPage(TLoopDevice* device) = 0;

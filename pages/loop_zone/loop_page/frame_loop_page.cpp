@@ -380,7 +380,7 @@ void TFrameLoopPage::DeviceGraph1Click()
     ILiveDeviceCommands* commands = LiveDeviceCommandsOf(*this);
     if (commands == nullptr || !RealTimeRuns() || selected.size() != 1)
         return;
-    commands->OpenRtGraph(linkedPanel->PanelNetType(), LogicLoopIndex(), static_cast<quint8>(selected.first()->addressOnLoop() - 1));
+    commands->OpenRtGraph(linkedPanel->PanelNetType(), LogicLoopIndex(), static_cast<quint8>(selected.first()->addressOnLoop()));
 }
 
 // The view's command takes the level-2 code, holds the busy flag and pauses real time around

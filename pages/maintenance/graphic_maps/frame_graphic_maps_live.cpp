@@ -117,7 +117,8 @@ void TFrameGraphicMaps::DeviceGraph1Click()
         return;
     const SMapPointTarget target = ResolvePointTarget(*linkedInstallation, selectedItem_->ObjData);
     if (target.device != nullptr && DeviceCommands() != nullptr)
-        DeviceCommands()->OpenRtGraph(EpanelNet_Type(selectedItem_->ObjData.PanelId), target.logicLoopIdx, selectedItem_->ObjData.DevIdx);
+        DeviceCommands()->OpenRtGraph(EpanelNet_Type(selectedItem_->ObjData.PanelId), target.logicLoopIdx,
+                                      static_cast<quint8>(selectedItem_->ObjData.DevIdx + 1));
 }
 
 // The view's command holds the busy flag itself while it runs; the page only declines to start

@@ -247,7 +247,7 @@ TEST_F(LiveMap, RealTimeBlinksStatesAndSendsTheDeviceCommands)
     page->DisableDevice1->trigger();
     page->DeviceGraph1->trigger();
     page->DeviceDetails1->trigger();
-    EXPECT_EQ(host.calls, (QStringList{u"Disable 1/4/5"_s, u"Graph 0/0/3"_s, u"Details Device 4"_s}));
+    EXPECT_EQ(host.calls, (QStringList{u"Disable 1/4/5"_s, u"Graph 0/0/4"_s, u"Details Device 4"_s}));
 
     // Nothing is sent while another command holds the busy flag.
     host.calls.clear();
