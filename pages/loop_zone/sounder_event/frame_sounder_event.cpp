@@ -19,6 +19,8 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr int kPlayPicture = 46;
 constexpr int kButtonSize = 26;
+constexpr int kToneMinimumLetters = 11;
+constexpr int kVolumeMinimumWidth = 56;
 } // namespace
 
 TFrameSounderEvent::TFrameSounderEvent(QWidget* owner, IAudioPlayer* audioPlayer)
@@ -46,6 +48,12 @@ TFrameSounderEvent::TFrameSounderEvent(QWidget* owner, IAudioPlayer* audioPlayer
     if (guiShared() != nullptr)
         btnPlayTone->setIcon(guiShared()->img20x20.Icon(kPlayPicture));
     pbxVolume->setFixedSize(kButtonSize, kButtonSize);
+    // In the narrow editor panel the tone list gives way before the volume slider does.
+    cbbSounderTone->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cbbSounderTone->setMinimumContentsLength(kToneMinimumLetters);
+    trckbrSounderVolume->setMinimumWidth(kVolumeMinimumWidth);
+    for (QComboBox* list : {cbbBeaconIntensity, cbbBlinkMode})
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     pbxVolume->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* grid = new QGridLayout(grdpnlSounder);
