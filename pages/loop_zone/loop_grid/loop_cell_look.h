@@ -3,6 +3,7 @@
 // (an empty slot, a device of another physical loop, a device of the page's own loop) and of
 // that device's state, so the delegate only draws what this says and a table tests it.
 #include "common/real_time/rt_status_set.h"
+#include "pages/loop_zone/live_state_colour.h"
 
 #include <QColor>
 #include <QList>
@@ -60,8 +61,4 @@ inline const QColor kChannelDisabled{0xC0, 0xC0, 0xC0};
 inline const QColor kChannelActive{0x00, 0x80, 0x00};
 inline const QColor kDirtyLow{0x80, 0x80, 0x80};
 
-// The live background of a device: light green while scanned and quiet, then, the later
-// winning, not scanned white, fault yellow, walk-test light sky blue, warning orange,
-// prealarm tomato, alarm red.
-QColor LiveStateColour(S_RTStsSet_Type status);
 SLoopCellLook LoopCellLook(const SLoopCellState& state);

@@ -1,8 +1,8 @@
 #include "pages/loop_zone/zone_grid/assigned_device_delegate.h"
 
 #include "common/xml/named_indexed.h"
+#include "pages/loop_zone/live_state_colour.h"
 #include "pages/loop_zone/zone_grid/assigned_loop_device.h"
-#include "pages/loop_zone/zone_grid/zone_tile_look.h"
 #include "panel_model/devices/qv_loop_device.h"
 
 #include <QPainter>
@@ -19,7 +19,7 @@ void TAssignedDeviceDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     auto* object = static_cast<TNamedIndexed*>(index.data(kObjectRole).value<void*>());
     const TQVLoopDevice* device = object != nullptr ? AssignedLoopDevice(object).device : nullptr;
     if (device != nullptr && realTime_ && realTime_())
-        painter->fillRect(row, DeviceStateColour(device->RtStatus().Status()));
+        painter->fillRect(row, LiveStateColour(device->RtStatus().Status()));
     if (option.state.testFlag(QStyle::State_Selected)) {
         painter->setPen(QPen(Qt::red, 1));
         painter->drawRect(row.adjusted(0, 0, -1, -3));

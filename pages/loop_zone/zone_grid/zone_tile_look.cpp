@@ -1,11 +1,12 @@
 #include "pages/loop_zone/zone_grid/zone_tile_look.h"
 
+#include "pages/loop_zone/live_state_colour.h"
+
 #include <algorithm>
 #include <span>
 #include <utility>
 
 namespace {
-const QColor kLightGreen(0x90, 0xEE, 0x90);
 const QColor kYellow(0xFF, 0xFF, 0x00);
 const QColor kLightSkyBlue(0x87, 0xCE, 0xFA);
 const QColor kOrange(0xFF, 0xA5, 0x00);
@@ -17,12 +18,6 @@ using enum E_RTSts_Type;
 // The zone's states that colour the title band, the later winning.
 const std::pair<E_RTSts_Type, QColor> kBandStates[] = {
     {rtsFAULT, kYellow}, {rtsWALK_TEST_EVENT, kLightSkyBlue}, {rtsWARNING, kOrange}, {rtsPREALARM, kTomato}, {rtsALARM, kRed},
-};
-
-// A device's states over its light green, the later winning.
-const std::pair<E_RTSts_Type, QColor> kDeviceStates[] = {
-    {rtsNOT_SCANNED, Qt::white}, {rtsFAULT, kYellow}, {rtsWALK_TEST_EVENT, kLightSkyBlue},
-    {rtsWARNING, kOrange},       {rtsPREALARM, kTomato}, {rtsALARM, kRed},
 };
 
 // Each field: the states that fill it and its colour.
@@ -48,11 +43,6 @@ std::optional<QColor> Winner(S_RTStsSet_Type status, std::span<const std::pair<E
 }
 } // namespace
 
-QColor DeviceStateColour(S_RTStsSet_Type status)
-{
-    return Winner(status, kDeviceStates).value_or(kLightGreen);
-}
-
 SZoneTileLook ZoneTileLook(const SZoneTileState& state)
 {
     SZoneTileLook look;
@@ -61,7 +51,7 @@ SZoneTileLook ZoneTileLook(const SZoneTileState& state)
     look.band = Winner(state.zone, kBandStates);
     const qsizetype squares = std::min<qsizetype>(state.devices.size(), SZoneTileLook::kMostSquares);
     for (qsizetype i = 0; i < squares; ++i)
-        look.squares << DeviceStateColour(state.devices[i]);
+        look.squares << LiveStateColour(state.devices[i]);
     for (std::size_t i = 0; i < look.fields.size(); ++i) {
         const SField& field = kFields[i];
         if (std::ranges::any_of(field.states, [&](E_RTSts_Type s) { return state.zone.Contains(s); }))

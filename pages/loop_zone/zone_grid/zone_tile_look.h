@@ -31,9 +31,6 @@ struct SZoneTileLook {
 
 SZoneTileLook ZoneTileLook(const SZoneTileState& state);
 
-// A loop device's live colour: light green, overridden in order by not scanned white, fault
-// yellow, walk-test event light sky blue, warning orange, prealarm tomato and alarm red.
-QColor DeviceStateColour(S_RTStsSet_Type status);
 
 struct SZoneGridShape {
     int columns = 0;

@@ -1,5 +1,6 @@
 // The zone tile's look as a pure function of the zone's and its devices' live states, and the
 // grid's shape and column width from the number of zones with objects.
+#include "pages/loop_zone/live_state_colour.h"
 #include "pages/loop_zone/zone_grid/zone_tile_look.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +58,7 @@ TEST(ZoneTileLook, ADeviceSquareTakesItsWorstStateOverLightGreen)
         {{rtsDOUBLE_ALARM}, kLightGreen},
     };
     for (const auto& [status, colour] : cases) {
-        EXPECT_EQ(DeviceStateColour(status), colour) << "states " << status.Bits();
+        EXPECT_EQ(LiveStateColour(status), colour) << "states " << status.Bits();
         EXPECT_EQ(ZoneTileLook({.devices = {status}}).squares, QList<QColor>{colour}) << "states " << status.Bits();
     }
 }
