@@ -22,6 +22,20 @@ bool Valid(const TQVCommunicator& communicator, int idx)
     const TPnlCmmAddBkEntry* entry = communicator.GetAddressBookEntry(quint8(idx));
     return entry != nullptr && entry->IsValid();
 }
+
+// The panel's own events. The first family's list also holds the network events, which belong
+// to the network tab: sharing a row with the panel's events, their empty codes would be shown
+// and stored over the panel's.
+QList<TQVComm_Event*> PanelOwnEvents(const TQVPanel& panel)
+{
+    QList<TQVComm_Event*> events;
+    for (quint16 e = 0; e < panel.NUM_EVENTS(); ++e) {
+        TQVComm_Event* event = panel.GetQVEvent(e);
+        if (event != nullptr && event->evtOwner() == EEventOwner_Type::evoPANEL)
+            events.append(event);
+    }
+    return events;
+}
 }  // namespace
 
 const char* EventKindName(EPanelEvent_Type kind)
@@ -33,7 +47,10 @@ const char* EventKindName(EPanelEvent_Type kind)
 SEventsTableMap BuildEventMaps(const TQVPanel& panel)
 {
     SEventsTableMap map;
-    SPanelEventSet_Type kinds = panel.AvailablePanelEvents();
+    const QList<TQVComm_Event*> panelEvents = PanelOwnEvents(panel);
+    SPanelEventSet_Type kinds;
+    for (const TQVComm_Event* event : panelEvents)
+        kinds.insert(event->evtSubtype());
     for (quint8 c = 0; c < panel.NUM_COMMUNICATORS(); ++c) {
         const TQVCommunicator* communicator = panel.GetCommunicator(c);
         if (communicator == nullptr)
@@ -65,9 +82,8 @@ SEventsTableMap BuildEventMaps(const TQVPanel& panel)
             continue;
         SEventRow row;
         row.kind = kind;
-        for (quint16 e = 0; e < panel.NUM_EVENTS(); ++e) {
-            TQVComm_Event* event = panel.GetQVEvent(e);
-            if (event != nullptr && event->evtSubtype() == kind)
+        for (TQVComm_Event* event : panelEvents) {
+            if (event->evtSubtype() == kind)
                 row.events.append(event);
         }
         for (quint8 c = 0; c < panel.NUM_COMMUNICATORS(); ++c) {

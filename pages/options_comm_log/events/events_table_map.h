@@ -2,8 +2,9 @@
 // Which column of the events table reports to which address-book entry and which row holds
 // which events: one target column per address-book entry of every communicator of the panel
 // (shown only for a valid entry of a communicator present and enabled; an IP communicator
-// shows one column for its receivers), one row per panel event kind with the panel's events
-// of that kind and the communicators' internal events of that kind.
+// shows one column for its receivers), one row per panel event kind with the panel's own events
+// of that kind and the communicators' internal events of that kind (the network events of the
+// panel's list are in no row).
 #include "common/generic_model/generic_panel_types.h"
 #include "panel_model/enumerations/panel_types.h"
 

@@ -335,39 +335,67 @@ TEST(EventsPageTabs, NetworkEventsOnlyForInstallationsOfSeveralPanels)
 }
 
 // Opening the page, visiting both tabs, opening a code editor and closing the page leaves the
-// events as they were. The one normalisation: receiver 0's SIA customer code is stored for
-// receivers 1 to 3.
+// events as they were, on a panel of each family (the first family's list holds network events
+// too, which the page leaves alone and shows in no row). The normalisations: receiver 0's SIA
+// customer code is stored for receivers 1 to 3, and the PSTN events of a row (the panel's event
+// and the dialler's own of one kind) take the codes of the last.
 TEST(EventsPageIdentity, ViewThenSaveIsIdentity)
 {
     OfflinePanels panels;
     ScriptedDialogs dialogs;
-    for (unsigned seed = 1; seed <= 3; ++seed) {
-        std::mt19937 random(seed);
-        const auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-        auto viewed = NewSecondFamilyPanel();
-        Program(*viewed);
-        const auto randomise = [&](TQVComm_Event& event) {
-            for (int t = 0; t < event.NUM_AVAILABLE_TARGETS(); ++t)
-                event.SetTarget(t, pick(0, 1) != 0);
-            event.CidCode = quint16(pick(0, 0xFFFF));
-            event.SiaCode = {char(pick('A', 'Z')), char(pick('0', 'Z'))};
-            event.Id_Vocale = quint8(pick(0, 40));
-        };
-        for (quint16 e = 0; e < viewed->NUM_EVENTS(); ++e)
-            randomise(*viewed->GetQVEvent(e));
-        const QString code = QString::number(pick(0, 0xFFFF), 16).toUpper().rightJustified(4, u'0');
-        for (int i = 0; i < TQV733IP::kReceivers; ++i)
-            viewed->CommunicatorIP()->Receiver(i)->SiaCustomerCode = code;
-        const QString expected = XmlOf(*viewed, "panel");
-        viewed->CommunicatorIP()->Receiver(2)->SiaCustomerCode = u"9999"_s;  // stored as receiver 0's
-        TestPageHost viewHost(*viewed);
-        TFrameEventsPage view;
-        OpenPage(view, viewHost, *viewed);
-        view.pcTabPages->setCurrentIndex(TFrameEventsPage::tabNetworkEvents);
-        view.pcTabPages->setCurrentIndex(TFrameEventsPage::tabPanelEvents);
-        view.sgPanelEventsClick(view.GridModel().index(pick(0, 5), view.GridModel().CidColumn()));
-        view.FormToData();
-        EXPECT_EQ(XmlOf(*viewed, "panel").toStdString(), expected.toStdString()) << "seed " << seed;
+    const struct {
+        const char* family;
+        std::unique_ptr<TQVPanel> (*make)();
+    } families[] = {
+        {"second family", [] { return NewSecondFamilyPanel(); }},
+        {"first family", [] { return NewFirstFamilyPanel(); }},
+    };
+    for (const auto& family : families) {
+        for (unsigned seed = 1; seed <= 3; ++seed) {
+            std::mt19937 random(seed);
+            const auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+            auto viewed = family.make();
+            Program(*viewed);
+            const auto randomise = [&](TQVComm_Event& event) {
+                for (int t = 0; t < event.NUM_AVAILABLE_TARGETS(); ++t)
+                    event.SetTarget(t, pick(0, 1) != 0);
+                event.CidCode = quint16(pick(0, 0xFFFF));
+                event.SiaCode = {char(pick('A', 'Z')), char(pick('0', 'Z'))};
+                event.Id_Vocale = quint8(pick(0, 40));
+            };
+            for (quint16 e = 0; e < viewed->NUM_EVENTS(); ++e)
+                randomise(*viewed->GetQVEvent(e));
+            TQV733Pstn& pstn = *viewed->CommunicatorPSTN();
+            for (quint16 e = 0; e < pstn.NumInternalEvents(); ++e) {
+                TQVComm_Event& internal = *pstn.GetEvent(e);
+                randomise(internal);
+                // A row shows the codes of its last PSTN event, the dialler's own, and stores
+                // them into all its PSTN events: the panel's event of that kind takes them.
+                for (quint16 p = 0; p < viewed->NUM_EVENTS(); ++p) {
+                    TQVComm_Event& event = *viewed->GetQVEvent(p);
+                    if (event.evtOwner() == EEventOwner_Type::evoPANEL && event.CommType() == EPanelCommunicator_Type::pcPSTN
+                        && event.evtSubtype() == internal.evtSubtype()) {
+                        event.CidCode = internal.CidCode;
+                        event.SiaCode = internal.SiaCode;
+                        event.Id_Vocale = internal.Id_Vocale;
+                    }
+                }
+            }
+            const QString code = QString::number(pick(0, 0xFFFF), 16).toUpper().rightJustified(4, u'0');
+            for (int i = 0; i < TQV733IP::kReceivers; ++i)
+                viewed->CommunicatorIP()->Receiver(i)->SiaCustomerCode = code;
+            const QString expected = XmlOf(*viewed, "panel");
+            viewed->CommunicatorIP()->Receiver(2)->SiaCustomerCode = u"9999"_s;  // stored as receiver 0's
+            TestPageHost viewHost(*viewed);
+            TFrameEventsPage view;
+            OpenPage(view, viewHost, *viewed);
+            EXPECT_EQ(RowOf(view.GridModel(), EPanelEvent_Type::peNONE), -1) << family.family;
+            view.pcTabPages->setCurrentIndex(TFrameEventsPage::tabNetworkEvents);
+            view.pcTabPages->setCurrentIndex(TFrameEventsPage::tabPanelEvents);
+            view.sgPanelEventsClick(view.GridModel().index(pick(0, 5), view.GridModel().CidColumn()));
+            view.FormToData();
+            EXPECT_EQ(XmlOf(*viewed, "panel").toStdString(), expected.toStdString()) << family.family << " seed " << seed;
+        }
     }
 }
 }  // namespace
