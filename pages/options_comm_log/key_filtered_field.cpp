@@ -54,3 +54,13 @@ QString LeadingHexDigits(const QString& text)
     }
     return digits;
 }
+
+QString HexDigits(const QString& text)
+{
+    QString digits;
+    for (QChar c : text) {
+        if (HexDigitKey(c))
+            digits += c;
+    }
+    return digits;
+}

@@ -19,3 +19,5 @@ void FilterFieldKeys(QLineEdit* field, KeyFilter filter);
 bool HexDigitKey(QChar& key);
 // Upper-cased hex digits of the text, cut at the first other character.
 QString LeadingHexDigits(const QString& text);
+// Upper-cased hex digits of the text, every other character left out.
+QString HexDigits(const QString& text);

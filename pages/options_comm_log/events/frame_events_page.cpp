@@ -16,6 +16,7 @@
 #include "panel_model/installation/qv_installation.h"
 #include "panel_model/panel/qv_panel.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -42,7 +43,7 @@ Widget* Named(Widget* widget, const char* name)
 
 QString SiaCustomerCodeText(const QString& text)
 {
-    return LeadingHexDigits(text).left(kSiaCustomerCodeLength).rightJustified(kSiaCustomerCodeLength, u'0');
+    return HexDigits(text).left(kSiaCustomerCodeLength).rightJustified(kSiaCustomerCodeLength, u'0');
 }
 
 // The legend's entries: picture and caption.
@@ -54,7 +55,7 @@ constexpr SLegendEntry kLegend[] = {{21, "Voice Message"}, {39, "Telemonitoring"
 }  // namespace
 
 TFrameEventsPage::TFrameEventsPage(QWidget* parent)
-    : TFramePageSimple(parent), tbtnUploadEvents(Named(new QToolButton, "tbtnUploadEvents")),
+    : TFramePageSimple(parent), Beep([] { QApplication::beep(); }), tbtnUploadEvents(Named(new QToolButton, "tbtnUploadEvents")),
       tbtnDownloadEvents(Named(new QToolButton, "tbtnDownloadEvents")),
       tbtnResetCidSiaMsgToFactory(Named(new QToolButton, "tbtnResetCidSiaMsgToFactory")),
       pcTabPages(Named(new QTabWidget, "pcTabPages")), sgPanelEvents(Named(new QTableView, "sgPanelEvents")),
@@ -105,6 +106,7 @@ TFrameEventsPage::TFrameEventsPage(QWidget* parent)
     eSiaCustomerCode->setMaxLength(kSiaCustomerCodeLength);
     FilterFieldKeys(eSiaCustomerCode, HexDigitKey);
     eSiaCustomerCode->installEventFilter(this);
+    connect(eSiaCustomerCode, &QLineEdit::textEdited, this, [this](const QString& text) { eSiaCustomerCodeChange(text); });
     auto* ipOptions = new QFormLayout(gbIpOptions);
     ipOptions->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     ipOptions->addRow(Named(new QLabel, "lblSiaCustomerCode"), eSiaCustomerCode);
@@ -265,6 +267,19 @@ void TFrameEventsPage::FormToData()
     const QString code = SiaCustomerCodeText(eSiaCustomerCode->text());
     for (int i = 0; i < TQV733IP::kReceivers; ++i)
         ip->Receiver(i)->SiaCustomerCode = code;
+}
+
+void TFrameEventsPage::eSiaCustomerCodeChange(const QString& text)
+{
+    // Pasted text too: only its hex digits stay, so nothing is dropped unseen when it is stored.
+    const QString digits = HexDigits(text);
+    if (digits == text)
+        return;
+    const int cursor = int(HexDigits(text.left(eSiaCustomerCode->cursorPosition())).size());
+    eSiaCustomerCode->setText(digits);
+    eSiaCustomerCode->setCursorPosition(cursor);
+    if (digits.size() < text.size())
+        Beep();
 }
 
 void TFrameEventsPage::sgPanelEventsClick(const QModelIndex& cell)

@@ -7,6 +7,7 @@
 #include "app/page_framework/frame_page_simple.h"
 #include "pages/options_comm_log/events/events_grid_model.h"
 
+#include <functional>
 #include <memory>
 
 class QGroupBox;
@@ -36,6 +37,8 @@ public:
     void UnlinkModel() override;
 
     const TEventsGridModel& GridModel() const { return grid_; }
+    // Sounds when the SIA customer code refuses a character; tests count the beeps.
+    std::function<void()> Beep;
     // The open code or message editor's value goes into its cell.
     void CommitCellEditor();
 
@@ -56,6 +59,7 @@ protected:
 
 private:
     void BuildEventsGrid();
+    void eSiaCustomerCodeChange(const QString& text);
     QWidget* BuildLegend();
     bool RealTimeRunning() const;
 

@@ -278,6 +278,36 @@ TEST_F(EventsPage, AMessageIdBeyondTheListShowsNoMessageAndIsKept)
     EXPECT_EQ(PstnEventOf(EPanelEvent_Type::pePANEL_ALARM)->Id_Vocale, 200);
 }
 
+// Every change keeps only the hex digits, upper-cased, with a beep for a refused character;
+// leaving pads the code to four digits.
+TEST_F(EventsPage, TheSiaCustomerCodeKeepsOnlyHexDigitsOfWhatIsPasted)
+{
+    int beeps = 0;
+    page.Beep = [&beeps] { ++beeps; };
+    const struct {
+        const char* pasted;
+        const char* shown;
+        int beeps;
+        const char* left;
+    } cases[] = {
+        {"1G", "1", 1, "0001"}, {"1g2", "12", 1, "0012"}, {"a-b c", "AB", 1, "00AB"}, {"ab", "AB", 0, "00AB"}, {"F00D", "F00D", 0, "F00D"},
+    };
+    for (const auto& c : cases) {
+        beeps = 0;
+        page.eSiaCustomerCode->clear();
+        page.eSiaCustomerCode->insert(QString::fromLatin1(c.pasted));
+        EXPECT_EQ(page.eSiaCustomerCode->text(), QString::fromLatin1(c.shown)) << c.pasted;
+        EXPECT_EQ(beeps, c.beeps) << c.pasted;
+        QFocusEvent out(QEvent::FocusOut);
+        QCoreApplication::sendEvent(page.eSiaCustomerCode, &out);
+        EXPECT_EQ(page.eSiaCustomerCode->text(), QString::fromLatin1(c.left)) << c.pasted;
+    }
+    page.eSiaCustomerCode->clear();
+    page.eSiaCustomerCode->insert(u"1g2"_s);  // never left
+    page.FormToData();
+    EXPECT_EQ(panel->CommunicatorIP()->Receiver(1)->SiaCustomerCode, u"0012"_s);
+}
+
 TEST_F(EventsPage, TheSiaCustomerCodeIsPaddedAndStoredForEveryReceiver)
 {
     page.eSiaCustomerCode->setText(u"12"_s);
