@@ -91,12 +91,35 @@ QString NodePath(const QModelIndex& index)
         path = parent.data().toString() + kSeparator + path;
     return path;
 }
+
+// Selects the node as the user does; false when the view refused it.
+bool SelectNode(QTreeView& tree, const QModelIndex& index)
+{
+    for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
+        tree.expand(parent);
+    tree.scrollTo(index);
+    tree.setCurrentIndex(index);
+    Settle();
+    return tree.currentIndex() == index;
+}
+
+void SelectRows(QAbstractItemView& list, const QItemSelection& rows)
+{
+    list.selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    Settle();
+}
 } // namespace
 
-PageWalk::PageWalk(const QString& folder) : folder_(folder)
+PageWalk::PageWalk(const QString& folder, ERows rows) : folder_(folder), writes_(!folder.isEmpty()), rows_(rows)
 {
-    if (!folder_.mkpath(QStringLiteral(".")))
+    if (writes_ && !folder_.mkpath(QStringLiteral(".")))
         throw QvException(QStringLiteral("Cannot create the folder ") + folder);
+}
+
+void PageWalk::SelectRoot(QWidget& view)
+{
+    QTreeView& tree = PanelTree(view);
+    SelectNode(tree, tree.model()->index(0, 0));
 }
 
 void PageWalk::WalkTree(const QString& family, QWidget& view)
@@ -106,16 +129,12 @@ void PageWalk::WalkTree(const QString& family, QWidget& view)
     CollectNodes(*tree.model(), {}, nodes);
     for (int place = 0; place < nodes.size(); ++place) {
         const QModelIndex index = nodes[place];
-        for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
-            tree.expand(parent);
-        tree.scrollTo(index);
-        tree.setCurrentIndex(index);
-        Settle();
+        const bool selected = SelectNode(tree, index);
         PagePicture shown;
         shown.family = family;
         shown.node = NodePath(index);
         shown.pageKind = index.data(TPanelTreeModel::PageRole).toInt();
-        if (tree.currentIndex() != index) {
+        if (!selected) {
             pictures_.push_back(shown);
             continue;
         }
@@ -128,11 +147,11 @@ void PageWalk::WalkTree(const QString& family, QWidget& view)
         shown.page = ClassNameOf(typeid(*page));
         Save(shown, baseName, *page);
         PictureTabs(shown, baseName, *page, *page);
-        PictureFirstRowSelected(shown, baseName, *page);
+        PictureRowsSelected(shown, baseName, *page);
     }
 }
 
-void PageWalk::PictureFirstRowSelected(const PagePicture& shown, const QString& baseName, QWidget& page)
+void PageWalk::PictureRowsSelected(const PagePicture& shown, const QString& baseName, QWidget& page)
 {
     auto* listPage = qobject_cast<TFramePage*>(&page);
     if (listPage == nullptr)
@@ -141,12 +160,21 @@ void PageWalk::PictureFirstRowSelected(const PagePicture& shown, const QString& 
         if (!list->isVisibleTo(&page) || list->selectionMode() != QAbstractItemView::ExtendedSelection
             || list->model() == nullptr || list->model()->rowCount() == 0)
             continue;
-        list->selectionModel()->select(list->model()->index(0, 0),
-                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        Settle();
-        PagePicture picture = shown;
-        picture.tabs = QStringLiteral("first row selected");
-        Save(picture, baseName + QStringLiteral("--first-row-selected"), page);
+        const QAbstractItemModel& model = *list->model();
+        const int lastColumn = model.columnCount() - 1;
+        const int rows = rows_ == ERows::First ? 1 : model.rowCount();
+        for (int row = 0; row < rows; ++row) {
+            SelectRows(*list, QItemSelection(model.index(row, 0), model.index(row, lastColumn)));
+            PagePicture picture = shown;
+            picture.tabs = row == 0 ? QStringLiteral("first row selected") : QStringLiteral("row %1 selected").arg(row + 1);
+            Save(picture, baseName + QStringLiteral("--") + Slug(picture.tabs), page);
+        }
+        if (rows_ == ERows::EachThenAll) {
+            SelectRows(*list, QItemSelection(model.index(0, 0), model.index(model.rowCount() - 1, lastColumn)));
+            PagePicture picture = shown;
+            picture.tabs = QStringLiteral("all rows selected");
+            Save(picture, baseName + QStringLiteral("--all-rows-selected"), page);
+        }
         return;
     }
 }
@@ -185,6 +213,8 @@ void PageWalk::PictureWhole(const QString& family, const QString& baseName, cons
 
 void PageWalk::Save(PagePicture picture, const QString& baseName, QWidget& widget)
 {
+    if (!writes_)
+        return;
     picture.file = (picture.family.isEmpty() ? QString() : picture.family + u'/') + baseName + QStringLiteral(".png");
     const QString path = folder_.filePath(picture.file);
     folder_.mkpath(QFileInfo(path).path());

@@ -8,9 +8,13 @@
 #include "panel_model/catalogue/cfg_db.h"
 #include "panel_model/catalogue/panel_cfg.h"
 #include "panel_model/communicators/qv733_ip.h"
+#include "panel_model/communicators/qv733_ip_add_bk_entry.h"
 #include "panel_model/communicators/qv733_pstn.h"
+#include "panel_model/communicators/qv733_pstn_add_bk_entry.h"
+#include "panel_model/communicators/qv_comm_event.h"
 #include "panel_model/devices/qv_logic_loop.h"
 #include "panel_model/installation/qv_installation.h"
+#include "panel_model/options/qv_panel_options.h"
 #include "panel_model/panel/qv_panel.h"
 #include "panel_model/panel/qv_panel_out.h"
 #include "panel_model/panel/qv_zone.h"
@@ -47,6 +51,121 @@ void AddLogEntries(TQVPanel& panel)
     }
 }
 
+// The dialler as an installer programs it: a fire brigade number, a maintenance number and a
+// monitoring station, its calling settings and a daily test call.
+void ProgramPstn(TQV733Pstn& pstn)
+{
+    pstn.Presence = Epresence_Type::prtPRESENT_AND_ENABLED;
+    pstn.AlarmEventsEnabled = true;
+    pstn.FaultEventsEnabled = true;
+    pstn.CheckTonePresence = true;
+    pstn.NumberOfRings = 2;
+    pstn.CallAttempts = 5;
+    pstn.Iterations = 2;
+    pstn.PlayDelay = 3;
+    pstn.SupervisionEnabled = true;
+    pstn.SupervisionPeriod_s = 24 * 3600;
+    const struct {
+        int number;  // from 1: 1-8 alarm numbers, 9-16 fault numbers, 17-32 generic
+        const char* name;
+        const char* telephone;
+        EAddBkEntryBehaviour_Type behaviour;
+    } entries[] = {
+        {1, "Fire brigade", "0105550112", EAddBkEntryBehaviour_Type::pbVOICE_MESSAGE},
+        {9, "Maintenance", "0105550199", EAddBkEntryBehaviour_Type::pbVOICE_MESSAGE},
+        {17, "Monitoring station", "0800555010", EAddBkEntryBehaviour_Type::pbTELEMONITORING},
+    };
+    for (const auto& row : entries) {
+        TQV733PstnAddBkEntry& entry = *pstn.Entry(row.number);
+        entry.SetName(QLatin1StringView(row.name));
+        entry.number = QLatin1StringView(row.telephone);
+        entry.SetBehaviour(row.behaviour);
+        if (row.behaviour == EAddBkEntryBehaviour_Type::pbTELEMONITORING) {
+            entry.tmProtocol = E_TelemonitoringProtocol_Type::tmpCID;
+            entry.customerCode = QStringLiteral("4321");
+        }
+    }
+}
+
+// The IP board on a fixed address with its three receivers, one account and SIA customer code.
+void ProgramIp(TQV733IP& ip)
+{
+    ip.Presence = Epresence_Type::prtPRESENT_AND_ENABLED;
+    ip.AlarmEventsEnabled = true;
+    ip.FaultEventsEnabled = true;
+    ip.Dhcp = false;
+    ip.IpAddressBoard = QStringLiteral("10.20.0.15");
+    ip.SubnetMaskBoard = QStringLiteral("255.255.255.0");
+    ip.GatewayBoard = QStringLiteral("10.20.0.1");
+    ip.IdleTimeout_s = 30;
+    for (int i = 0; i < TQV733IP::kReceivers; ++i) {
+        TQV733IpAddBkEntry& receiver = *ip.Receiver(i);
+        receiver.number = QStringLiteral("10.20.0.%1").arg(50 + i);
+        receiver.localPort = static_cast<quint16>(3070 + 2 * i);
+        receiver.remotePort = static_cast<quint16>(3071 + 2 * i);
+        receiver.customerCode = QStringLiteral("00000012AB");
+        receiver.SiaCustomerCode = QStringLiteral("12AB");
+    }
+}
+
+// The codes and voice message of a PSTN event of the kind, other than the defaults; the
+// dialler's own event of a kind and the panel's of that kind share one row of the events
+// table, so they get the same.
+void SetCodes(TQVComm_Event& event)
+{
+    const int kind = event.RawEvtSubtype();
+    event.CidCode = static_cast<quint16>(0x600 + kind);
+    event.SiaCode = {'Q', static_cast<char>('A' + kind)};
+    event.Id_Vocale = static_cast<quint8>(8 + kind % 4);
+}
+
+// Every event reported to the numbers and receivers that take it, with its own codes.
+void ProgramEvents(TQVPanel& panel)
+{
+    const auto report = [](TQVComm_Event& event, const TPanelCommunicator& communicator) {
+        for (quint8 idx = 0; idx < communicator.NUM_ENTRIES_ADDRESS_BOOK() && idx < event.NUM_AVAILABLE_TARGETS(); ++idx) {
+            const TPnlCmmAddBkEntry* entry = communicator.GetAddressBookEntry(idx);
+            const auto* pstn = dynamic_cast<const TQV733PstnAddBkEntry*>(entry);
+            const auto* ip = dynamic_cast<const TQV733IpAddBkEntry*>(entry);
+            const bool takes = entry->IsValid() && ((pstn != nullptr && pstn->isGoodForEvents(event.Trigger_Mask))
+                                                    || (ip != nullptr && ip->isGoodForEvents(event.Trigger_Mask)));
+            event.SetTarget(idx, takes);
+        }
+        if (event.CommType() == EPanelCommunicator_Type::pcPSTN)
+            SetCodes(event);
+    };
+    for (quint16 e = 0; e < panel.NUM_EVENTS(); ++e) {
+        TQVComm_Event* event = panel.GetQVEvent(e);
+        if (event == nullptr || event->evtOwner() != EEventOwner_Type::evoPANEL)
+            continue;
+        if (event->CommType() == EPanelCommunicator_Type::pcPSTN && panel.CommunicatorPSTN() != nullptr)
+            report(*event, *panel.CommunicatorPSTN());
+        else if (event->CommType() == EPanelCommunicator_Type::pcIP && panel.CommunicatorIP() != nullptr)
+            report(*event, *panel.CommunicatorIP());
+    }
+    if (TQV733Pstn* pstn = panel.CommunicatorPSTN()) {
+        for (quint16 e = 0; e < pstn->NumInternalEvents(); ++e)
+            report(*pstn->GetEvent(e), *pstn);
+    }
+}
+
+// General options other than the defaults, within the page's ranges: delays in whole tens of
+// seconds, named delays.
+void ProgramOptions(TQVPanel& panel)
+{
+    TQVPanelOptions& options = panel.Options();
+    options.InvestigationDelay = 120;
+    options.PrealarmDelay = 30;
+    options.SilencingDelay = 60;
+    options.ResetDelay = 5;
+    options.MonostableOutputsDuration = 10;
+    options.TimedWarningDuration = 20;
+    for (quint8 i = 0; i < std::min<quint8>(2, panel.NUM_ALARM_DELAYS()); ++i) {
+        panel.GetDelay(i)->DelayValue = 30 * (i + 1);
+        panel.GetDelay(i)->SetName(QStringLiteral("Stairs %1").arg(i + 1));
+    }
+}
+
 void Populate(TQVPanel& panel)
 {
     // The first loop full, every address in use over its physical loops, as a busy site has it.
@@ -61,9 +180,11 @@ void Populate(TQVPanel& panel)
             output->SetName(QStringLiteral("Output %1").arg(slot + 1));
     }
     if (TQV733Pstn* pstn = panel.CommunicatorPSTN())
-        pstn->Presence = Epresence_Type::prtPRESENT_AND_ENABLED;
+        ProgramPstn(*pstn);
     if (TQV733IP* ip = panel.CommunicatorIP())
-        ip->Presence = Epresence_Type::prtPRESENT_AND_ENABLED;
+        ProgramIp(*ip);
+    ProgramEvents(panel);
+    ProgramOptions(panel);
     AddLogEntries(panel);
 }
 // A plain floor plan: the outer walls and a few rooms.
