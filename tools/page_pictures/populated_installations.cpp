@@ -62,7 +62,10 @@ void ProgramPstn(TQV733Pstn& pstn)
     pstn.NumberOfRings = 2;
     pstn.CallAttempts = 5;
     pstn.Iterations = 2;
+    pstn.PlayAfter = E_MessagePlayTrigger_Type::mptVOICE_ON_LINE;
     pstn.PlayDelay = 3;
+    pstn.CallAllVoiceMessages = true;
+    pstn.BypassAnsweringMachine = true;
     pstn.SupervisionEnabled = true;
     pstn.SupervisionPeriod_s = 24 * 3600;
     const struct {
@@ -97,7 +100,17 @@ void ProgramIp(TQV733IP& ip)
     ip.IpAddressBoard = QStringLiteral("10.20.0.15");
     ip.SubnetMaskBoard = QStringLiteral("255.255.255.0");
     ip.GatewayBoard = QStringLiteral("10.20.0.1");
+    ip.AutoSpeed = false;
+    ip.SpeedMbps = 10;
+    ip.FullDuplex = false;
+    ip.IpBoardPort = 3164;
+    ip.IpBoardCode = 1234;
+    ip.PassThroughPort = 3162;
     ip.IdleTimeout_s = 30;
+    ip.EncryptionKey = QStringLiteral("00112233445566778899AABBCCDDEEFF");
+    ip.LedTroublePlexa = true;
+    ip.OutputCloseOnTrouble = true;
+    ip.SupervisionPeriod_s = 10;
     for (int i = 0; i < TQV733IP::kReceivers; ++i) {
         TQV733IpAddBkEntry& receiver = *ip.Receiver(i);
         receiver.number = QStringLiteral("10.20.0.%1").arg(50 + i);
@@ -160,6 +173,7 @@ void ProgramOptions(TQVPanel& panel)
     options.ResetDelay = 5;
     options.MonostableOutputsDuration = 10;
     options.TimedWarningDuration = 20;
+    options.PulseOnWarning = true;
     for (quint8 i = 0; i < std::min<quint8>(2, panel.NUM_ALARM_DELAYS()); ++i) {
         panel.GetDelay(i)->DelayValue = 30 * (i + 1);
         panel.GetDelay(i)->SetName(QStringLiteral("Stairs %1").arg(i + 1));
