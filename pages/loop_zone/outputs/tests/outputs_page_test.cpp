@@ -14,6 +14,7 @@
 #include "panel_model/panel/qv_panel.h"
 #include "panel_model/panel/qv_panel_out.h"
 #include "test_support/app/scripted_dialogs.h"
+#include "test_support/app/scripted_poller.h"
 #include "test_support/app/shared_pictures.h"
 #include "test_support/app/sim_panel_fixture.h"
 #include "test_support/app/test_page_host.h"
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <random>
 
 using namespace Qt::StringLiterals;
@@ -258,4 +260,149 @@ TEST_F(OutputsPage, ViewingOutputsAndClosingThePageSavesTheInstallationByteIdent
         Close();
         EXPECT_EQ(InstallationXml(*installation).toStdString(), before.toStdString()) << "round " << round;
     }
+}
+
+namespace {
+// The outputs page on the simulated panel, outputs 1 to 3 named "Panel n" there and "Edited n"
+// in the model, with a scripted polling thread.
+class OutputsPageFailures : public OutputsPage
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(panels.sim().Started());
+        for (quint8 slot = 1; slot <= 3; ++slot) {
+            panel.GetOutputBySlot(slot)->SetName(u"Panel %1"_s.arg(slot));
+            EmmErrorCode code = mmeNONE;
+            ASSERT_TRUE(MessageManagerOf(panel).WriteUscita(slot, code, slot == 3, false, slot == 3)) << code;
+        }
+        Open();
+        host.UsePoller(poller);
+    }
+    void Edit()
+    {
+        for (quint8 slot = 1; slot <= 3; ++slot)
+            panel.GetOutputBySlot(slot)->SetName(u"Edited %1"_s.arg(slot));
+        page->DataToForm();
+    }
+    QStringList Names() const
+    {
+        QStringList names;
+        for (quint8 slot = 1; slot <= 3; ++slot)
+            names << panel.GetOutputBySlot(slot)->name().trimmed();
+        return names;
+    }
+    // Runs the action with the failure mode on; gives the outputs asked, each once.
+    QList<int> Run(QAction& action, const char* mode, EqvProgrammingPage_Type pageId, bool writes)
+    {
+        panels.sim().Control(u"clear"_s);
+        panels.sim().Control(u"mode "_s + QLatin1StringView(mode));
+        host.errors = {};
+        const auto requests = [&] { return writes ? panels.sim().PageWrites(pageId) : panels.sim().PageReads(pageId); };
+        const qsizetype before = requests().size();
+        action.trigger();
+        QList<int> items = Items(requests().mid(before));
+        items.erase(std::unique(items.begin(), items.end()), items.end());
+        return items;
+    }
+    void ExpectGivenBack(const char* what) const
+    {
+        EXPECT_FALSE(host.busy) << what;
+        EXPECT_TRUE(host.progress.isHidden()) << what;
+        EXPECT_EQ(poller.commands, QStringList()) << what;
+    }
+
+    ScriptedPoller poller;
+};
+} // namespace
+
+TEST_F(OutputsPageFailures, AFailedReadKeepsTheOutputsReadBeforeAndTheListShowsTheModel)
+{
+    const struct {
+        const char* what;
+        const char* mode;
+        bool all;
+        QList<int> asked;
+        EmmErrorCode error;
+        QStringList names;
+    } cases[] = {
+        {"a failed panel check", "ErrorReply@0xBE01", true, {}, mmeERROR_MESSAGE_RECEIVED,
+         {u"Edited 1"_s, u"Edited 2"_s, u"Edited 3"_s}},
+        {"a read stopping at the second output", "GoneAfter:1@0xBE02/3", false, {1, 2}, mmeTIMED_OUT,
+         {u"Panel 1"_s, u"Edited 2"_s, u"Edited 3"_s}},
+    };
+    for (const auto& c : cases) {
+        Edit();
+        Select({1, 2, 3});
+        const QList<int> asked = Run(c.all ? *page->tbtn5Upload : *page->UploadSelection1, c.mode,
+                                     EqvProgrammingPage_Type::ppPANEL_OUTPUT, false);
+        EXPECT_EQ(host.errors, QList<EmmErrorCode>{c.error}) << c.what;
+        EXPECT_EQ(asked, c.asked) << c.what;
+        EXPECT_EQ(Names(), c.names) << c.what;
+        QStringList shown = Column(TPanelOutputsModel::colName).mid(0, 3);
+        for (QString& name : shown)
+            name = name.trimmed();
+        EXPECT_EQ(shown, c.names) << c.what << ": the list shows the model";
+        ExpectGivenBack(c.what);
+    }
+}
+
+TEST_F(OutputsPageFailures, AFailedSendWritesNothingAfterTheFailure)
+{
+    const struct {
+        const char* what;
+        const char* mode;
+        QList<int> asked;
+        EmmErrorCode error;
+    } cases[] = {
+        {"a failed panel check", "ErrorReply@0xBE01", {}, mmeERROR_MESSAGE_RECEIVED},
+        {"a send stopping at the second output", "GoneAfter:1@0xBE04/3", {1, 2}, mmeTIMED_OUT},
+    };
+    for (const auto& c : cases) {
+        Edit();
+        Select({1, 2, 3});
+        const QList<int> asked = Run(*page->DownloadSelection1, c.mode, EqvProgrammingPage_Type::ppPANEL_OUTPUT, true);
+        EXPECT_EQ(host.errors, QList<EmmErrorCode>{c.error}) << c.what;
+        EXPECT_EQ(asked, c.asked) << c.what;
+        EXPECT_EQ(Names().first(), u"Edited 1"_s) << c.what << ": a send leaves the model alone";
+        ExpectGivenBack(c.what);
+    }
+    // The panel took the first output and the second, whose answer was lost; never the third.
+    panels.sim().Control(u"clear"_s);
+    for (quint8 slot = 1; slot <= 3; ++slot)
+        panel.GetOutputBySlot(slot)->SetName({});
+    page->tbtn5Upload->trigger();
+    EXPECT_EQ(Names(), (QStringList{u"Edited 1"_s, u"Edited 2"_s, u"Panel 3"_s}));
+}
+
+// While real time runs the commands that talk to the panel or change outputs are disabled,
+// and what the editor holds is not stored when the selection changes.
+TEST_F(OutputsPage, WhileRealTimeRunsTheCommandsAreDisabledAndTheEditorsInputIsNotStored)
+{
+    ScriptedPoller poller;
+    host.UsePoller(poller);
+    Open();
+    Select({2});
+    page->tbtn3Copy->trigger();
+    Close();
+    for (const bool realTime : {false, true}) {
+        poller.status = realTime ? tsRUNNING : tsIDLING;
+        panel.GetOutputBySlot(2)->SetName(u"Before"_s);
+        panel.GetOutputBySlot(2)->SetEnabled(true);
+        Open();
+        Select({2});
+        TFrameCanaleUscita* editor = page->Editor();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->pnlSelObjBody->isEnabled(), !realTime);
+        for (QAction* action : {page->tbtn3Copy, page->tbtn4Paste, page->tbtn5Upload, page->UploadAll2, page->UploadSelection1,
+                                page->tbtn6Download, page->DownloadAll1, page->DownloadSelection1})
+            EXPECT_EQ(action->isEnabled(), !realTime) << action->objectName().toStdString() << (realTime ? " in real time" : "");
+        editor->eName->setText(u"After"_s);
+        emit editor->eName->textEdited(u"After"_s);
+        editor->chkEnabled->setChecked(false);
+        page->lvOutputs->clearSelection();
+        EXPECT_EQ(panel.GetOutputBySlot(2)->enabled(), realTime) << (realTime ? "in real time" : "");
+        Close();
+    }
+    EXPECT_EQ(dialogs.Messages(), QStringList());
 }

@@ -6,6 +6,7 @@
 #include "panel_link/message_manager/qv_panel_link_parts.h"
 #include "panel_link/transport/communication_channel.h"
 #include "panel_model/panel/qv_panel.h"
+#include "test_support/app/scripted_poller.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -190,4 +191,66 @@ TEST_F(FirmwareUpgradeTab, MainAndAuxiliaryAreTickedTogetherAndAFailedReadHidesU
     EXPECT_EQ(host.errors.size(), 1);
     EXPECT_TRUE(tab.btnUpgradeFirmware->isHidden());
     EXPECT_FALSE(host.busy);
+}
+
+// Each way a run ends before or during flashing, through the tab's Upgrade button: what the user
+// is told, that nothing reaches the processor after the refusal, and that the busy flag, the
+// progress area and real time are given back.
+TEST_F(FirmwareUpgradeTab, EachRefusedOrFailedRunTellsWhyAndFlashesNothingFurther)
+{
+    ScriptedPoller poller;
+    host.UsePoller(poller);
+    ASSERT_GE(panel->Num_Repeaters(), 1);
+    panel->GetRepeater(0)->Presence = Epresence_Type::prtPRESENT_AND_ENABLED;
+    const QString kRepeater = QStringLiteral("REPEATER#1");
+    const QString kConfirm = QStringLiteral("Following firmwares will be flashed:\n- MAIN_CTRL [0]\n");
+    const QString kFailed = QStringLiteral("Firmware Upgrade Failed");
+    const struct {
+        const char* what;
+        EMcuId_Type kind;
+        std::array<int, 4> version;
+        QList<std::optional<MsgDlgBtn>> answers;
+        const char* mode;
+        QString firstMessage;
+        QString lastMessage;
+        int errors;
+    } cases[] = {
+        // The catalogue's newest main controller refuses any version below 1.10.
+        {"a denied downgrade", mfMAIN_CTRL, {1, 9, 0, 0}, {}, "clear",
+         QStringLiteral("Firmware downgrade to the selected version is denied"), {}, 0},
+        {"a version the catalogue does not know, declined", mfMAIN_CTRL, {1, 12, 0, 0}, {MsgDlgBtn::No}, "clear",
+         QStringLiteral("The version on file of Main Controller Firmware could be NOT MANAGED by this software.\n\n"), {}, 0},
+        {"the confirmation declined", mfMAIN_CTRL, PanelMainVersion(), {MsgDlgBtn::No}, "clear", kConfirm, {}, 0},
+        {"a failed bridge start", mfMAIN_CTRL, PanelMainVersion(), {MsgDlgBtn::Yes}, "mode ErrorReply@0xBE1C", kConfirm, kFailed, 1},
+        {"a failed boot-loader flash", mfREPEATER, {2, 2, 0, 0}, {MsgDlgBtn::Yes}, "mode ErrorReply@0xBE0A",
+         QStringLiteral("Following firmwares will be flashed:\n- REPEATER 1 [0]\n"), kFailed, 1},
+    };
+    for (const auto& c : cases) {
+        panels.sim().Control(QStringLiteral("clear"));
+        Browse(Package(QStringLiteral("a.bin"), {{c.kind, RandomBytes(600, 20), c.version}}));
+        Tick(c.kind == mfMAIN_CTRL ? kMain : kRepeater);
+        panels.sim().Control(QLatin1StringView(c.mode));
+        dialogs.shown.clear();
+        host.errors = {};
+        waits.clear();
+        dialogs.answers = {c.answers.begin(), c.answers.end()};
+        const int blocks = panels.sim().CountRequests(QStringLiteral("BRIDGE_MODE_DATA"));
+        const int peripheralData = panels.sim().CountRequests(QStringLiteral("ACTIVATE_BRIDGE_PERIPHERAL"));
+        tab.btnUpgradeFirmware->click();
+        ASSERT_FALSE(dialogs.Messages().isEmpty()) << c.what;
+        EXPECT_TRUE(dialogs.Messages().first().startsWith(c.firstMessage)) << c.what << ": " << dialogs.Messages().first().toStdString();
+        EXPECT_EQ(dialogs.Messages().size(), c.lastMessage.isEmpty() ? 1 : 2) << c.what;
+        if (!c.lastMessage.isEmpty()) {
+            EXPECT_EQ(dialogs.Messages().last(), c.lastMessage) << c.what;
+        }
+        EXPECT_EQ(host.errors.size(), c.errors) << c.what;
+        EXPECT_EQ(panels.sim().CountRequests(QStringLiteral("BRIDGE_MODE_DATA")), blocks) << c.what;
+        EXPECT_LE(panels.sim().CountRequests(QStringLiteral("ACTIVATE_BRIDGE_PERIPHERAL")) - peripheralData, c.errors * 3) << c.what;
+        EXPECT_FALSE(waits.contains(TFirmwareUpgradeRun::kFirstRestartWait_ms)) << c.what << ": no restart awaited";
+        EXPECT_EQ(tab.lvFirmwareUpgradeList->topLevelItem(0)->checkState(0), Qt::Checked) << c.what << ": the ticks stay";
+        EXPECT_FALSE(host.busy) << c.what;
+        EXPECT_TRUE(host.progress.isHidden()) << c.what;
+        EXPECT_EQ(poller.commands, QStringList()) << c.what;
+    }
+    EXPECT_TRUE(Flashed(QStringLiteral("bridge_0.bin")).isEmpty());
 }

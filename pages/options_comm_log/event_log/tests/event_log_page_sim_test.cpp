@@ -51,4 +51,18 @@ TEST_F(LogPageSim, AFailedReadKeepsTheEntriesAlreadyRead)
     EXPECT_EQ(RecordNumber(0), 15);
     EXPECT_FALSE(host.busy);
 }
+
+TEST_F(LogPageSim, AFailedPanelCheckReadsNoLogAndKeepsTheOneShown)
+{
+    RunCommand(page.tbtnUploadLog);
+    ASSERT_EQ(page.Model().rowCount(), 40);
+    const int logReads = panels.sim().CountRequests(u"READ_LOG"_s);
+    RunCommand(page.tbtnUploadLog, u"ErrorReply@0xBE01"_s);
+    EXPECT_EQ(host.errors, QList<EmmErrorCode>{mmeERROR_MESSAGE_RECEIVED});
+    EXPECT_EQ(panels.sim().CountRequests(u"READ_LOG"_s), logReads);
+    EXPECT_EQ(panel->PanelLog().size(), 40U);
+    EXPECT_EQ(page.Model().rowCount(), 40);
+    EXPECT_FALSE(host.busy);
+    EXPECT_TRUE(host.progress.isHidden());
+}
 }  // namespace

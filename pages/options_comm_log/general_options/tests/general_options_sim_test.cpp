@@ -11,6 +11,7 @@
 #include "panel_link/transport/communication_channel.h"
 #include "panel_model/panel/qv_panel.h"
 #include "panel_model/panel/qv_zone.h"
+#include "test_support/app/scripted_poller.h"
 #include "test_support/app/sim_panel_fixture.h"
 
 #include <QRegularExpression>
@@ -161,5 +162,36 @@ TEST_F(GeneralOptionsSim, AReadRefusedAtTheThresholdSetsSkipsTheLanguageNames)
     ASSERT_FALSE(journal.isEmpty());
     EXPECT_EQ(journal.last(), u"READ 20"_s);
     EXPECT_FALSE(sim->host.busy);
+}
+
+// A send stopped by the panel check or by the read of the panel's zone pre-alarm times writes
+// nothing, not even a writing end; the model keeps the form's values, busy and progress are
+// given back and real time is left alone.
+TEST_F(GeneralOptionsSim, ASendStoppedBeforeTheWritesWritesNothing)
+{
+    StartAndOpen();
+    ScriptedPoller poller;
+    sim->host.UsePoller(poller);
+    const struct {
+        const char* what;
+        const char* mode;
+        EmmErrorCode error;
+    } cases[] = {
+        {"a failed panel check", "ErrorReply@0xBE01", mmeERROR_MESSAGE_RECEIVED},
+        {"a failed zone pre-alarm read", "ErrorReply@0xBE02/2", mmeERROR_MESSAGE_RECEIVED},
+    };
+    for (const auto& c : cases) {
+        sim->panels.sim().Control(u"clear"_s);
+        sim->host.errors = {};
+        sim->page.seInvestigationTime->SetValue(123);
+        sim->RunCommand(sim->page.tbtnL2Download, QLatin1StringView(c.mode));
+        EXPECT_EQ(sim->host.errors, QList<EmmErrorCode>{c.error}) << c.what;
+        EXPECT_EQ(sim->dialogs.Messages(), QStringList()) << c.what;
+        EXPECT_EQ(JournalWrites(sim->JournalFromHere()), QStringList()) << c.what;
+        EXPECT_FALSE(sim->ChannelOpen()) << c.what;
+        EXPECT_FALSE(sim->host.busy) << c.what;
+        EXPECT_TRUE(sim->host.progress.isHidden()) << c.what;
+        EXPECT_EQ(poller.commands, QStringList()) << c.what;
+    }
 }
 }  // namespace

@@ -12,6 +12,7 @@
 #include "panel_link/transport/communication_channel.h"
 #include "panel_model/communicators/qv733_ip.h"
 #include "panel_model/panel/qv_panel.h"
+#include "test_support/app/scripted_poller.h"
 #include "test_support/panel_link/drive_files_fixture.h"
 
 #include <QJsonArray>
@@ -154,5 +155,101 @@ TEST_F(IpPageSim, FirmwareFromAPackageGoesToTheBoardAfterItsQuestions)
     EXPECT_EQ(dialogs.Messages()[2], u"IP Board Firmware Sent Correctly "_s);
     EXPECT_TRUE(panels.sim().WaitForLog(u"board restart"_s, 1));
     EXPECT_FALSE(host.busy);
+}
+
+// A board that refuses the panel check's question stops the read and the send with the
+// wrong-TCP-parameters error, before any board section is read; a refused reset command shows
+// its error and does not wait for a restart.
+TEST_F(IpPageSim, ABoardThatRefusesStopsReadSendAndReset)
+{
+    ScriptedPoller poller;
+    host.UsePoller(poller);
+    const struct {
+        const char* what;
+        QAbstractButton* button;
+        const char* control;
+        EmmErrorCode error;
+    } cases[] = {
+        {"read", page.tbtn5Upload, "mode Nack@8", mmeWRONG_TCP_PARAMETERS},
+        {"send", page.tbtn6Download, "mode Nack@8", mmeWRONG_TCP_PARAMETERS},
+        {"reset", page.btnReset, "mode Nack@12", mmeNACK_RECEIVED},
+    };
+    for (const auto& c : cases) {
+        panels.sim().Control(u"clear"_s);
+        panels.sim().Control(QLatin1StringView(c.control));
+        host.errors = {};
+        waits.clear();
+        dialogs.answers = {MsgDlgBtn::Yes};
+        const int reads = panels.sim().CountRequests(u"EEPROM_READ_RQST"_s);
+        const int writes = BoardWrites();
+        c.button->click();
+        EXPECT_EQ(host.errors, QList<EmmErrorCode>{c.error}) << c.what;
+        EXPECT_EQ(panels.sim().CountRequests(u"EEPROM_READ_RQST"_s), reads) << c.what;
+        EXPECT_EQ(BoardWrites() > writes, c.button == page.btnReset) << c.what << ": only the refused reset command";
+        EXPECT_EQ(waits, QList<int>()) << c.what;
+        EXPECT_EQ(panels.sim().CountLog(u"board restart"_s), 0) << c.what;
+        EXPECT_FALSE(host.busy) << c.what;
+        EXPECT_TRUE(host.progress.isHidden()) << c.what;
+        EXPECT_EQ(poller.commands, QStringList()) << c.what;
+    }
+}
+
+// Each way the board firmware upgrade ends early: what the user is told, and that no firmware
+// block reaches the board.
+TEST_F(IpPageSim, TheFirmwareUpgradeEndsEarlyOnEachRefusal)
+{
+    ScriptedPoller poller;
+    host.UsePoller(poller);
+    const int product = panel->ProductCode();
+    const int board = TQVPanel::GetQVFwIdentifier(EMcuId_Type::mfIP);
+    const QString package = Package(u"board.bin"_s, {{product, board}});
+    const QString damaged = folder.Path(u"damaged.bin"_s);
+    WriteFileBytes(damaged, QByteArray(700, 'x'));
+    // The board first learns the ports the simulated panel serves: reading it points the
+    // channel at the ports it holds.
+    dialogs.answers = {MsgDlgBtn::Yes};
+    page.tbtn6Download->click();
+    ASSERT_EQ(host.errors, QList<EmmErrorCode>());
+    const struct {
+        const char* what;
+        QList<std::optional<MsgDlgBtn>> answers;
+        QString file;
+        const char* control;
+        QString lastMessage;
+        QList<EmmErrorCode> errors;
+        int fileDialogs;
+        bool blockSent;  // the refused one
+    } cases[] = {
+        {"the warning declined", {MsgDlgBtn::No}, {}, "clear", {}, {}, 0, false},
+        {"the package dialog cancelled", {MsgDlgBtn::Yes}, {}, "clear", {}, {}, 1, false},
+        {"a damaged package", {MsgDlgBtn::Yes}, damaged, "clear", u"Failed Loading Firmware File\n"_s + damaged + u"\n"_s, {}, 1, false},
+        {"the board refusing its settings read", {MsgDlgBtn::Yes}, package, "mode Nack@8", {}, {mmeNACK_RECEIVED}, 1, false},
+        {"the flashing declined", {MsgDlgBtn::Yes, MsgDlgBtn::No}, package, "clear", u"Firmware update canceled by user"_s, {}, 1, false},
+        {"the firmware refused", {MsgDlgBtn::Yes, MsgDlgBtn::Yes}, package, "mode Nack@12", {}, {mmeNACK_RECEIVED}, 1, true},
+    };
+    for (const auto& c : cases) {
+        panels.sim().Control(u"clear"_s);
+        panels.sim().Control(QLatin1StringView(c.control));
+        host.errors = {};
+        dialogs.shown.clear();
+        dialogs.fileRequests.clear();
+        dialogs.answers = {c.answers.begin(), c.answers.end()};
+        dialogs.fileAnswers = {c.file};
+        const int writes = BoardWrites();
+        const int restarts = panels.sim().CountLog(u"board restart"_s);
+        page.btnFwUpgrade->click();
+        EXPECT_EQ(host.errors, c.errors) << c.what;
+        EXPECT_EQ(dialogs.fileRequests.size(), c.fileDialogs) << c.what;
+        if (!c.lastMessage.isEmpty()) {
+            ASSERT_FALSE(dialogs.Messages().isEmpty()) << c.what;
+            EXPECT_TRUE(dialogs.Messages().last().startsWith(c.lastMessage)) << c.what << ": " << dialogs.Messages().last().toStdString();
+        }
+        EXPECT_FALSE(dialogs.Messages().contains(u"IP Board Firmware Sent Correctly "_s)) << c.what;
+        EXPECT_EQ(BoardWrites() > writes, c.blockSent) << c.what << ": only the refused block";
+        EXPECT_EQ(panels.sim().CountLog(u"board restart"_s), restarts) << c.what;
+        EXPECT_FALSE(host.busy) << c.what;
+        EXPECT_TRUE(host.progress.isHidden()) << c.what;
+        EXPECT_EQ(poller.commands, QStringList()) << c.what;
+    }
 }
 }  // namespace

@@ -103,6 +103,8 @@ TEST_F(PstnPageSim, TheFirstFailureEndsTheCommand)
         {"ErrorReply@0xBE03/18", true, kSendJournal.mid(0, 9) + QStringList{u"SINGLE 18"_s, u"SINGLE 18"_s}, false},
         {"ErrorReply@0xBE04/8", true, kSendJournal.mid(0, 10) + QStringList{u"BLOCK 8"_s, u"BLOCK 8"_s, u"END"_s}, false},
         {"ErrorReply@0xBE02/11", false, {u"READ 10"_s, u"READ 10"_s, u"READ 10"_s, u"READ 11"_s, u"READ 11"_s, u"READ 11"_s}, false},
+        {"ErrorReply@0xBE01", true, {}, false},
+        {"ErrorReply@0xBE01", false, {}, false},
     };
     for (const auto& c : cases) {
         panels.sim().Control(u"clear"_s);
@@ -114,6 +116,7 @@ TEST_F(PstnPageSim, TheFirstFailureEndsTheCommand)
         EXPECT_EQ(c.send ? JournalWrites(journal) : Reads(journal), c.journal) << c.mode;
         EXPECT_EQ(panels.sim().CountLog(u"pstn programmed: "_s) > programmedBefore, c.programmed) << c.mode;
         EXPECT_FALSE(host.busy) << c.mode;
+        EXPECT_TRUE(host.progress.isHidden()) << c.mode;
     }
 }
 }  // namespace

@@ -13,6 +13,7 @@
 #include "test_support/panel_model/panel_fixture.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -120,4 +121,23 @@ TEST_F(FrontSheetTab, ZonesBeyondThePanelsGiveEmptyNames)
     EXPECT_EQ(page.TheManager()->ReportValue(u"Zone1"_s), u"Zone name 1");
     EXPECT_EQ(page.TheManager()->ReportValue(u"Zone9"_s), QString());
     EXPECT_EQ(page.TheManager()->ReportValue(u"Other"_s), QString());
+}
+
+TEST_F(FrontSheetTab, ATargetWhoseFolderIsAFileIsReportedAsAFailedSave)
+{
+    InstallShippedReportTemplate();
+    Open();
+    const QString notAFolder = folder.filePath(u"plain"_s);
+    QFile plain(notAFolder);
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString file = notAFolder + u"/sheet.pdf"_s;
+    dialogs.shown.clear();
+    dialogs.fileAnswers.push_back(file);
+    page.TbtnExportLeaflet->trigger();
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].caption, u"Warning");
+    EXPECT_EQ(dialogs.Messages(), QStringList{u"File Save failed\n"_s + file});
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{u"plain"_s});
+    EXPECT_FALSE(host.busy);
 }

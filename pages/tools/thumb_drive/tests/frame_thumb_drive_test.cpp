@@ -16,6 +16,8 @@
 #include "panel_model/communicators/qv733_pstn.h"
 #include "panel_model/communicators/qv733_pstn_vox_mex.h"
 #include "panel_model/panel/qv736p.h"
+#include "panel_model/catalogue/qv_stuff_factory.h"
+#include "panel_model/panel/qv_psu.h"
 #include "panel_model/panel/qv_zone.h"
 #include "test_support/app/installation_view_fixture.h"
 #include "test_support/app/scripted_dialogs.h"
@@ -406,4 +408,56 @@ TEST(ThumbDriveFirmware, ThePackageDialogOffersTheVariantsPackages)
         page.chkIncludeFirmware->click();
         EXPECT_EQ(dialogs.fileRequests.value(0).filters, QStringList{filter}) << static_cast<int>(variant);
     }
+}
+
+TEST_F(ThumbDriveTab, WithoutAudioTheVoiceExportIsAbandonedAndTheOthersStillRun)
+{
+    Pstn().VoiceMessage(7).wavData.clear();
+    Open();
+    Export({page.chkIncludePanelProgramming, page.chkIncludeAudio});
+    ASSERT_EQ(dialogs.shown.size(), 2);
+    EXPECT_EQ(dialogs.shown[1].caption, u"No Messages"_s);
+    EXPECT_EQ(dialogs.Messages()[1], u"No Audio Messages in configuration.\nAudio exporting Abandoned"_s);
+    EXPECT_TRUE(QFileInfo::exists(DrivePath(u"F_prog/P1234A00.bin"_s)));
+    EXPECT_FALSE(QFileInfo::exists(DrivePath(u"F_audio"_s)));
+    EXPECT_FALSE(host.busy);
+    EXPECT_TRUE(host.progress.isHidden());
+}
+
+TEST_F(ThumbDriveTab, APackageChosenFromTheDrivesOwnFolderIsNotCopiedOntoItself)
+{
+    ASSERT_TRUE(QDir().mkpath(DrivePath(u"F_fw"_s)));
+    const QString package = DrivePath(u"F_fw/FW_1_2.bin"_s);
+    WriteFileBytes(package, RandomBytes(3000, 8));
+    Open();
+    page.tbtnSaveToThumbDrive->trigger();
+    dialogs.fileAnswers.push_back(package);
+    page.chkIncludeFirmware->click();
+    ChooseDrive(page.btnSelectThumbDriveSave);
+    page.btnDoThumbDriveExport->click();
+    EXPECT_EQ(dialogs.Messages(), QStringList{u"Fail to copy Firmwares pack File\nSource file is the same as target file"_s});
+    EXPECT_EQ(ReadFileBytes(package), RandomBytes(3000, 8));
+    EXPECT_EQ(QDir(DrivePath(u"F_fw"_s)).entryList(QDir::Files), QStringList{u"FW_1_2.bin"_s});
+    EXPECT_FALSE(host.busy);
+    EXPECT_TRUE(host.progress.isHidden());
+}
+
+// A second-family panel's variant comes from its supply: without one the export names the
+// fault, writes nothing and leaves the panel's code as it was.
+TEST_F(ThumbDriveTab, APanelWhoseSupplyGivesNoVariantExportsNothing)
+{
+    Open();
+    page.tbtnSaveToThumbDrive->trigger();
+    page.chkIncludePanelProgramming->click();
+    ChooseDrive(page.btnSelectThumbDriveSave);
+    // The first family's supply: no variant of this panel has it.
+    panel->SetPowerSupply(TQVStuffFactory::CreatePsu(EpanelPsu_Type::pstVEM183R62, u"PSU"_s));
+    const QByteArray ownId = panel->RawPanelId();
+    page.btnDoThumbDriveExport->click();
+    ASSERT_EQ(dialogs.Messages().size(), 1);
+    EXPECT_TRUE(dialogs.Messages().first().contains(u"Unknown panel variant"_s)) << dialogs.Messages().first().toStdString();
+    EXPECT_EQ(QDir(drive.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_EQ(panel->RawPanelId(), ownId);
+    EXPECT_FALSE(host.busy);
+    EXPECT_TRUE(host.progress.isHidden());
 }

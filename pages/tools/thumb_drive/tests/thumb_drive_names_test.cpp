@@ -2,7 +2,9 @@
 #include "pages/tools/thumb_drive/thumb_drive_names.h"
 
 #include "common/settings/qv_exception.h"
+#include "panel_model/installation/qv_installation.h"
 #include "panel_model/panel/qv_panel.h"
+#include "test_support/panel_model/installation_fixture.h"
 #include "test_support/app/installation_view_fixture.h"
 #include "test_support/panel_model/panel_fixture.h"
 
@@ -57,4 +59,18 @@ TEST(ThumbDriveNames, TheVariantLetterComesFromTheVariant)
     EXPECT_EQ(VariantLetter(*NewSecondFamilyPanel(Epanel_Variant::pvQV736E)), u'A');
     EXPECT_EQ(VariantLetter(*NewSecondFamilyPanel(Epanel_Variant::pvQV736G)), u'A');
     EXPECT_EQ(VariantLetter(*NewSecondFamilyPanel(Epanel_Variant::pvQV736NE)), u'U');
+}
+
+// Only a panel of another range has a variant without a letter.
+TEST(ThumbDriveNames, AVariantWithoutALetterNamesTheProductCode)
+{
+    PanelTestServices services;
+    const std::unique_ptr<TQVInstallation> installation = FullFirstFamilyInstallation();
+    const TQVPanel& panel = *installation->GetPanel(EpanelNet_Type::pntMASTER);
+    try {
+        (void)VariantLetter(panel);
+        ADD_FAILURE() << "no letter expected";
+    } catch (const QvException& error) {
+        EXPECT_EQ(error.text(), u"Unexpected Product Code 0x"_s + u"%1"_s.arg(panel.ProductCode(), 2, 16, QLatin1Char('0')).toUpper());
+    }
 }

@@ -12,6 +12,7 @@
 #include "test_support/panel_model/panel_fixture.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QTableView>
@@ -174,4 +175,26 @@ TEST_F(WireDbTab, ExportQuotesAQuoteACommaAndALineBreakSoPythonReadsThemBack)
         {u"2"_s, u"two\nlines"_s, u"7.00"_s, u"2.50"_s},
     };
     EXPECT_EQ(ReadCsvWithPython(file, TQONCore::ListSeparator()), expected);
+}
+
+TEST_F(WireDbTab, ATargetWhoseFolderIsAFileIsReportedAndLeavesNoFile)
+{
+    AddWire(u"A"_s, 10, 1);
+    Open();
+    QTemporaryDir folder;
+    const QString notAFolder = folder.filePath(u"plain"_s);
+    QFile plain(notAFolder);
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString file = notAFolder + u"/wires.csv"_s;
+    dialogs.fileAnswers.push_back(file);
+    page.tbtnPrintWireDb->trigger();
+    ASSERT_EQ(dialogs.Messages().size(), 1);
+    EXPECT_TRUE(dialogs.Messages()[0].startsWith(u"QvExceptionWire Database Export failed, with message : "_s))
+        << dialogs.Messages()[0].toStdString();
+    EXPECT_TRUE(dialogs.Messages()[0].contains(file));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{u"plain"_s});
+    EXPECT_EQ(Wires().size(), 1);
+    EXPECT_FALSE(host.busy);
+    EXPECT_TRUE(host.progress.isHidden());
 }
