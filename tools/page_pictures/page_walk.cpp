@@ -93,7 +93,7 @@ QString NodePath(const QModelIndex& index)
 }
 } // namespace
 
-PageWalk::PageWalk(const QString& folder) : folder_(folder)
+PageWalk::PageWalk(const QString& folder, PageVisitor visitor) : folder_(folder), visitor_(std::move(visitor))
 {
     if (!folder_.mkpath(QStringLiteral(".")))
         throw QvException(QStringLiteral("Cannot create the folder ") + folder);
@@ -191,5 +191,7 @@ void PageWalk::Save(PagePicture picture, const QString& baseName, QWidget& widge
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !widget.grab().save(&file, "PNG") || !file.commit())
         throw QvException(QStringLiteral("Cannot write the picture ") + path + QStringLiteral(": ") + file.errorString());
+    if (visitor_)
+        visitor_(picture, widget);
     pictures_.push_back(std::move(picture));
 }

@@ -8,15 +8,19 @@
 #include "tools/page_pictures/page_picture.h"
 
 #include <QDir>
+#include <functional>
 #include <vector>
 
 class QWidget;
+
+// Called with every picture taken and the widget it shows, as it is shown.
+using PageVisitor = std::function<void(const PagePicture&, QWidget&)>;
 
 class PageWalk
 {
 public:
     // Pictures go below the folder, which is created when missing.
-    explicit PageWalk(const QString& folder);
+    explicit PageWalk(const QString& folder, PageVisitor visitor = {});
 
     // Visits every node of the panel tree in the view. Raises a QvException when the view has
     // no panel tree or a picture cannot be written.
@@ -33,5 +37,6 @@ private:
     void Save(PagePicture picture, const QString& baseName, QWidget& widget);
 
     QDir folder_;
+    PageVisitor visitor_;
     std::vector<PagePicture> pictures_;
 };
