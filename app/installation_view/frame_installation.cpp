@@ -177,7 +177,12 @@ TFrameInstallation::TFrameInstallation(TInstallationViewCore& core, QWidget* par
       player_(core.CreateAudioPlayer())
 {
     BuildLayout();
-    tbtnAccount->hide();
+    // A tool bar shows its widgets by their actions: hiding the button alone does not last.
+    tbMain->actions().at(0)->setVisible(false);
+    if (guiShared() != nullptr) {
+        tbtnAddSlave->setIcon(guiShared()->img32x32.Icon(kAddPanelImage));
+        tbtnRemoveSlave->setIcon(guiShared()->img32x32.Icon(kRemovePanelImage));
+    }
     tbtnRealTime->setCheckable(true);
     tabPanel->addTab(QStringLiteral("MS"));
     if (guiShared() != nullptr)

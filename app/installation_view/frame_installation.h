@@ -58,6 +58,9 @@ public:
     // Pictures of the shared 20 x 20 list on the sounds button.
     static constexpr int kSoundsOnImage = 50;
     static constexpr int kSoundsOffImage = 51;
+    // Pictures of the add and remove panel buttons in the shared 32 x 32 list.
+    static constexpr int kAddPanelImage = 11;
+    static constexpr int kRemovePanelImage = 12;
 
     // The core is shared by every view of the program (not owned).
     explicit TFrameInstallation(TInstallationViewCore& core, QWidget* parent = nullptr);

@@ -16,9 +16,9 @@
 
 #include <QTemporaryDir>
 
-std::vector<PagePicture> MakePagePictures(const QString& folder)
+std::vector<PagePicture> MakePagePictures(const QString& folder, PageVisitor visitor)
 {
-    PageWalk walk(folder);
+    PageWalk walk(folder, PageWalk::ERows::First, std::move(visitor));
     QStringList messages;
     {
         PictureConsole console(kPictureWindowSize);

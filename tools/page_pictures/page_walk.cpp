@@ -110,7 +110,8 @@ void SelectRows(QAbstractItemView& list, const QItemSelection& rows)
 }
 } // namespace
 
-PageWalk::PageWalk(const QString& folder, ERows rows) : folder_(folder), writes_(!folder.isEmpty()), rows_(rows)
+PageWalk::PageWalk(const QString& folder, ERows rows, PageVisitor visitor)
+    : folder_(folder), writes_(!folder.isEmpty()), rows_(rows), visitor_(std::move(visitor))
 {
     if (writes_ && !folder_.mkpath(QStringLiteral(".")))
         throw QvException(QStringLiteral("Cannot create the folder ") + folder);
@@ -213,13 +214,15 @@ void PageWalk::PictureWhole(const QString& family, const QString& baseName, cons
 
 void PageWalk::Save(PagePicture picture, const QString& baseName, QWidget& widget)
 {
-    if (!writes_)
-        return;
     picture.file = (picture.family.isEmpty() ? QString() : picture.family + u'/') + baseName + QStringLiteral(".png");
-    const QString path = folder_.filePath(picture.file);
-    folder_.mkpath(QFileInfo(path).path());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !widget.grab().save(&file, "PNG") || !file.commit())
-        throw QvException(QStringLiteral("Cannot write the picture ") + path + QStringLiteral(": ") + file.errorString());
+    if (writes_) {
+        const QString path = folder_.filePath(picture.file);
+        folder_.mkpath(QFileInfo(path).path());
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || !widget.grab().save(&file, "PNG") || !file.commit())
+            throw QvException(QStringLiteral("Cannot write the picture ") + path + QStringLiteral(": ") + file.errorString());
+    }
+    if (visitor_)
+        visitor_(picture, widget);
     pictures_.push_back(std::move(picture));
 }

@@ -10,17 +10,22 @@
 #include "tools/page_pictures/page_picture.h"
 
 #include <QDir>
+#include <functional>
 #include <vector>
 
 class QWidget;
+
+// Called with every picture taken and the widget it shows, as it is shown.
+using PageVisitor = std::function<void(const PagePicture&, QWidget&)>;
 
 class PageWalk
 {
 public:
     enum class ERows { First, EachThenAll };
 
-    // Pictures go below the folder, which is created when missing; an empty folder: none.
-    explicit PageWalk(const QString& folder, ERows rows = ERows::First);
+    // Pictures go below the folder, which is created when missing; an empty folder: none. The visitor
+    // sees every picture the walk takes, written or not.
+    explicit PageWalk(const QString& folder, ERows rows = ERows::First, PageVisitor visitor = {});
 
     // Visits every node of the panel tree in the view. Raises a QvException when the view has
     // no panel tree or a picture cannot be written.
@@ -42,5 +47,6 @@ private:
     QDir folder_;
     bool writes_;
     ERows rows_;
+    PageVisitor visitor_;
     std::vector<PagePicture> pictures_;
 };

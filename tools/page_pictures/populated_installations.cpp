@@ -28,26 +28,46 @@ namespace {
 // The largest variant of each family.
 constexpr Epanel_Variant kFamilyVariants[] = {Epanel_Variant::pvQV783, Epanel_Variant::pvQV736G};
 constexpr int kNamedZones = 4;
-constexpr int kLogEntries = 12;
 
-// A short event log, newest first: events of every class on the master, from devices of the
-// first loop and the named zones, a minute apart.
+// One event of the sample log: its class, its code, whether a device of the first loop logged
+// it, and the originator kind of an event outside the loops (0 a zone, 7 the system).
+struct SSampleEvent {
+    int cls;
+    int code;
+    bool onLoop;
+    char source;
+};
+// Oldest first: a reset, a mains failure and its restore, a zone disabled and enabled again, a
+// walk test, a dirty chamber, a missing device and its restore, a delay to alarm and two alarms.
+constexpr SSampleEvent kSampleLog[] = {
+    {6, 301, false, 7}, {5, 10, false, 7}, {1, 10, false, 7}, {8, 0, false, 0},
+    {9, 0, false, 0},   {7, 1, true, 6},   {4, 3, true, 6},   {5, 2, true, 6},
+    {1, 2, true, 6},    {3, 1, true, 6},   {2, 1, true, 6},   {2, 1, true, 6},
+};
+constexpr quint8 kNotOnALoop = 255;
+constexpr char kMasterPanel = 62;
+
+// The sample log, newest first, on the master, from devices of the first loop and the named
+// zones, a minute apart.
 void AddLogEntries(TQVPanel& panel)
 {
     const int recordSize = panel.PanelType() == Epanel_Type::ptQV736 ? 32 : 16;
-    for (int k = 0; k < kLogEntries; ++k) {
-        const int event = kLogEntries - 1 - k;
+    const int count = static_cast<int>(std::size(kSampleLog));
+    for (int k = 0; k < count; ++k) {
+        const int event = count - 1 - k;
+        const SSampleEvent& sample = kSampleLog[event];
         QByteArray body(recordSize - 1, '\0');
-        body[0] = 62;
-        body[2] = static_cast<char>(event % 8);
-        body[3] = static_cast<char>((event % 10) * 8);
-        body[4] = static_cast<char>(1 + event % 3);
-        body[5] = 6;
+        body[0] = kMasterPanel;
+        body[1] = static_cast<char>(sample.onLoop ? 1 : kNotOnALoop);
+        body[2] = static_cast<char>(sample.onLoop ? event % 8 : 0);
+        body[3] = static_cast<char>((sample.cls - 1) * 8 + (sample.code >> 8));
+        body[4] = static_cast<char>(sample.code & 0xFF);
+        body[5] = sample.source;
         const char time[] = {0, static_cast<char>(10 + event), 9, 14, 5, 26};
         for (int i = 0; i < 6; ++i)
             body[7 + i] = time[i];
         body[14] = static_cast<char>(1 + event % kNamedZones);
-        panel.InsertLogEntry(k, std::make_unique<TLogEntry>(QString(), &panel, kLogEntries - k, body + static_cast<char>(Checksum8(body))));
+        panel.InsertLogEntry(k, std::make_unique<TLogEntry>(QString(), &panel, count - k, body + static_cast<char>(Checksum8(body))));
     }
 }
 

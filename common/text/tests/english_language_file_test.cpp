@@ -39,3 +39,11 @@ TEST(EnglishLanguageFile, KeepsItsCodesInAscendingOrderWithoutRepeats)
         previous = *code;
     }
 }
+
+TEST(EnglishLanguageFile, KeepsTheBlankThatEndsAText)
+{
+    // A sentence fragment that the IP board's reset warning continues with the address.
+    const QString fragment = QStringLiteral("This includes also the IP address (reset to ");
+    const TlanguageMngr english(LanguageRoot(), QStringLiteral("ENGLISH"), QStringLiteral("ENGLISH"), QStringLiteral("ln1"));
+    EXPECT_EQ(english.CaricaStringa(fragment), fragment);
+}

@@ -2,9 +2,11 @@
 
 #include "app/widgets/tspin_edit.h"
 #include "common/settings/qv_exception.h"
+#include "common/text/translated.h"
 #include "pages/loop_zone/output_channel/frame_canale_uscita_manager_qv736.h"
 #include "panel_model/channels/qv_out_channel.h"
 #include "panel_model/panel/qv_panel.h"
+#include "panel_model/panel/qv_panel_out.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -169,6 +171,43 @@ TFrameCanaleUscita::TFrameCanaleUscita(QWidget* parent)
     body->setSpacing(3);
     for (QGroupBox* group : {gbGeneral, gbZones, gbTriggerPoints, gbOptions, gbNotes})
         body->addWidget(group);
+    SetCaptions(nullptr);
+}
+
+void TFrameCanaleUscita::SetCaptions(const TlanguageMngr* language)
+{
+    const auto tr = [language](const char* english) { return Tr(language, english); };
+    const std::pair<QWidget*, const char*> captions[] = {
+        {gbGeneral, "General"},           {chkEnabled, "Enabled"},
+        {lblName, "Label"},               {gbZones, "Zones"},
+        {gbTriggerPoints, "Trigger Points"}, {lblTpLoop, "Loop"},
+        {lblTpAddress, "Address"},        {lblTpChannel, "Channel"},
+        {lblTpDevice, "Device"},          {gbOptions, "Options"},
+        {chkActiveOnDisablement, "Active on Disablement"}, {chkBackupPstn, "Backup PSTN Line"},
+        {chkSilenceable, "Silenceable"},  {chkMonostable, "Monostable"},
+        {chkClassChange, "Timed Warning"}, {chkUsePanelSettings, "As General Options"},
+        {lblLinkedDelay, "Linked Delay"}, {gbPulseOn, "Pulse On"},
+        {chkPulseDetectorsAlarms, "Detector Alarm"}, {chkPulseWarnings, "Warning"},
+        {chkPulsePreAlarms, "Delay to Alarm"}, {gbNotes, "Notes"},
+    };
+    for (const auto& [control, english] : captions) {
+        if (auto* box = qobject_cast<QGroupBox*>(control))
+            box->setTitle(tr(english));
+        else if (auto* button = qobject_cast<QCheckBox*>(control))
+            button->setText(tr(english));
+        else if (auto* label = qobject_cast<QLabel*>(control))
+            label->setText(tr(english));
+    }
+    const char* const rows[] = {"Panel", "Zone", "Network", "Point"};
+    const char* const columns[] = {"Alarm", "Delay to Alarm", "Warning", "Fault", "Double Knock", "Test"};
+    for (int r = 0; r < kMatrixRows; ++r)
+        lblMatrixRow[r]->setText(tr(rows[r]));
+    for (int c = 0; c < kMatrixColumns; ++c)
+        lblMatrixColumn[c]->setText(tr(columns[c]));
+    const TQVPanelOut* first = ThePanel != nullptr ? ThePanel->GetOutputBySlot(0) : nullptr;
+    chkSetAsNacFire->setText(tr("Set As") + u' ' + (first != nullptr ? first->TerminalLabel : QString()));
+    lblNotes->setText(u"1. "_s + tr("This output will be always activated when the detector is in alarm") + u'\n'
+                      + u"2. "_s + tr("Remeber to put the total number of used remote leds in the loop page"));
 }
 
 TFrameCanaleUscita::~TFrameCanaleUscita() = default;

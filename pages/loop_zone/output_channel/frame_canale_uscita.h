@@ -45,6 +45,9 @@ public:
     // A host that linked the channels through LinkObject gets the manager and the visibility
     // with the first CaricaLingua or DataToForm.
     void CaricaLingua() override;
+    // The captions of the controls in the manager's language; English without one, as the
+    // editor is built, so that no control is ever shown without its caption.
+    void SetCaptions(const TlanguageMngr* language);
     void ComputeVisibility();
     void DataToForm() override;
     void FormToData() override;

@@ -203,38 +203,8 @@ void TFrameCanaleUscitaManagerQV736::AttachHandlers()
 void TFrameCanaleUscitaManagerQV736::CaricaLingua()
 {
     TFrameCanaleUscita* gui = TheGui();
-    const std::pair<QWidget*, const char*> captions[] = {
-        {gui->gbGeneral, "General"},           {gui->chkEnabled, "Enabled"},
-        {gui->lblName, "Label"},               {gui->gbZones, "Zones"},
-        {gui->gbTriggerPoints, "Trigger Points"}, {gui->lblTpLoop, "Loop"},
-        {gui->lblTpAddress, "Address"},        {gui->lblTpChannel, "Channel"},
-        {gui->lblTpDevice, "Device"},          {gui->gbOptions, "Options"},
-        {gui->chkActiveOnDisablement, "Active on Disablement"}, {gui->chkBackupPstn, "Backup PSTN Line"},
-        {gui->chkSilenceable, "Silenceable"},  {gui->chkMonostable, "Monostable"},
-        {gui->chkClassChange, "Timed Warning"}, {gui->chkUsePanelSettings, "As General Options"},
-        {gui->lblLinkedDelay, "Linked Delay"}, {gui->gbPulseOn, "Pulse On"},
-        {gui->chkPulseDetectorsAlarms, "Detector Alarm"}, {gui->chkPulseWarnings, "Warning"},
-        {gui->chkPulsePreAlarms, "Delay to Alarm"}, {gui->gbNotes, "Notes"},
-    };
-    for (const auto& [control, english] : captions) {
-        if (auto* box = qobject_cast<QGroupBox*>(control))
-            box->setTitle(Tr(english));
-        else if (auto* button = qobject_cast<QCheckBox*>(control))
-            button->setText(Tr(english));
-        else if (auto* label = qobject_cast<QLabel*>(control))
-            label->setText(Tr(english));
-    }
-    const char* const rows[] = {"Panel", "Zone", "Network", "Point"};
-    const char* const columns[] = {"Alarm", "Delay to Alarm", "Warning", "Fault", "Double Knock", "Test"};
-    for (int r = 0; r < TFrameCanaleUscita::kMatrixRows; ++r)
-        gui->lblMatrixRow[r]->setText(Tr(rows[r]));
-    for (int c = 0; c < TFrameCanaleUscita::kMatrixColumns; ++c)
-        gui->lblMatrixColumn[c]->setText(Tr(columns[c]));
+    gui->SetCaptions(gui->LinkedLang());
     const TQVPanel* panel = gui->Panel();
-    const TQVPanelOut* first = panel != nullptr ? panel->GetOutputBySlot(0) : nullptr;
-    gui->chkSetAsNacFire->setText(Tr("Set As") + u' ' + (first != nullptr ? first->TerminalLabel : QString()));
-    gui->lblNotes->setText(u"1. "_s + Tr("This output will be always activated when the detector is in alarm") + u'\n'
-                           + u"2. "_s + Tr("Remeber to put the total number of used remote leds in the loop page"));
     ZoneList = panel != nullptr ? panel->CreateZonesList() : QStringList();
     ZoneList.prepend(Tr("None"));
 }

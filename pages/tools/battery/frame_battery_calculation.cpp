@@ -1,5 +1,6 @@
 #include "pages/tools/battery/frame_battery_calculation.h"
 
+#include "common/text/translated.h"
 #include "pages/tools/battery/battery_calculation.h"
 #include "pages/tools/battery/battery_cell_delegate.h"
 #include "pages/tools/battery/frame_battery_calculation_manager_qv736.h"
@@ -102,6 +103,20 @@ TFrameBatteryCalculation::TFrameBatteryCalculation(QWidget* parent)
     layout->addWidget(tbBatteryActions);
     layout->addLayout(top);
     layout->addWidget(gbBatterySizing, 1);
+    SetCaptions(nullptr);
+}
+
+void TFrameBatteryCalculation::SetCaptions(const TlanguageMngr* language)
+{
+    gbParameters->setTitle(Tr(language, "Parameters"));
+    gbConstraints->setTitle(Tr(language, "Constraints"));
+    gbBatterySizing->setTitle(Tr(language, "Battery Sizing"));
+    gbPowerSupply->setTitle(Tr(language, "Power Supply"));
+    lblStbyHours->setText(Tr(language, "StandBy hours"));
+    lblAlarmMinutes->setText(Tr(language, "Alarm minutes"));
+    lblBatteryType->setText(Tr(language, "Battery Type"));
+    rdbLockStbyHours->setText(Tr(language, "Lock StandBy hours"));
+    rdbLockBatteryType->setText(Tr(language, "Lock Battery Type"));
 }
 
 TFrameBatteryCalculation::~TFrameBatteryCalculation() = default;

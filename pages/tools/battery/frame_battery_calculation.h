@@ -29,6 +29,9 @@ public:
 
     void LinkPanel(TQVPanel* PnlTolink, IViewedInstallation* owner) override;
     void CaricaLingua();
+    // The captions of the controls in the manager's language; English without one, as the
+    // page is built, so that no control is ever shown without its caption.
+    void SetCaptions(const TlanguageMngr* language);
     void ComputeVisibility() override;
     void DataToForm() override;
     void FormToData() override;

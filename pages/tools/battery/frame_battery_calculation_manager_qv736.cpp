@@ -51,15 +51,7 @@ void TFrameBatteryCalculationManagerQV736::CaricaLingua()
 {
     TFrameBatteryCalculation* gui = TheGui();
     SetControlHint(gui->tbtnPrintBatteryCalc, Tr("Print to file") + u'|' + Tr("Print battery calculation to file") + QStringLiteral("|4"));
-    gui->gbParameters->setTitle(Tr("Parameters"));
-    gui->gbConstraints->setTitle(Tr("Constraints"));
-    gui->gbBatterySizing->setTitle(Tr("Battery Sizing"));
-    gui->gbPowerSupply->setTitle(Tr("Power Supply"));
-    gui->lblStbyHours->setText(Tr("StandBy hours"));
-    gui->lblAlarmMinutes->setText(Tr("Alarm minutes"));
-    gui->lblBatteryType->setText(Tr("Battery Type"));
-    gui->rdbLockStbyHours->setText(Tr("Lock StandBy hours"));
-    gui->rdbLockBatteryType->setText(Tr("Lock Battery Type"));
+    gui->SetCaptions(gui->LinkedLang());
 }
 
 void TFrameBatteryCalculationManagerQV736::ComputeVisibility()

@@ -1,6 +1,7 @@
 #include "pages/tools/quotation/frame_quotation.h"
 
 #include "app/installation_view/viewed_installation.h"
+#include "common/text/translated.h"
 #include "pages/tools/quotation/frame_quotation_manager_qv736.h"
 #include "pages/tools/report/report_preview.h"
 #include "panel_model/installation/qv_installation.h"
@@ -106,7 +107,7 @@ TFrameQuotation::TFrameQuotation(QWidget* parent)
       mmoEntryNotes(TextBox(pnlQuotEntryEditor, "mmoEntryNotes", 0)),
       btnApply(Named(new QPushButton(pnlQuotEntryEditor), "btnApply")),
       btnDelSelected(Named(new QPushButton(pnlQuotEntryEditor), "btnDelSelected")),
-      btnAddToQuotation(Named(new QPushButton(QStringLiteral("Add"), pnlQuotEntryEditor), "btnAddToQuotation")),
+      btnAddToQuotation(Named(new QPushButton(pnlQuotEntryEditor), "btnAddToQuotation")),
       tsQuotPreview(Named(new QWidget(pcQuotation), "tsQuotPreview")),
       tbQuotationPreview(Named(new QToolBar(tsQuotPreview), "tbQuotationPreview")),
       tbtnPrintQuotation(AddToolAction(tbQuotationPreview, "tbtnPrintQuotation", kPrintImage)),
@@ -165,11 +166,37 @@ TFrameQuotation::TFrameQuotation(QWidget* parent)
     preview->addWidget(tbQuotationPreview);
     preview->addWidget(previewQuotationForm, 1);
 
-    pcQuotation->addTab(tsQuotHeader, QStringLiteral("Setup"));
-    pcQuotation->addTab(tsQuotContent, QStringLiteral("Content"));
-    pcQuotation->addTab(tsQuotPreview, QStringLiteral("Preview"));
+    pcQuotation->addTab(tsQuotHeader, QString());
+    pcQuotation->addTab(tsQuotContent, QString());
+    pcQuotation->addTab(tsQuotPreview, QString());
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pcQuotation);
+    SetCaptions(nullptr);
+}
+
+void TFrameQuotation::SetCaptions(const TlanguageMngr* language)
+{
+    const auto tr = [language](const char* english) { return Tr(language, english); };
+    pcQuotation->setTabText(0, tr("Setup"));
+    pcQuotation->setTabText(1, tr("Content"));
+    pcQuotation->setTabText(2, tr("Preview"));
+    lblFrom->setText(tr("From") + u':');
+    lblTo->setText(tr("To") + u':');
+    lblNotes->setText(tr("Notes") + u':');
+    lblToAttnOf->setText(tr("To the attention of") + u':');
+    lblDateNeeded->setText(tr("Needed before") + u':');
+    QStringList content;
+    for (const char* column : {"Code", "Description", "Quantity", "Notes", "Info"})
+        content << tr(column);
+    contentModel.setHorizontalHeaderLabels(content);
+    listinoModel.setHorizontalHeaderLabels({tr("Code"), tr("Description")});
+    lblCodeCaption->setText(content[0]);
+    lblDescriptionCaption->setText(content[1]);
+    lblQuantityCaption->setText(content[2]);
+    lblNotesCaption->setText(content[3]);
+    btnDelSelected->setText(tr("Remove"));
+    btnApply->setText(tr("Apply"));
+    btnAddToQuotation->setText(tr("Add"));
 }
 
 TFrameQuotation::~TFrameQuotation() = default;

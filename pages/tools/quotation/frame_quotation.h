@@ -41,6 +41,10 @@ public:
     ~TFrameQuotation() override;
 
     void LinkInstallation(IViewedInstallation* InstTolink) override;
+    // The captions of the tabs, labels, buttons and list headings in the manager's language;
+    // English without one, as the page is built, so that no control is ever shown without its
+    // caption.
+    void SetCaptions(const TlanguageMngr* language);
     void ComputeVisibility() override;
     void DataToForm() override;
     void FormToData() override;

@@ -37,7 +37,6 @@ namespace {
 constexpr int kPreviewTab = 2;
 constexpr int kProductRole = Qt::UserRole + 2;
 const QString kQuotationPage = QStringLiteral("QV736_Quotation");
-const char* const kContentColumns[] = {"Code", "Description", "Quantity", "Notes", "Info"};
 
 struct SReportLabel {
     const char* name;
@@ -113,19 +112,7 @@ void TFrameQuotationManagerQV736::AttachHandlers()
 void TFrameQuotationManagerQV736::CaricaLingua()
 {
     TFrameQuotation* gui = TheGui();
-    gui->pcQuotation->setTabText(0, Tr("Setup"));
-    gui->pcQuotation->setTabText(1, Tr("Content"));
-    gui->pcQuotation->setTabText(2, Tr("Preview"));
-    gui->lblFrom->setText(Tr("From") + u':');
-    gui->lblTo->setText(Tr("To") + u':');
-    gui->lblNotes->setText(Tr("Notes") + u':');
-    gui->lblToAttnOf->setText(Tr("To the attention of") + u':');
-    gui->lblDateNeeded->setText(Tr("Needed before") + u':');
-    QStringList content;
-    for (const char* column : kContentColumns)
-        content << Tr(column);
-    gui->contentModel.setHorizontalHeaderLabels(content);
-    gui->listinoModel.setHorizontalHeaderLabels({Tr("Code"), Tr("Description")});
+    gui->SetCaptions(gui->LinkedLang());
     SetControlHint(gui->tbtnGenerate, Tr("Generate") + u'|' + Tr("Produces the list of items needed for the configuration") +
                                           QStringLiteral("|4"));
     SetControlHint(gui->tbtnClearContent, Tr("Clear") + u'|' + Tr("Clears the list") + QStringLiteral("|4"));
@@ -133,13 +120,6 @@ void TFrameQuotationManagerQV736::CaricaLingua()
                    Tr("Add Extra") + u'|' + Tr("Add extra items not present in the configuration") + QStringLiteral("|4"));
     SetControlHint(gui->tbtnPrintQuotation,
                    Tr("Print Quotation Form") + u'|' + Tr("Print to PDF file the quotation form") + QStringLiteral("|4"));
-    gui->lblCodeCaption->setText(content[0]);
-    gui->lblDescriptionCaption->setText(content[1]);
-    gui->lblQuantityCaption->setText(content[2]);
-    gui->lblNotesCaption->setText(content[3]);
-    gui->btnDelSelected->setText(Tr("Remove"));
-    gui->btnApply->setText(Tr("Apply"));
-    gui->btnAddToQuotation->setText(Tr("Add"));
 }
 
 void TFrameQuotationManagerQV736::ComputeVisibility()
