@@ -1,5 +1,7 @@
 #include "app/real_time/real_time_log_grid.h"
 
+#include "app/widgets/drawable_text.h"
+
 #include <QHeaderView>
 #include <algorithm>
 #include <cmath>
@@ -22,6 +24,7 @@ constexpr int kDescriptionMinimum = 130;
 TRealTimeLogGrid::TRealTimeLogGrid(QWidget* parent) : QTableView(parent)
 {
     setModel(&model_);
+    setItemDelegate(new TDrawableTextDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     verticalHeader()->hide();

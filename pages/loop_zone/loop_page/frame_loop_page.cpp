@@ -10,6 +10,7 @@
 #include "app/real_time/live_device_commands.h"
 #include "app/real_time/real_time_poller.h"
 #include "app/shell/qon_core.h"
+#include "app/widgets/drawable_text.h"
 #include "common/presentation/translated_message_dlg.h"
 #include "common/settings/core_services.h"
 #include "common/text/translated.h"
@@ -81,6 +82,7 @@ TFrameLoopPage::TFrameLoopPage(QWidget* parent, quint8 loopNumber)
     sorted_.setSourceModel(&model_);
     sorted_.setSortRole(TLoopDevicesModel::kSortRole);
     lvDevices->setModel(&sorted_);
+    lvDevices->setItemDelegate(new TDrawableTextDelegate(lvDevices));
     lvDevices->setSortingEnabled(true);
     lvDevices->setSelectionBehavior(QAbstractItemView::SelectRows);
     lvDevices->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -6,6 +6,7 @@
 #include "app/page_framework/panel_operation.h"
 #include "app/pictures/gui_shared.h"
 #include "app/real_time/real_time_poller.h"
+#include "app/widgets/drawable_text.h"
 #include "common/presentation/translated_message_dlg.h"
 #include "common/settings/core_services.h"
 #include "common/text/translated.h"
@@ -53,6 +54,7 @@ TFrameUscite::TFrameUscite(QWidget* parent)
     setObjectName(QStringLiteral("TFrameUscite"));
     lvOutputs->setObjectName(QStringLiteral("lvOutputs"));
     lvOutputs->setModel(&model_);
+    lvOutputs->setItemDelegate(new TDrawableTextDelegate(lvOutputs));
     lvOutputs->setSelectionBehavior(QAbstractItemView::SelectRows);
     lvOutputs->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lvOutputs->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -1,5 +1,6 @@
 #include "pages/loop_zone/zone_grid/assigned_device_delegate.h"
 
+#include "app/widgets/drawable_text.h"
 #include "common/xml/named_indexed.h"
 #include "pages/loop_zone/live_state_colour.h"
 #include "pages/loop_zone/zone_grid/assigned_loop_device.h"
@@ -26,6 +27,7 @@ void TAssignedDeviceDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     }
     painter->setPen(option.palette.color(QPalette::Text));
     painter->setFont(option.font);
-    painter->drawText(row.adjusted(5, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, index.data(Qt::DisplayRole).toString());
+    painter->drawText(row.adjusted(5, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                      DrawableText(index.data(Qt::DisplayRole).toString(), option.font));
     painter->restore();
 }

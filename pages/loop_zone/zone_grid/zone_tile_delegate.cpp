@@ -1,6 +1,7 @@
 #include "pages/loop_zone/zone_grid/zone_tile_delegate.h"
 
 #include "app/pictures/gui_shared.h"
+#include "app/widgets/drawable_text.h"
 #include "pages/loop_zone/zone_grid/zone_grid_model.h"
 
 #include <QPainter>
@@ -56,7 +57,7 @@ void TZoneTileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         painter->fillRect(band, *look.band);
     painter->setPen(Qt::black);
     painter->setFont(option.font);
-    painter->drawText(band.adjusted(3, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, model->Caption(index));
+    painter->drawText(band.adjusted(3, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, DrawableText(model->Caption(index), option.font));
     painter->setPen(QPen(Qt::black, 1, Qt::DotLine));
     painter->drawLine(band.left(), band.bottom() + 1, band.right(), band.bottom() + 1);
     PaintSquares(*painter, cell, look.squares);

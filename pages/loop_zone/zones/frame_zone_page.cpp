@@ -6,6 +6,7 @@
 #include "app/page_framework/panel_operation.h"
 #include "app/pictures/gui_shared.h"
 #include "app/real_time/real_time_poller.h"
+#include "app/widgets/drawable_text.h"
 #include "common/presentation/translated_message_dlg.h"
 #include "common/settings/core_services.h"
 #include "common/text/translated.h"
@@ -92,6 +93,7 @@ TFrameZonePage::TFrameZonePage(QWidget* parent)
 {
     lvZones->setObjectName(QStringLiteral("lvZones"));
     lvZones->setModel(&model_);
+    lvZones->setItemDelegate(new TDrawableTextDelegate(lvZones));
     // The list style of the zones: top to bottom, then the next column.
     lvZones->setFlow(QListView::TopToBottom);
     lvZones->setWrapping(true);

@@ -5,6 +5,7 @@
 #include "app/page_framework/page_host.h"
 #include "app/pictures/gui_shared.h"
 #include "app/real_time/real_time_poller.h"
+#include "app/widgets/drawable_text.h"
 #include "common/codecs/hex_text.h"
 #include "common/generic_model/generic_panel_types.h"
 #include "common/generic_model/loop_device.h"
@@ -83,6 +84,7 @@ TFrameLogPage::TFrameLogPage(QWidget* parent)
 {
     sgPanelLog = Named(new QTableView, "sgPanelLog");
     sgPanelLog->setModel(&model_);
+    sgPanelLog->setItemDelegate(new TDrawableTextDelegate(sgPanelLog));
     sgPanelLog->setSelectionBehavior(QAbstractItemView::SelectRows);
     sgPanelLog->setSelectionMode(QAbstractItemView::SingleSelection);
     sgPanelLog->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -67,13 +67,13 @@ QString SiaCellText(const QString& text)
 }
 
 TEventsCellDelegate::TEventsCellDelegate(const TEventsGridModel& model, QObject* parent)
-    : QStyledItemDelegate(parent), model_(model)
+    : TDrawableTextDelegate(parent), model_(model)
 {
 }
 
 void TEventsCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    QStyledItemDelegate::paint(painter, option, index);
+    TDrawableTextDelegate::paint(painter, option, index);
     if (!model_.IsTarget(index.column()))
         return;
     const QVariant state = index.data(TEventsGridModel::kStateRole);

@@ -3,12 +3,13 @@
 // take the row's events, the entry group's bar over the first row, the behaviour's picture in a
 // ticked cell; the Contact-ID, SIA and message cells edited in place by a hex field (a
 // character it cannot take shows as a blank), a SIA field (as "X") and the message list.
+#include "app/widgets/drawable_text.h"
+
 #include <QPointer>
-#include <QStyledItemDelegate>
 
 class TEventsGridModel;
 
-class TEventsCellDelegate : public QStyledItemDelegate
+class TEventsCellDelegate : public TDrawableTextDelegate
 {
     Q_OBJECT
 

@@ -236,6 +236,19 @@ TEST_F(EventsPage, TheCodeFieldsCorrectWhatIsTyped)
     EXPECT_EQ(QString::fromLatin1(PstnEventOf(EPanelEvent_Type::pePANEL_ALARM)->SiaCode.data(), 2), u"FX"_s);
 }
 
+TEST_F(EventsPage, ASiaCodeOfControlBytesIsDrawnBlankAndSavedAsRead)
+{
+    TQVComm_Event* alarm = PstnEventOf(EPanelEvent_Type::pePANEL_ALARM);
+    alarm->SiaCode = {'\0', '\0'};
+    page.DataToForm();
+    const int row = RowOf(Grid(), EPanelEvent_Type::pePANEL_ALARM);
+    ASSERT_NE(dynamic_cast<TDrawableTextDelegate*>(page.sgPanelEvents->itemDelegate()), nullptr);
+    EXPECT_EQ(DrawableText(Grid().index(row, Grid().SiaColumn()).data().toString(), page.sgPanelEvents->font()), u"  "_s);
+    page.FormToData();
+    EXPECT_EQ(alarm->SiaCode[0], '\0');
+    EXPECT_EQ(alarm->SiaCode[1], '\0');
+}
+
 TEST_F(EventsPage, AnEditedBlankContactIdStoresZero)
 {
     const int row = RowOf(Grid(), EPanelEvent_Type::pePANEL_FAULT);

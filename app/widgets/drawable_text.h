@@ -1,0 +1,24 @@
+#pragma once
+// Text from a panel or a file as the screen draws it. A panel's memory may hold control bytes
+// (a new panel's zone labels are all NUL bytes) or characters the font has no picture for;
+// drawn as they are they show as rows of boxes. They are drawn as blanks instead, while the
+// text itself, and so what is saved or sent back, stays as read.
+#include <QString>
+#include <QStyledItemDelegate>
+
+class QFont;
+
+// The text with every control character (U+0000 to U+001F) and every character the font
+// cannot draw replaced by a blank.
+QString DrawableText(const QString& text, const QFont& font);
+
+// The item delegate of lists and grids that show such texts: the cell draws DrawableText of
+// its display text; editing starts from the text as it is.
+class TDrawableTextDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+};
