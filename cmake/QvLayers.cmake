@@ -72,11 +72,18 @@ function(qv_add_layer_tests layer label)
       PROPERTIES TIMEOUT 900)
     # Labels and environment are lists, which the discovery script flattens into its argument
     # list (all labels but the first and the whole environment were lost). ctest runs this
-    # script after the discovery and sets them on every discovered test.
+    # script after the discovery and sets them on every discovered test. Tests of a suite named
+    # *FixedPorts listen on fixed loopback ports: they share one lock, so ctest runs them one
+    # at a time.
     set(properties_script ${CMAKE_CURRENT_BINARY_DIR}/${exe}_properties.cmake)
     file(WRITE ${properties_script}
       "if(${exe}_TESTS)\n"
       "  set_tests_properties(\${${exe}_TESTS} PROPERTIES LABELS [==[${labels}]==] ENVIRONMENT [==[${env}]==])\n"
+      "  foreach(test IN LISTS ${exe}_TESTS)\n"
+      "    if(test MATCHES [==[FixedPorts\\.]==])\n"
+      "      set_tests_properties(\${test} PROPERTIES RESOURCE_LOCK loopback_fixed_ports)\n"
+      "    endif()\n"
+      "  endforeach()\n"
       "endif()\n")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties_script})
   endforeach()

@@ -17,7 +17,7 @@ struct FileDialogRequest {
     QStringList filters;
     int selectedFilter = 0;
     QString directory;      // start folder, or a file name to propose
-    QString defaultSuffix;  // added to a typed name without extension (save only)
+    QString defaultSuffix;  // added to a typed name without extension
 };
 
 class IDialogService : public IMessageDialogPresenter

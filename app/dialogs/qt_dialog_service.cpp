@@ -66,6 +66,21 @@ QString SelectedFilter(const FileDialogRequest& request)
 {
     return request.filters.value(request.selectedFilter);
 }
+
+// The chosen file of a dialog run for the request; empty when cancelled.
+QString RunFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(QApplication::activeWindow(), request.caption, request.directory, request.filters.join(QStringLiteral(";;")));
+    dialog.setAcceptMode(mode);
+    if (mode == QFileDialog::AcceptOpen)
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOptions(FileDialogOptions());
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    dialog.selectNameFilter(SelectedFilter(request));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
 } // namespace
 
 std::optional<MsgDlgBtn> TQtDialogService::ShowModal(const MsgDlgRequest& request)
@@ -94,21 +109,12 @@ std::optional<MsgDlgBtn> TQtDialogService::ShowModal(const MsgDlgRequest& reques
 
 QString TQtDialogService::GetOpenFileName(const FileDialogRequest& request)
 {
-    QString selected = SelectedFilter(request);
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), request.caption, request.directory,
-                                        request.filters.join(QStringLiteral(";;")), &selected, FileDialogOptions());
+    return RunFileDialog(request, QFileDialog::AcceptOpen);
 }
 
 QString TQtDialogService::GetSaveFileName(const FileDialogRequest& request)
 {
-    QFileDialog dialog(QApplication::activeWindow(), request.caption, request.directory, request.filters.join(QStringLiteral(";;")));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOptions(FileDialogOptions());
-    dialog.setDefaultSuffix(request.defaultSuffix);
-    dialog.selectNameFilter(SelectedFilter(request));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return RunFileDialog(request, QFileDialog::AcceptSave);
 }
 
 int TQtDialogService::ExecModal(QDialog& dialog)

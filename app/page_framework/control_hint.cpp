@@ -19,11 +19,17 @@ QString PictureOf(const ControlHint& hint)
     return QStringLiteral("<img src=\"data:image/png;base64,%1\">").arg(QString::fromLatin1(png.data().toBase64()));
 }
 
+// The text as rich text: escaped, its line breaks kept (a list of device features is one line
+// per feature).
+QString RichText(const QString& text)
+{
+    return text.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>"));
+}
+
 QString ToolTipOf(const ControlHint& hint)
 {
-    const QString words = hint.text.isEmpty()
-                              ? hint.title.toHtmlEscaped()
-                              : QStringLiteral("<b>%1</b><br>%2").arg(hint.title.toHtmlEscaped(), hint.text.toHtmlEscaped());
+    const QString words = hint.text.isEmpty() ? RichText(hint.title)
+                                              : QStringLiteral("<b>%1</b><br>%2").arg(RichText(hint.title), RichText(hint.text));
     const QString picture = PictureOf(hint);
     if (picture.isEmpty())
         return words;

@@ -44,9 +44,13 @@ class TMultiObjectBinding
 public:
     // `multipleSources`: the translated "Multiple Sources".
     explicit TMultiObjectBinding(QString multipleSources)
-        : multipleSources_(std::move(multipleSources))
+        : multipleSources_(std::make_shared<QString>(std::move(multipleSources)))
     {
     }
+
+    // For an editor built before its language is linked: the translated "Multiple Sources"
+    // from now on (the next DataToForm shows it).
+    void SetMultipleSources(const QString& multipleSources) { *multipleSources_ = multipleSources; }
 
     void BindCheck(QCheckBox* box, std::function<bool(const Obj&)> get, std::function<void(Obj&, bool)> set)
     {
@@ -61,9 +65,12 @@ public:
     void BindText(QLineEdit* edit, std::function<QString(const Obj&)> get, std::function<void(Obj&, const QString&)> set,
                   TextKind kind = TextKind::Plain, UndecidedText undecidedAs = UndecidedText::MultipleSources)
     {
-        QString undecided;
-        if (undecidedAs == UndecidedText::MultipleSources)
-            undecided = kind == TextKind::Display ? TguiShared::ValidateLCDString(multipleSources_) : multipleSources_;
+        // What the box shows while the objects differ, in the language linked at the time.
+        const auto undecided = [multipleSources = multipleSources_, kind, undecidedAs] {
+            if (undecidedAs != UndecidedText::MultipleSources)
+                return QString();
+            return kind == TextKind::Display ? TguiShared::ValidateLCDString(*multipleSources) : *multipleSources;
+        };
         const auto shown = [get, kind](const Obj& object) {
             return kind == TextKind::Display ? TguiShared::ValidateLCDString(get(object)) : get(object);
         };
@@ -72,11 +79,11 @@ public:
         QObject::connect(edit, &QLineEdit::textChanged, edit, [touched] { *touched = true; });
         bindings_.push_back({edit,
                              [edit, shown, undecided, touched](const QList<Obj*>& objects) {
-                                 ShowCommonText(edit, Common(objects, std::function<QString(const Obj&)>(shown)), undecided);
+                                 ShowCommonText(edit, Common(objects, std::function<QString(const Obj&)>(shown)), undecided());
                                  *touched = false;
                              },
                              [edit, set, undecided, touched](Obj& object) {
-                                 if (TextDecided(edit, undecided, *touched))
+                                 if (TextDecided(edit, undecided(), *touched))
                                      set(object, edit->text());
                              }});
     }
@@ -131,7 +138,7 @@ public:
         }
     }
 
-    const QString& MultipleSources() const { return multipleSources_; }
+    const QString& MultipleSources() const { return *multipleSources_; }
 
 private:
     struct Binding {
@@ -152,6 +159,7 @@ private:
         return reference;
     }
 
-    QString multipleSources_;
+    // Shared with the bindings' functions, which outlive a move of this object.
+    std::shared_ptr<QString> multipleSources_;
     std::vector<Binding> bindings_;
 };

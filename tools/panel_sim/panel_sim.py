@@ -26,9 +26,9 @@ from panel_memory import PanelMemory
 DESCRIPTION = __doc__
 EPILOG = """\
 Start it by hand as a new QV736-E and point the console at it:
-  /usr/bin/python3 tools/panel_sim/panel_sim.py --new-panel QV736-E --tcp-port 3062
-It prints one JSON line, e.g. {"pty": "/dev/pts/4", "tcp_port": 3062}, then serves (the pty's
-name changes each time it starts):
+  /usr/bin/python3 tools/panel_sim/panel_sim.py --new-panel QV736-E --tcp-port 3062 --board-port 3064
+It prints one JSON line, e.g. {"pty": "/dev/pts/4", "tcp_port": 3062, "board_port": 3064, "pid": 12345},
+then serves (the pty's name changes each time it starts):
   - the pty: a serial line with stuffed frames; enter the printed device path as the panel's
     serial port (it behaves like a USB virtual port as well);
   - loopback TCP on 127.0.0.1: unstuffed frames (stuffed with --tcp-stuffed), enciphered with

@@ -83,6 +83,14 @@ TEST(ControlHint, ToolTipShowsTheFormattedHintWithItsPicture)
     EXPECT_NE(button.toolTip(), action.toolTip());  // information and warning pictures differ
 }
 
+TEST(ControlHint, EachLineOfTheTextKeepsItsOwnLineInTheTip)
+{
+    QLabel features;
+    SetControlHint(&features, QStringLiteral("Device features|Isolator\nSounder\n|4"));
+    EXPECT_TRUE(features.toolTip().contains(QStringLiteral("<b>Device features</b><br>Isolator<br>Sounder<br>")))
+        << features.toolTip().toStdString();
+}
+
 TEST(HintToolTips, TipShowsAfterTheDelayForTheHideTime)
 {
     TBalloonHint times;

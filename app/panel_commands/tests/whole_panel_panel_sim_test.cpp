@@ -11,6 +11,7 @@
 #include "common/xml/xml_document_bytes.h"
 #include "common/generic_model/loop_device.h"
 #include "panel_link/message_manager/qv_panel_link_parts.h"
+#include "panel_link/transport/communication_channel.h"
 #include "panel_model/catalogue/qv_stuff_factory.h"
 #include "panel_model/communicators/qv733_ip.h"
 #include "panel_model/communicators/qv733_pstn.h"
@@ -27,11 +28,17 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <arpa/inet.h>
+#include <cstdint>
 #include <functional>
+#include <netinet/in.h>
 #include <optional>
 #include <string>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 // The view's side of the commands: busy flag and channel.
@@ -336,24 +343,85 @@ TEST_F(OddLanguageByte, ReadInstallationSavesAndReopens)
 }
 
 namespace {
-// The simulated panel's arguments on the README's command line that starts it.
-QStringList ReadmeSimArguments()
+// The README's text.
+QString Readme()
 {
     QFile readme(QStringLiteral(QV_SOURCE_DIR "/README.md"));
-    if (!readme.open(QIODevice::ReadOnly))
-        return {};
+    return readme.open(QIODevice::ReadOnly) ? QString::fromUtf8(readme.readAll()) : QString();
+}
+
+// The simulated panel's arguments on each README command line that starts it, in order.
+QList<QStringList> ReadmeSimArgumentLists()
+{
     const QString command = QStringLiteral("python3 tools/panel_sim/panel_sim.py ");
-    for (const QString& line : QString::fromUtf8(readme.readAll()).split(u'\n')) {
+    QList<QStringList> lists;
+    for (const QString& line : Readme().split(u'\n')) {
         if (line.trimmed().startsWith(command))
-            return line.trimmed().mid(command.size()).split(u' ', Qt::SkipEmptyParts);
+            lists << line.trimmed().mid(command.size()).split(u' ', Qt::SkipEmptyParts);
+    }
+    return lists;
+}
+
+// The arguments of the README's first command line, the one of the serial route.
+QStringList ReadmeSimArguments()
+{
+    return ReadmeSimArgumentLists().value(0);
+}
+
+// The arguments of the README's command line that fixes the TCP ports.
+QStringList ReadmeTcpSimArguments()
+{
+    for (const QStringList& arguments : ReadmeSimArgumentLists()) {
+        if (arguments.contains(u"--tcp-port"))
+            return arguments;
     }
     return {};
+}
+
+// The number given to an option on that command line; 0 when absent.
+int ReadmeTcpOption(const QString& option)
+{
+    const QStringList arguments = ReadmeTcpSimArguments();
+    const qsizetype at = arguments.indexOf(option);
+    return at >= 0 ? arguments.value(at + 1).toInt() : 0;
+}
+
+// The host the README has the user type for the TCP route.
+QString ReadmeTcpHost()
+{
+    static const QRegularExpression host(QStringLiteral("the host to `([^`]+)`"));
+    return host.match(Readme()).captured(1);
+}
+
+// Whether a listener could take the loopback port now.
+bool LoopbackPortFree(int port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0)
+        return false;
+    const int reuse = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool free = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return free;
 }
 
 class ReadmeSimPanel : public WholePanelPanelSim
 {
 protected:
     ReadmeSimPanel() : WholePanelPanelSim(SimPanels::AsGiven{ReadmeSimArguments()}) {}
+};
+
+// The TCP route listens on the fixed ports a new installation names; its suite's name makes
+// ctest run no two such tests at once.
+class ReadmeTcpFixedPorts : public WholePanelPanelSim
+{
+protected:
+    ReadmeTcpFixedPorts() : WholePanelPanelSim(SimPanels::AsGiven{ReadmeTcpSimArguments()}) {}
 };
 } // namespace
 
@@ -367,6 +435,38 @@ TEST_F(ReadmeSimPanel, NewInstallationPassesTestAndGlobalRead)
     EmmErrorCode errorCode = mmeWRONG_DATA_RECEIVED;
     EXPECT_TRUE(link.CheckPanelAndVersion(errorCode)) << link.LastAdditionalErrorInfo().toStdString();
     EXPECT_EQ(errorCode, mmeNONE);
+    EXPECT_TRUE(Run(panel, false));
+    EXPECT_TRUE(Errors().isEmpty()) << Errors().join(u'\n').toStdString();
+}
+
+TEST_F(ReadmeTcpFixedPorts, NewInstallationWithTheReadmesHostPassesTestAndGlobalRead)
+{
+    const int tcpPort = ReadmeTcpOption(QStringLiteral("--tcp-port"));
+    const int boardPort = ReadmeTcpOption(QStringLiteral("--board-port"));
+    ASSERT_GT(tcpPort, 0);
+    ASSERT_GT(boardPort, 0);
+    if (!panels.sim().Started() && !(LoopbackPortFree(tcpPort) && LoopbackPortFree(boardPort)))
+        GTEST_SKIP() << "another program holds loopback port " << tcpPort << " or " << boardPort;
+    ASSERT_TRUE(panels.sim().Started());
+    EXPECT_EQ(panels.sim().TcpPort(), tcpPort);
+    EXPECT_EQ(panels.sim().BoardPort(), boardPort);
+
+    // A new installation's TCP channel: the user types the host, the rest is as it comes.
+    const std::unique_ptr<TQVInstallation> installation = NewSimInstallation();
+    TQVPanel& panel = PanelOf(*installation);
+    TCommunicationChannel& channel = PanelLinkParts(panel).Channel();
+    channel.SetChannelType(cctTCP);
+    channel.InitCanaleTcp.Host = ReadmeTcpHost();
+    ASSERT_EQ(channel.InitCanaleTcp.Host, u"127.0.0.1");
+    EXPECT_EQ(channel.InitCanaleTcp.Port, tcpPort);
+    EXPECT_EQ(channel.InitCanaleTcp.BoardPort, boardPort);
+
+    TMessageManagerWholePanelLink link(MessageManagerOf(panel));
+    EmmErrorCode errorCode = mmeWRONG_DATA_RECEIVED;
+    EXPECT_TRUE(link.CheckPanelAndVersion(errorCode)) << link.LastAdditionalErrorInfo().toStdString();
+    EXPECT_EQ(errorCode, mmeNONE);
+    EXPECT_GT(panels.sim().CountLog(QStringLiteral("board#")), 0);  // the IP board was asked first
+    EXPECT_EQ(channel.InitCanaleTcp.Port, tcpPort);                  // then the panel, through its link port
     EXPECT_TRUE(Run(panel, false));
     EXPECT_TRUE(Errors().isEmpty()) << Errors().join(u'\n').toStdString();
 }

@@ -1,4 +1,5 @@
-// The IP-address and spin edit controls.
+// The IP-address and spin edit controls, and the spin box that clamps typed numbers.
+#include "app/widgets/clamping_spin_box.h"
 #include "app/widgets/tip_edit.h"
 #include "app/widgets/tspin_edit.h"
 
@@ -269,4 +270,49 @@ TEST(TspinEdit, TheWheelStepsOnlyWhenTheBoxHasTheFocus)
     spin->EditBox()->setFocus();
     turnWheel();
     EXPECT_EQ(spin->EditBox()->text(), QStringLiteral("21"));
+}
+
+TEST(ClampingSpinBox, ATypedNumberBeyondTheRangeBecomesTheBoundWithABeep)
+{
+    struct Case {
+        const char* typed;
+        int value;
+        int beeps;
+    };
+    const Case cases[] = {
+        {"150", 100, 1},
+        {"5", 10, 1},
+        {"99999999999999999999999", 100, 1},  // too long for any number
+        {"50", 50, 0},
+        {"7x", 10, 2},  // the letter is dropped with a beep, 7 is set to the minimum
+    };
+    for (const Case& c : cases) {
+        TClampingSpinBox spin;
+        int beeps = 0;
+        spin.Beep = [&beeps] { ++beeps; };
+        spin.setRange(10, 100);
+        spin.setValue(40);
+        QSignalSpy changes(&spin, &QSpinBox::valueChanged);
+        spin.selectAll();
+        QTest::keyClicks(&spin, QString::fromLatin1(c.typed));
+        QTest::keyClick(&spin, Qt::Key_Return);
+        EXPECT_EQ(spin.value(), c.value) << c.typed;
+        EXPECT_EQ(beeps, c.beeps) << c.typed;
+        ASSERT_EQ(changes.isEmpty(), c.value == 40) << c.typed;
+        if (!changes.isEmpty()) {
+            EXPECT_EQ(changes.last().first().toInt(), c.value) << c.typed;  // the last change reported is the bound
+        }
+    }
+}
+
+TEST(ClampingSpinBox, TheArrowsStayWithinTheRange)
+{
+    TClampingSpinBox spin;
+    int beeps = 0;
+    spin.Beep = [&beeps] { ++beeps; };
+    spin.setRange(0, 100);
+    spin.setValue(100);
+    spin.stepUp();
+    EXPECT_EQ(spin.value(), 100);
+    EXPECT_EQ(beeps, 0);
 }

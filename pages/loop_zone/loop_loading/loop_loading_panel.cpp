@@ -1,10 +1,10 @@
 #include "pages/loop_zone/loop_loading/loop_loading_panel.h"
 
 #include "app/pictures/gui_shared.h"
+#include "app/widgets/clamping_spin_box.h"
 #include "common/generic_model/phisical_loop.h"
 #include "common/text/translated.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,14 +17,13 @@ namespace {
 
 constexpr int kLoadTab = 0;
 constexpr int kGlobalTab = 3;
-// Typing may pass the maximum; the change handler sets it back with a beep.
-constexpr int kTypingLimit = 99999;
 
 const char* const kTabCaptions[] = {"Load", "Wiring", "Leds", "Global Load", "Dash"};
 
-QSpinBox* Spin(QWidget* parent, int maximum, int value)
+template <class Spin = QSpinBox>
+Spin* NewSpin(QWidget* parent, int maximum, int value)
 {
-    auto* spin = new QSpinBox(parent);
+    auto* spin = new Spin(parent);
     spin->setRange(0, maximum);
     spin->setValue(value);
     return spin;
@@ -44,10 +43,10 @@ QGridLayout* Group(QTabWidget* tabs, QGroupBox*& group)
 TLoopLoadingPanel::TLoopLoadingPanel(QWidget* parent)
     : QWidget(parent),
       tabs(new QTabWidget(this)),
-      seAlarmPercentage(Spin(this, kTypingLimit, 50)),
-      seWireLength(Spin(this, kTypingLimit, 2000)),
-      seRemoteLedsNumber(Spin(this, 255, 0)),
-      seRemoteLedCurrent(Spin(this, 100, 5)),
+      seAlarmPercentage(NewSpin<TClampingSpinBox>(this, 100, 50)),
+      seWireLength(NewSpin<TClampingSpinBox>(this, 2000, 2000)),
+      seRemoteLedsNumber(NewSpin(this, 255, 0)),
+      seRemoteLedCurrent(NewSpin(this, 100, 5)),
       lblMaxWireRes(new QLabel(QStringLiteral("-"), this)),
       lblSuggestedWire(new QLabel(this)),
       lblActivationPoints(new QLabel(this)),
@@ -100,14 +99,8 @@ TLoopLoadingPanel::TLoopLoadingPanel(QWidget* parent)
 
     lblWireResCaption->setText(QStringLiteral("Max. Wire Res. (50%):"));
     lblSuggestedWire->setText(QStringLiteral("None"));
-    for (QSpinBox* spin : {seAlarmPercentage, seWireLength, seRemoteLedsNumber, seRemoteLedCurrent})
-        connect(spin, &QSpinBox::valueChanged, this, [this, spin] {
-            if (spin == seAlarmPercentage)
-                ClampTyped(spin, maxAlarmPercentage_);
-            else if (spin == seWireLength)
-                ClampTyped(spin, maxWireLength_);
-            emit valuesEdited();
-        });
+    for (QSpinBox* spin : std::initializer_list<QSpinBox*>{seAlarmPercentage, seWireLength, seRemoteLedsNumber, seRemoteLedCurrent})
+        connect(spin, &QSpinBox::valueChanged, this, &TLoopLoadingPanel::valuesEdited);
     CaricaLingua(nullptr);
 }
 
@@ -149,19 +142,11 @@ void TLoopLoadingPanel::CaricaLingua(const TlanguageMngr* language)
     }
 }
 
-void TLoopLoadingPanel::ClampTyped(QSpinBox* spin, int maximum)
-{
-    if (spin->value() <= maximum)
-        return;
-    QApplication::beep();
-    spin->setValue(maximum);
-}
-
 void TLoopLoadingPanel::LoadValues(const TPhisicalLoop& loop, int maxWireLength_m)
 {
-    maxWireLength_ = maxWireLength_m;
     const QSignalBlocker blockers[] = {QSignalBlocker(seAlarmPercentage), QSignalBlocker(seWireLength),
                                        QSignalBlocker(seRemoteLedsNumber), QSignalBlocker(seRemoteLedCurrent)};
+    seWireLength->setMaximum(maxWireLength_m);
     seAlarmPercentage->setValue(loop.AlarmPercentage);
     seWireLength->setValue(loop.WireLength_m);
     seRemoteLedsNumber->setValue(loop.RemoteLedsNumber);

@@ -2,7 +2,8 @@
 // The loading panel at the bottom of the loop page: tabs "Load", "Wiring", "Leds", "Global
 // Load" and "Dash" with the figures of the loading calculation, and the four spins of the
 // physical loop's wiring. A typed alarm percentage or wire length above its maximum is set
-// back to the maximum with a beep. Each spin change is reported through valuesEdited.
+// back to the maximum with a beep, and only digits may be typed in them. Each spin change is
+// reported through valuesEdited.
 #include "pages/loop_zone/loop_loading/loop_loading_calc.h"
 
 #include <QWidget>
@@ -12,6 +13,7 @@ class QLabel;
 class QProgressBar;
 class QSpinBox;
 class QTabWidget;
+class TClampingSpinBox;
 class TPhisicalLoop;
 
 class TLoopLoadingPanel : public QWidget
@@ -31,8 +33,8 @@ public:
     void Show(const SLoopLoadingView& view, const QString& suggestedWire);
 
     QTabWidget* tabs;
-    QSpinBox* seAlarmPercentage;
-    QSpinBox* seWireLength;
+    TClampingSpinBox* seAlarmPercentage;  // 0 to 100 %
+    TClampingSpinBox* seWireLength;       // 0 to the logic loop's maximum wire length
     QSpinBox* seRemoteLedsNumber;
     QSpinBox* seRemoteLedCurrent;
     QLabel* lblMaxWireRes;
@@ -52,10 +54,6 @@ private:
     SBarRow AddBarRow(class QGridLayout* grid, const char* caption);
     QLabel* AddCaption(QWidget* parent, const char* english, const char* suffix = ":");
     void ShowBar(const SBarRow& row, const SLoadingBar& figure);
-    void ClampTyped(QSpinBox* spin, int maximum);
-
-    int maxAlarmPercentage_ = 100;
-    int maxWireLength_ = 2000;
     SBarRow standby_{}, alarm_{}, signal_{}, wire_{};
     SBarRow globalPoints_{}, globalStandby_{}, globalAlarm_{}, globalWire_{}, globalSignal_{};
     QLabel* lblActivationPoints;

@@ -9,19 +9,21 @@
 #include "panel_model/panel/qv_panel_out.h"
 
 namespace {
-// "L[loop]A[address] - {type}": the device as every line of it starts.
-QString DevicePrefix(const TQVLoopDevice& device)
+// "L[loop]A[address] - {type}": the device as every line of it starts; the device's own line
+// pads the address to three digits, the lines of its channels do not.
+enum class EAddress { Padded, Plain };
+QString DevicePrefix(const TQVLoopDevice& device, EAddress address)
 {
     return QStringLiteral("L[%1]A[%2] - {%3}")
         .arg(device.GetPhisicalLoopAbsIdx())
-        .arg(device.addressOnLoop(), 3, 10, QLatin1Char('0'))
+        .arg(device.addressOnLoop(), address == EAddress::Padded ? 3 : 0, 10, QLatin1Char('0'))
         .arg(TQVLoopDevice::GetDeviceTypeString(device.DeviceType()));
 }
 
 QString OutputChannelText(const TQVOutChannel& output, const TlanguageMngr* language)
 {
     const TQVLoopDevice* device = OutputChannelDevice(output);
-    QString text = device != nullptr ? DevicePrefix(*device) : QString();
+    QString text = device != nullptr ? DevicePrefix(*device, EAddress::Plain) : QString();
     switch (output.OutputType()) {
     case EOutput_Type::otOUTPUT_MODULE:
     case EOutput_Type::otMULTI_IO_MODULE:
@@ -50,7 +52,7 @@ QString InputChannelText(const TInputChannel& input, const TlanguageMngr* langua
     const auto* device = input.ParentAs<TQVLoopDevice>();
     if (device == nullptr)
         return input.name();
-    QString text = DevicePrefix(*device);
+    QString text = DevicePrefix(*device, EAddress::Plain);
     if (device->DeviceFamily() == ELoopDeviceFamily_Type::dfIO_MOD)
         text += u' ' + Tr(language, "Input") + u' ' + QString::number(input.Idx() + 1) + QStringLiteral(" - ") + input.name();
     return text;
@@ -64,7 +66,7 @@ SAssignedObject Describe(TNamedIndexed* object, const TlanguageMngr* language)
                     + QStringLiteral("] - ") + output->name(),
                 object};
     if (const auto* device = dynamic_cast<const TQVLoopDevice*>(object))
-        return {false, DevicePrefix(*device) + QStringLiteral(" - ") + device->name(), object};
+        return {false, DevicePrefix(*device, EAddress::Padded) + QStringLiteral(" - ") + device->name(), object};
     if (const auto* input = dynamic_cast<const TInputChannel*>(object))
         return {false, InputChannelText(*input, language), object};
     if (const auto* output = dynamic_cast<const TQVOutChannel*>(object))

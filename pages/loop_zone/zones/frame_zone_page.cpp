@@ -419,12 +419,10 @@ void TFrameZonePage::InvertSelection()
     lvZones->selectionModel()->select(all, QItemSelectionModel::Toggle);
 }
 
+// A selection change takes no busy flag: the editor always follows the list.
 void TFrameZonePage::lvZonesSelectionChanged()
 {
     if (host_ == nullptr)
-        return;
-    TPanelOperation operation(*host_, -1);
-    if (!operation.Acquired())
         return;
     FormToData();
     UpdateToolbar();

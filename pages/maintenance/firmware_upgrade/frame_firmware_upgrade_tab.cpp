@@ -143,6 +143,7 @@ void TFrameFirmwareUpgradeTab::BrowseAndLoad()
 
     FileDialogRequest request = TguiShared::odFwPackfile();
     request.caption = Tr("Load Firmwares Pack File");
+    request.filters = {QStringLiteral("Firmware Package (*.bin)")};
     const QString chosen = DialogService().GetOpenFileName(request);
     if (chosen.isEmpty())
         return;

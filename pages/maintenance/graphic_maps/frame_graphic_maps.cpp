@@ -18,7 +18,6 @@
 #include <QDropEvent>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>

@@ -25,7 +25,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QMenu;
 class QPushButton;
 class QScrollArea;
@@ -35,6 +34,7 @@ class QTimer;
 class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
+class TClampingSpinBox;
 class ILiveDeviceCommands;
 class IMapLiveHost;
 class TQVPanel;
@@ -115,14 +115,14 @@ public:
     QLabel* imgWarnPoint;
     QGroupBox* gbPointImage;
     QWidget* pbxPointImage;
-    QSpinBox* sePtImgSizeX;
-    QSpinBox* sePtImgSizeY;
+    TClampingSpinBox* sePtImgSizeX;  // 10 to 100; a typed size beyond becomes the bound with a beep
+    TClampingSpinBox* sePtImgSizeY;
     QCheckBox* chkKeepSquare;
     QPushButton* btnBrowsePointImage;
     QGroupBox* gbPointUrl;
     QLineEdit* eLinkedUrl;
     QGroupBox* gbAreaLink;
-    QListWidget* lvAreas;
+    QTreeWidget* lvAreas;  // one column, "Area Name"
     QWidget* pnlAreaOptions;
     QLineEdit* edtAreaName;
     QComboBox* clrbLinkColor;

@@ -1,6 +1,7 @@
 // The graphic maps page's controls and their layout: the map with its design toolbar on the
 // left; the map-page tree with its toolbar and the option tabs on the right.
 #include "app/pictures/gui_shared.h"
+#include "app/widgets/clamping_spin_box.h"
 #include "pages/maintenance/graphic_maps/frame_graphic_maps.h"
 #include "pages/maintenance/graphic_maps/map_state_overlays.h"
 
@@ -13,7 +14,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
@@ -187,8 +187,8 @@ QWidget* TFrameGraphicMaps::BuildPointTab()
     pbxPointImage = Named(new QWidget(gbPointImage), "pbxPointImage");
     pbxPointImage->setFixedSize(100, 100);
     pbxPointImage->installEventFilter(this);
-    sePtImgSizeX = Named(new QSpinBox(gbPointImage), "sePtImgSizeX");
-    sePtImgSizeY = Named(new QSpinBox(gbPointImage), "sePtImgSizeY");
+    sePtImgSizeX = Named(new TClampingSpinBox(gbPointImage), "sePtImgSizeX");
+    sePtImgSizeY = Named(new TClampingSpinBox(gbPointImage), "sePtImgSizeY");
     for (QSpinBox* spin : {sePtImgSizeX, sePtImgSizeY})
         spin->setRange(10, 100);
     chkKeepSquare = Named(new QCheckBox(gbPointImage), "chkKeepSquare");
@@ -225,7 +225,9 @@ QWidget* TFrameGraphicMaps::BuildAreaTab()
 {
     auto* tab = Named(new QWidget(pcEditOptions), "tsArea");
     gbAreaLink = Named(new QGroupBox(tab), "gbAreaLink");
-    lvAreas = Named(new QListWidget(gbAreaLink), "lvAreas");
+    lvAreas = Named(new QTreeWidget(gbAreaLink), "lvAreas");
+    lvAreas->setColumnCount(1);
+    lvAreas->setRootIsDecorated(false);
     pnlAreaOptions = Named(new QWidget(gbAreaLink), "pnlAreaOptions");
     edtAreaName = Named(new QLineEdit(pnlAreaOptions), "edtAreaName");
     clrbLinkColor = Named(new QComboBox(pnlAreaOptions), "clrbLinkColor");

@@ -2,6 +2,7 @@
 // areas of the map page with their name, colour and target page; and the captions.
 #include "app/dialogs/dialog_service.h"
 #include "app/pictures/graphic_map_picture.h"
+#include "app/widgets/clamping_spin_box.h"
 #include "pages/maintenance/graphic_maps/map_picture_choice.h"
 #include "pages/maintenance/graphic_maps/frame_graphic_maps.h"
 #include "pages/maintenance/graphic_maps/map_drawing.h"
@@ -19,12 +20,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -66,7 +67,7 @@ QString DeviceText(const TQVLoopDevice& device)
 
 void TFrameGraphicMaps::ConnectOptionControls()
 {
-    connect(lvAreas, &QListWidget::itemSelectionChanged, this, [this] { Guarded("lvAreasSelectItem", [this] { lvAreasSelectItem(); }); });
+    connect(lvAreas, &QTreeWidget::itemSelectionChanged, this, [this] { Guarded("lvAreasSelectItem", [this] { lvAreasSelectItem(); }); });
     connect(edtAreaName, &QLineEdit::textEdited, this, &TFrameGraphicMaps::edtAreaNameChange);
     connect(clrbLinkColor, &QComboBox::activated, this, &TFrameGraphicMaps::clrbLinkColorChange);
     connect(cmbLinkedNode, &QComboBox::activated, this, &TFrameGraphicMaps::cmbLinkedNodeChange);
@@ -104,6 +105,7 @@ void TFrameGraphicMaps::CaricaLinguaControls()
     btnBrowsePointImage->setText(Tr("Load Image"));
     gbPointUrl->setTitle(Tr("External Link"));
     gbAreaLink->setTitle(Tr("Area Options"));
+    lvAreas->setHeaderLabels({Tr("Area Name")});
     gbLegend->setTitle(Tr("Legend"));
     for (auto* label : gbLegend->findChildren<QLabel*>())
         label->setText(Tr(qPrintable(label->property("english").toString())));
@@ -286,17 +288,17 @@ void TFrameGraphicMaps::FillAreasList()
         TTavrinGraphicMapNode* child = currentNode_->ChildNode(i);
         if (child->ObjType != E_Gmap_Object_Type::gmotAREA)
             continue;
-        auto* item = new QListWidgetItem(child->name, lvAreas);
-        item->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(child)));
+        auto* item = new QTreeWidgetItem(lvAreas, {child->name});
+        item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(child)));
     }
 }
 
 void TFrameGraphicMaps::ShowAreaOptions(TTavrinGraphicMapNode* area)
 {
     const QSignalBlocker blockList(lvAreas);
-    for (int row = 0; row < lvAreas->count(); ++row) {
-        QListWidgetItem* item = lvAreas->item(row);
-        item->setSelected(item->data(Qt::UserRole).value<void*>() == area);
+    for (int row = 0; row < lvAreas->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = lvAreas->topLevelItem(row);
+        item->setSelected(item->data(0, Qt::UserRole).value<void*>() == area);
     }
     pnlAreaOptions->setVisible(area != nullptr);
     if (area == nullptr)
@@ -320,8 +322,8 @@ void TFrameGraphicMaps::lvAreasSelectItem()
 {
     if (HostBusy())
         return;
-    const QList<QListWidgetItem*> chosen = lvAreas->selectedItems();
-    selectedItem_ = chosen.isEmpty() ? nullptr : static_cast<TTavrinGraphicMapNode*>(chosen.first()->data(Qt::UserRole).value<void*>());
+    const QList<QTreeWidgetItem*> chosen = lvAreas->selectedItems();
+    selectedItem_ = chosen.isEmpty() ? nullptr : static_cast<TTavrinGraphicMapNode*>(chosen.first()->data(0, Qt::UserRole).value<void*>());
     ShowAreaOptions(selectedItem_);
     UpdateButtons();
     DisegnaMappa();
@@ -332,9 +334,9 @@ void TFrameGraphicMaps::edtAreaNameChange(const QString& text)
     if (HostBusy() || selectedItem_ == nullptr)
         return;
     selectedItem_->name = text;
-    const QList<QListWidgetItem*> chosen = lvAreas->selectedItems();
+    const QList<QTreeWidgetItem*> chosen = lvAreas->selectedItems();
     if (!chosen.isEmpty())
-        chosen.first()->setText(text);
+        chosen.first()->setText(0, text);
     DisegnaMappa();
 }
 

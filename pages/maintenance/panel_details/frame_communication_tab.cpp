@@ -436,12 +436,8 @@ void TFrameCommunicationTab::btnDevicePathClick()
 
 void TFrameCommunicationTab::TabEntered()
 {
-    if (linkedPanel == nullptr || RealTimeRunning())
-        return;
-    // While another command runs the form is refilled without a rescan.
-    if (host_->Busy())
-        DataToForm();
-    else
+    // The rescan does nothing while another command runs: the tab then stays as it is.
+    if (linkedPanel != nullptr && !RealTimeRunning())
         RescanPorts();
 }
 

@@ -48,8 +48,8 @@ public:
     void DataToForm() override;
     void FormToData() override;
     void EnableByRealTime(bool realTimeRunning) override;
-    // The tab was brought forward: the ports are rescanned unless real time runs (the form is
-    // only refilled while another command runs).
+    // The tab was brought forward: the ports are rescanned and the form refilled, unless real
+    // time or another command runs.
     void TabEntered();
 
     void cmbCommChannelChange();

@@ -140,8 +140,8 @@ void TFramePanelDetailsPage::FormToData()
 void TFramePanelDetailsPage::pcTabPagesChange(int index)
 {
     FormToData();
-    if (pcTabPages->widget(index) == Communication)
-        Communication->TabEntered();
-    else
+    if (pcTabPages->widget(index) != Communication || RealTimeRunning())
         DataToForm();
+    else
+        Communication->TabEntered();
 }

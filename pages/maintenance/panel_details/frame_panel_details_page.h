@@ -5,8 +5,9 @@
 // "Account" (the customer with a map). Which tabs show follows the panel's family and the
 // installation's working mode (panel_details_tabs.h).
 //
-// Every tab change stores the form first; entering "Communication" while real time is off
-// rescans the ports. While the panel's polling thread runs the page shows the data, its panel
+// Every tab change stores the form first, then refills the page; entering "Communication"
+// while real time is off rescans the ports instead (and so does nothing while another command
+// runs). While the panel's polling thread runs the page shows the data, its panel
 // commands are disabled and nothing is written back.
 #include "app/page_framework/frame_page_simple.h"
 

@@ -1,6 +1,7 @@
 #include "pages/maintenance/remote_ui/frame_remote_ui.h"
 
 #include "app/dialogs/slot_guard.h"
+#include "app/page_framework/control_hint.h"
 #include "app/page_framework/page_host.h"
 #include "app/page_framework/panel_operation.h"
 #include "app/pictures/gui_shared.h"
@@ -154,7 +155,7 @@ void TFrameRemoteUi::CaricaLingua()
     const QList<QToolButton*> buttons = CommandButtons();
     for (int i = 0; i < buttons.size(); ++i) {
         const SCommandButton& row = kCommandButtons[i];
-        buttons[i]->setToolTip(Tr(linkedLang, row.title) + u'|' + Tr(linkedLang, row.text) + QStringLiteral("|4"));
+        SetControlHint(buttons[i], Tr(linkedLang, row.title) + u'|' + Tr(linkedLang, row.text) + QStringLiteral("|4"));
     }
     pbxRtStatus->update();
 }

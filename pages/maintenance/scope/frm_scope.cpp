@@ -2,6 +2,7 @@
 
 #include "app/dialogs/dialog_service.h"
 #include "app/dialogs/slot_guard.h"
+#include "app/page_framework/control_hint.h"
 #include "app/pictures/gui_shared.h"
 #include "app/real_time/real_time_poller.h"
 #include "common/presentation/translated_message_dlg.h"
@@ -198,7 +199,7 @@ void TFrmScope::ShowPictures(const TQVLoopDevice& device)
     for (std::size_t i = 0; i < features.size(); ++i)
         pictures->img48x48.Draw(painter, QPoint(10 + kFeatureSpacing * static_cast<int>(i), 1), features[i].icon);
     pbxFeatures->setPixmap(icons);
-    pbxFeatures->setToolTip(DeviceFeaturesHint(features, links_.language));
+    SetControlHint(pbxFeatures, DeviceFeaturesHint(features, links_.language));
 }
 
 void TFrmScope::tmpRTUpdateTimer()

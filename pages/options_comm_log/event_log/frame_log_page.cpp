@@ -483,6 +483,11 @@ int TFrameLogPage::TextsWidth(int column) const
 void TFrameLogPage::pnlLeftResize()
 {
     const int width = sgPanelLog->width();
+    // A narrow grid writes smaller: one point per 100 pixels and one more, 8 points from
+    // 700 pixels on.
+    QFont font = sgPanelLog->font();
+    font.setPointSize(width <= 700 ? width / 100 + 1 : 8);
+    sgPanelLog->setFont(font);
     const double x = width / 100.0;
     // A capped column never cuts its header, nor the number, date, time, class and loop it shows:
     // the caps were set for a smaller font than this desktop's.

@@ -208,12 +208,18 @@ bool TLogPageCommands::ExportLogFile(const QString& fileName)
         progress.ResetPb(4);
         progress.ShowPb();
         progress.IncrementPb(1, Tr(language, "Exporting Log"));
-        progress.IncrementPb(1, QString(), SavingText(format));
+        // The XML formats build their tree first; a plain XML file takes two steps to save
+        // and one more when done, every other format one step and two.
+        const bool xml = format == ELogFileFormat::Xml || format == ELogFileFormat::Compressed;
+        if (xml)
+            progress.IncrementPb(0, QString(), Tr(language, "Creating Tree structure"));
+        const int savingSteps = format == ELogFileFormat::Xml ? 2 : 1;
+        progress.IncrementPb(savingSteps, QString(), SavingText(format));
         if (format == ELogFileFormat::Csv)
             WriteCsvFile(fileName, page_.Model().GridTexts(), TQONCore::ListSeparator());
         else
             ::ExportLogFile(fileName, *page_.LinkedPanel());
-        progress.IncrementPb(2, QString(), Tr(language, "Done"));
+        progress.IncrementPb(3 - savingSteps, QString(), Tr(language, "Done"));
         return true;
     } catch (...) {
         progress.IncrementPb(1, QString(), QStringLiteral("Fail"));

@@ -20,6 +20,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -214,7 +215,9 @@ QWidget* TFrameOpzioniGeneraliPage::BuildGeneralTab()
 
     gbReactivation = static_cast<QGroupBox*>(Caption(Named(new QGroupBox, "gbReactivation"), "Re-activation on new alarm"));
     cmbOutputReactivationType = Named(new QComboBox, "cmbOutputReactivationType");
-    (new QVBoxLayout(gbReactivation))->addWidget(cmbOutputReactivationType);
+    auto* reactivation = new QFormLayout(gbReactivation);
+    reactivation->addRow(static_cast<QLabel*>(Caption(NewLabel(gbReactivation, QStringLiteral("lblReactivationMode")), "Reactivation Mode")),
+                         cmbOutputReactivationType);
 
     // Fault reminders.
     gbReminders = static_cast<QGroupBox*>(Caption(Named(new QGroupBox, "gbReminders"), "Resound and Retransmit fault events"));

@@ -160,7 +160,7 @@ void TFrameThresholdSets::seMaxChange(int band)
 void TFrameThresholdSets::UpdateBandWarnings()
 {
     const auto shown = [this](int band) { return seMax[band]->FormatValue(seMax[band]->Value()); };
-    imgThr[0]->setVisible(seMax[0]->Value() == 0.0);
+    imgThr[0]->setVisible(shown(0) == seMax[0]->FormatValue(0.0));
     for (int band = 1; band < kLimits; ++band)
         imgThr[band]->setVisible(shown(band - 1) == shown(band));
     imgThr[kLimits]->setVisible(shown(kLimits - 1) == seMax[kLimits]->FormatValue(kTopLimit_mA));

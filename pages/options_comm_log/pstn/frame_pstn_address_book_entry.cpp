@@ -128,6 +128,7 @@ QString TFramePSTNAddressBookEntry::NumberHint() const
 
 void TFramePSTNAddressBookEntry::CaricaLingua()
 {
+    binding_.SetMultipleSources(Tr(linkedLang, "Multiple Sources"));
     gbGeneral->setTitle(Tr(linkedLang, "General"));
     auto* general = static_cast<QFormLayout*>(gbGeneral->layout());
     static_cast<QLabel*>(general->labelForField(eSelectedNumberLabel))->setText(Tr(linkedLang, "Name"));

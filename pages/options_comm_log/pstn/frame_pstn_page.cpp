@@ -65,6 +65,7 @@ TTspinEdit* SpinEdit(const char* name, int min, int max)
     spin->SetFormat(QStringLiteral("0"));
     spin->SetMinValue(min);
     spin->SetMaxValue(max);
+    spin->SetCanEdit(false);  // changed through the arrows only
     return spin;
 }
 

@@ -310,6 +310,7 @@ void TFrameVoiceMessage::btnImportClick()
     FileDialogRequest request;
     request.caption = Tr(linkedLang, "Open Audio File");
     request.filters = {QStringLiteral("Audio File (*.wav *.mp3 *.wma)")};
+    request.defaultSuffix = QStringLiteral("wav");
     const QString file = DialogService().GetOpenFileName(request);
     if (file.isEmpty())
         return;

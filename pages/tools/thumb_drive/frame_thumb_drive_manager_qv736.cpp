@@ -93,8 +93,8 @@ void TFrameThumbDriveManagerQV736::AttachHandlers()
     // Another import code finds other files: the source drive must be chosen again.
     for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{gui->chkOvrdPanelIdImport,
                                                                            gui->rdbImpCustomPanelID, gui->rdbImpJollyPanelID})
-        Bind(button, &QAbstractButton::clicked, [this] { ForgetLoadDrive(); });
-    Bind(gui->ePanelIdForImport, &QLineEdit::textEdited, [this] { ForgetLoadDrive(); });
+        Bind(button, &QAbstractButton::clicked, [this] { ForgetLoadDrive(EFoundFilesShown::None); });
+    Bind(gui->ePanelIdForImport, &QLineEdit::textEdited, [this] { ForgetLoadDrive(EFoundFilesShown::None); });
     for (QLineEdit* edit : {gui->ePanelIdForExport, gui->ePanelIdForImport})
         Bind(edit, &QLineEdit::editingFinished, [edit] { edit->setText(Padded(edit->text())); });
 }
@@ -184,7 +184,8 @@ void TFrameThumbDriveManagerQV736::ShowDrives()
 {
     TFrameThumbDrive* gui = TheGui();
     const auto orNone = [this](const QString& text) { return text.isEmpty() ? noneString : text; };
-    const auto orNotPresent = [this](const QString& text) { return text.isEmpty() ? notPresentString : text; };
+    const QString& absent = foundFilesShown_ == EFoundFilesShown::None ? noneString : notPresentString;
+    const auto orNotPresent = [&absent](const QString& text) { return text.isEmpty() ? absent : text; };
     gui->lblSelectedSaveDrive->setText(orNone(saveDrive_));
     gui->lblSelectedLoadDrive->setText(orNone(loadDrive_));
     gui->lblFirmwareFile->setText(orNone(QFileInfo(FSelectedFirmwareFullPath).fileName()));
@@ -211,16 +212,17 @@ void TFrameThumbDriveManagerQV736::LoadModeClick()
     TFrameThumbDrive* gui = TheGui();
     gui->tbtnLoadFromThumbDrive->setChecked(true);
     gui->tbtnSaveToThumbDrive->setChecked(false);
-    ForgetLoadDrive();
+    ForgetLoadDrive(EFoundFilesShown::NotPresent);
 }
 
-void TFrameThumbDriveManagerQV736::ForgetLoadDrive()
+void TFrameThumbDriveManagerQV736::ForgetLoadDrive(EFoundFilesShown shown)
 {
     TFrameThumbDrive* gui = TheGui();
     for (QCheckBox* box : {gui->chkImportProgramming, gui->chkImportAudio, gui->chkImportLog})
         box->setChecked(false);
     loadDrive_.clear();
     found_ = {};
+    foundFilesShown_ = shown;
     ShowDrives();
     ComputeEnablings();
 }
@@ -276,7 +278,7 @@ void TFrameThumbDriveManagerQV736::SelectSaveDriveClick()
 
 void TFrameThumbDriveManagerQV736::SelectLoadDriveClick()
 {
-    ForgetLoadDrive();
+    ForgetLoadDrive(EFoundFilesShown::NotPresent);
     loadDrive_ = ChooseDrive();
     if (!loadDrive_.isEmpty())
         SearchFiles();

@@ -50,7 +50,10 @@ private:
     void SelectLoadDriveClick();
     // Asks for a drive; empty when none was chosen (or none was found, which the user is told).
     QString ChooseDrive();
-    void ForgetLoadDrive();
+    // What the found-file labels show for a file not found: "Not Present" once the import
+    // mode or a drive is chosen, "None" while another import code waits for a drive.
+    enum class EFoundFilesShown { NotPresent, None };
+    void ForgetLoadDrive(EFoundFilesShown shown);
     void SearchFiles();
     QString ExportCode() const;
     QString ImportCode() const;
@@ -64,5 +67,6 @@ private:
     QString saveDrive_;
     QString loadDrive_;
     std::array<QString, 3> found_;
+    EFoundFilesShown foundFilesShown_ = EFoundFilesShown::NotPresent;
     QString FSelectedFirmwareFullPath;
 };

@@ -71,17 +71,13 @@ void TFrameWireDbManager::ComputeVisibility()
     CaricaLingua();
 }
 
+// The grid shown again after every change: the last row is selected.
 void TFrameWireDbManager::DataToForm()
-{
-    ShowGrid(TheGui()->model.rowCount());
-}
-
-void TFrameWireDbManager::ShowGrid(int selectedRow)
 {
     TFrameWireDb* gui = TheGui();
     gui->model.Refresh();
-    if (selectedRow > 0 && selectedRow <= gui->model.rowCount())
-        gui->sgWireDb->selectRow(selectedRow - 1);
+    if (gui->model.rowCount() > 0)
+        gui->sgWireDb->selectRow(gui->model.rowCount() - 1);
     ComputeEnablings();
 }
 
@@ -110,7 +106,7 @@ void TFrameWireDbManager::tbtnAddWireToDbClick()
     if (!TfrmWireEditor::EditWire(gui, *wire, caption, gui->LinkedLang()))
         return;
     gui->Wires().push_back(std::move(wire));
-    ShowGrid(number);
+    DataToForm();
 }
 
 void TFrameWireDbManager::EditRow(int row)
@@ -121,7 +117,7 @@ void TFrameWireDbManager::EditRow(int row)
     TWire& wire = *gui->Wires()[static_cast<std::size_t>(row - 1)];
     const QString caption = Tr("Editor") + QStringLiteral(" - ") + Tr("Wire") + QStringLiteral(" #") + QString::number(row);
     if (TfrmWireEditor::EditWire(gui, wire, caption, gui->LinkedLang()))
-        ShowGrid(row);
+        DataToForm();
 }
 
 void TFrameWireDbManager::tbtnRemoveWireFromDbClick()
@@ -137,7 +133,7 @@ void TFrameWireDbManager::tbtnRemoveWireFromDbClick()
         return;
     TWireList& wires = gui->Wires();
     wires.erase(wires.begin() + (row - 1));
-    ShowGrid(std::min(row, gui->model.rowCount()));
+    DataToForm();
 }
 
 void TFrameWireDbManager::tbtnLoadWireDbClick()
@@ -151,7 +147,7 @@ void TFrameWireDbManager::tbtnLoadWireDbClick()
     if (fileName.isEmpty())
         return;
     // The wires read before a failure stay; the grid shows them before the failure is shown.
-    const auto show = qScopeGuard([this] { ShowGrid(TheGui()->model.rowCount()); });
+    const auto show = qScopeGuard([this] { DataToForm(); });
     ImportLegacyWireFile(fileName, gui->Wires());
 }
 

@@ -21,7 +21,6 @@ private:
     QString Tr(const char* english) const;
     // The selected wire row (from 1); 0 when none.
     int SelectedRow() const;
-    void ShowGrid(int selectedRow);
     void tbtnAddWireToDbClick();
     void EditRow(int row);
     void tbtnRemoveWireFromDbClick();

@@ -1,6 +1,7 @@
 // The loading panel on a real loop page: the spins take and write back the physical loop's
 // settings, a typed value above the maximum is set back, the texts follow the devices, and
 // in real time nothing is written back.
+#include "app/widgets/clamping_spin_box.h"
 #include "common/generic_model/phisical_loop.h"
 #include "pages/loop_zone/loop_loading/loop_loading_panel.h"
 #include "pages/loop_zone/loop_page/tests/loop_page_fixture.h"
@@ -10,6 +11,9 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QSpinBox>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
 
 TEST_F(LoopPageTest, LoadingPanelWritesTheSpinsBackAndClampsTheWireLength)
 {
@@ -22,11 +26,23 @@ TEST_F(LoopPageTest, LoadingPanelWritesTheSpinsBackAndClampsTheWireLength)
     EXPECT_EQ(loading.seAlarmPercentage->value(), 30);
     EXPECT_EQ(page->PhiLoopLoadCalculation.WireLength_m, 800.0F);
 
-    loading.seWireLength->setValue(Loop().MAX_WIRE_LENGTH_m() + 500); // as typed
+    int beeps = 0;
+    for (TClampingSpinBox* spin : {loading.seWireLength, loading.seAlarmPercentage})
+        spin->Beep = [&beeps] { ++beeps; };
+    const auto type = [](QSpinBox* spin, const QString& digits) {
+        spin->selectAll();
+        QTest::keyClicks(spin, digits);
+        QTest::keyClick(spin, Qt::Key_Return);
+    };
+    EXPECT_EQ(loading.seWireLength->maximum(), Loop().MAX_WIRE_LENGTH_m());
+    type(loading.seWireLength, QString::number(Loop().MAX_WIRE_LENGTH_m() + 500));
     EXPECT_EQ(loading.seWireLength->value(), Loop().MAX_WIRE_LENGTH_m());
     EXPECT_EQ(loop.WireLength_m, Loop().MAX_WIRE_LENGTH_m());
-    loading.seAlarmPercentage->setValue(140);
+    EXPECT_EQ(beeps, 1);
+    type(loading.seAlarmPercentage, u"140"_s);
     EXPECT_EQ(loop.AlarmPercentage, 100);
+    EXPECT_EQ(beeps, 2);
+    EXPECT_EQ(loading.seAlarmPercentage->maximum(), 100);  // the arrows stop there
     loading.seRemoteLedsNumber->setValue(7);
     EXPECT_EQ(loop.RemoteLedsNumber, 7);
     EXPECT_EQ(loading.lblSuggestedWire->text(), "None");
@@ -46,7 +62,7 @@ TEST_F(LoopPageTest, LoadingPanelWritesNothingBackInRealTime)
     ASSERT_TRUE(thread.SetCommand(tcRUN));
     page->ComputeVisibility();
     const QSignalBlocker quiet(page->loadingPanel->seWireLength);
-    page->loadingPanel->seWireLength->setValue(loop.WireLength_m + 10);
+    page->loadingPanel->seWireLength->setValue(loop.WireLength_m == 100 ? 200 : 100);
     page->FormToData();
     EXPECT_NE(loop.WireLength_m, page->loadingPanel->seWireLength->value());
     EXPECT_TRUE(page->pnlBottom->isHidden());

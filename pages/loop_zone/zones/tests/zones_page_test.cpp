@@ -33,8 +33,14 @@ QStringList Rows(const QTreeView& list)
     return rows;
 }
 
-// "L[1]A[nnn] - {type}" of a device on the first loop.
+// "L[1]A[n] - {type}" of a channel of a device on the first loop.
 QString Prefix(const TQVLoopDevice& device)
+{
+    return u"L[1]A[%1] - {%2}"_s.arg(device.addressOnLoop()).arg(TQVLoopDevice::GetDeviceTypeString(device.DeviceType()));
+}
+
+// "L[1]A[00n] - {type}" of the device itself: its address takes three digits.
+QString DeviceRowPrefix(const TQVLoopDevice& device)
 {
     return u"L[1]A[%1] - {%2}"_s.arg(device.addressOnLoop(), 3, 10, QLatin1Char('0'))
         .arg(TQVLoopDevice::GetDeviceTypeString(device.DeviceType()));
@@ -68,7 +74,7 @@ TEST_F(ZonesPage, TheAssignedListsNameEveryKindOfAssignedObjectForOneSelectedZon
     detector.zones().SetZone(0, 5);
     ASSERT_NE(detector.RemoteLedOutput(), nullptr);
     detector.RemoteLedOutput()->zones().SetZone(0, 5);
-    QStringList devices{Prefix(detector) + u" - Device 1"_s, Prefix(detector) + u" Remote LED"_s};
+    QStringList devices{DeviceRowPrefix(detector) + u" - Device 1"_s, Prefix(detector) + u" Remote LED"_s};
     if (detector.BaseOutput() != nullptr) {
         detector.BaseOutput()->zones().SetZone(0, 5);
         devices.insert(1, Prefix(detector) + u" Base"_s);
@@ -139,6 +145,19 @@ TEST_F(ZonesPage, TypingALabelRewritesTheSelectedRowsAtOnceAndSavingKeepsIt)
     EXPECT_EQ(Zone(4).name(), u"Lab"_s);
 }
 
+TEST_F(ZonesPage, TheEditorFollowsTheSelectionWhileAnotherCommandIsBusy)
+{
+    Open();
+    Select({2});
+    host.busy = true;
+    host.busyChanges.clear();
+    Select({3});
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(Editor()->eName->text(), Zone(3).name());
+    EXPECT_EQ(host.busyChanges, QList<bool>{});
+    EXPECT_TRUE(host.busy);
+}
+
 TEST_F(ZonesPage, CopyNeedsOneZonePasteACopyAndTheSendSelectionItemASelection)
 {
     Open();
@@ -195,7 +214,7 @@ TEST_F(ZonesPage, TheCsvHoldsTheSummaryOfEveryZoneAndTheDetailsOfZonesWithAssign
                                 number == 2 ? u"2"_s : u"None"_s};
     expected << QStringList() << QStringList{u"Details:"_s}
              << QStringList{u"Zone 2"_s, Zone(2).name(), u"Disabled"_s} << QStringList{QString(), u"Assigned devices"_s}
-             << QStringList{QString(), QString(), Prefix(device) + u" - Device 1"_s}
+             << QStringList{QString(), QString(), DeviceRowPrefix(device) + u" - Device 1"_s}
              << QStringList{QString(), u"Assigned panel outputs"_s}
              << QStringList{QString(), QString(),
                             PanelOutputTypeAsString(bell.PanelOutputType) + u"[%1] - Bell"_s.arg(bell.OutputTerminal)}

@@ -33,6 +33,9 @@ TEST_F(FirmwareUpgradeTab, BrowseListsTheVersionsAndWhatThePackageUpgrades)
     const QString path = Package(QStringLiteral("a.bin"), {{mfMAIN_CTRL, RandomBytes(1000, 1), {1, 14, 7, 1}},
                                                             {mfLOOP_CTRL, RandomBytes(32768, 2), {4, 0, 0, 0}}});
     Browse(path);
+    ASSERT_EQ(dialogs.fileRequests.size(), 1);
+    EXPECT_EQ(dialogs.fileRequests[0].caption, QStringLiteral("Load Firmwares Pack File"));
+    EXPECT_EQ(dialogs.fileRequests[0].filters, QStringList{QStringLiteral("Firmware Package (*.bin)")});
     EXPECT_EQ(dialogs.Messages(), QStringList{QStringLiteral("Firmware File Loaded Correctly")});
     EXPECT_EQ(tab.eFirmwarePackageFile->text(), path);
     ASSERT_GE(tab.lvFwToUpgrade->topLevelItemCount(), 1);

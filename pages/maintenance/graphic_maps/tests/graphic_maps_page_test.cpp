@@ -1,6 +1,7 @@
 // The graphic maps page as the installer draws a map: map pages added, renamed and deleted,
 // backgrounds, areas drawn corner by corner, hit tests, moving points, points dropped from the
 // installation tree, point pictures, and a drawn map saved and read back unchanged.
+#include "app/widgets/clamping_spin_box.h"
 #include "common/maps/graphic_map_node.h"
 #include "pages/maintenance/graphic_maps/installation_map_tree.h"
 #include "pages/maintenance/graphic_maps/map_hit_test.h"
@@ -17,7 +18,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -180,7 +180,8 @@ TEST_F(GraphicMapsPage, AreasAreDrawnCornerByCornerAndNamedByTheirCount)
     EXPECT_EQ(first.ChildNode(2)->name, u"pt2");
     DrawArea({{200, 200}, {300, 200}, {300, 290}, {200, 290}});
     EXPECT_EQ(Root().ChildNode(1)->name, u"Area 001");
-    EXPECT_EQ(page->lvAreas->count(), 2);
+    EXPECT_EQ(page->lvAreas->topLevelItemCount(), 2);
+    EXPECT_EQ(page->lvAreas->headerItem()->text(0), u"Area Name");
 
     // A click inside selects the area and shows its options; naming it renames the list row.
     Click({250, 250});
@@ -190,12 +191,12 @@ TEST_F(GraphicMapsPage, AreasAreDrawnCornerByCornerAndNamedByTheirCount)
     page->edtAreaName->selectAll();
     QTest::keyClicks(page->edtAreaName, u"Hall"_s);
     EXPECT_EQ(Root().ChildNode(1)->name, u"Hall");
-    EXPECT_EQ(page->lvAreas->item(1)->text(), u"Hall");
+    EXPECT_EQ(page->lvAreas->topLevelItem(1)->text(0), u"Hall");
 
     // Deleting the selection takes the area with its corners.
     page->tbtnDeleteObjectClick();
     EXPECT_EQ(Root().ChildCount(), 1);
-    EXPECT_EQ(page->lvAreas->count(), 1);
+    EXPECT_EQ(page->lvAreas->topLevelItemCount(), 1);
 }
 
 TEST_F(GraphicMapsPage, AMovedPointStopsAtThePictureLessTheGrabOffset)
@@ -327,6 +328,15 @@ TEST_F(GraphicMapsPage, PointPicturesAreScaledToAHundredPixelsAndSized)
     EXPECT_EQ(point.ImgSize, QSize(60, 60));
     page->sePtImgSizeX->setValue(500);
     EXPECT_EQ(point.ImgSize, QSize(100, 100)) << "held at the spin's maximum";
+
+    // Typed sizes beyond the range become its bounds with a beep; other keys only beep.
+    int beeps = 0;
+    page->sePtImgSizeX->Beep = [&beeps] { ++beeps; };
+    page->sePtImgSizeX->selectAll();
+    QTest::keyClicks(page->sePtImgSizeX, u"5a"_s);
+    QTest::keyClick(page->sePtImgSizeX, Qt::Key_Return);
+    EXPECT_EQ(point.ImgSize, QSize(10, 10));
+    EXPECT_EQ(beeps, 2);
 }
 
 TEST_F(GraphicMapsPage, AreasLeadToTheirTargetPageOnADoubleClick)

@@ -5,10 +5,13 @@
 
 #include "common/generic_model/mcu_firmware.h"
 #include "pages/maintenance/panel_details/frame_account_tab.h"
+#include "pages/maintenance/panel_details/frame_communication_tab.h"
 #include "pages/maintenance/panel_details/frame_panel_tab.h"
 #include "pages/maintenance/panel_details/map_address.h"
 #include "pages/maintenance/panel_details/panel_details_tabs.h"
 #include "pages/maintenance/panel_details/panel_firmware_rows.h"
+#include "panel_link/live/polling_thread.h"
+#include "panel_link/message_manager/qv_panel_link_parts.h"
 #include "panel_model/panel/qv_panel.h"
 #include "test_support/app/scripted_dialogs.h"
 #include "test_support/app/sim_panel_fixture.h"
@@ -212,6 +215,29 @@ TEST_F(PanelDetailsOnSim, ANameIsKeptAsTheDisplayShowsItAndRenamesThePanelNode)
     EXPECT_EQ(panel->name().size(), 20);
     EXPECT_TRUE(panel->name().startsWith(page.PanelDetails->ePanelName->text()));
     EXPECT_GT(host.panelNameRefreshes, 0);
+}
+
+TEST_F(PanelDetailsOnSim, EnteringTheCommunicationTabRefillsThePageInRealTimeAndNothingWhileBusy)
+{
+    const int communication = page.pcTabPages->indexOf(page.Communication);
+    TCommunicationChannel& channel = PanelLinkParts(*panel).Channel();
+    ASSERT_NE(channel.ChannelType(), cctTCP);  // storing the form leaves the TCP host alone
+    const QString shownHost = page.Communication->eHostname->text();
+    host.busy = true;
+    channel.InitCanaleTcp.Host = u"10.0.0.9"_s;  // as another command running might change it
+    page.pcTabPages->setCurrentIndex(communication);
+    EXPECT_EQ(page.Communication->eHostname->text(), shownHost);
+    EXPECT_EQ(host.busyChanges, QList<bool>{});
+    host.busy = false;
+
+    page.pcTabPages->setCurrentIndex(0);
+    TPollingThread& thread = PollingThreadOf(*panel);
+    ASSERT_TRUE(thread.SetCommand(tcRUN));
+    panel->SetName(u"Read in real time"_s);
+    page.pcTabPages->setCurrentIndex(communication);
+    EXPECT_TRUE(page.PanelDetails->ePanelName->text().startsWith(u"Read in real time"_s)) << page.PanelDetails->ePanelName->text().toStdString();
+    EXPECT_EQ(host.busyChanges, QList<bool>{});  // no rescan
+    ASSERT_TRUE(thread.SetCommand(tcPAUSE));
 }
 
 // Viewing every tab and storing the page leaves the installation file as it was, on both families.

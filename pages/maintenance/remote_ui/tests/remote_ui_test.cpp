@@ -146,6 +146,14 @@ protected:
     TFrameRemoteUi frame;
 };
 
+TEST_F(RemoteUi, EachCommandShowsItsHintAsATipWithItsTitle)
+{
+    EXPECT_FALSE(frame.tbtnReset->toolTip().contains(u'|')) << frame.tbtnReset->toolTip().toStdString();
+    EXPECT_TRUE(frame.tbtnReset->toolTip().contains(u"<b>Panel Reset</b><br>Reset the panel"_s));
+    EXPECT_EQ(frame.tbtnReset->statusTip(), u"Reset the panel"_s);
+    EXPECT_EQ(frame.tbtnEvacuate->statusTip(), u"Perform a panel evacuation"_s);
+}
+
 TEST_F(RemoteUi, ResetWithTheCodePausesSendsCommandFourAndResumes)
 {
     frame.tbtnReset->click();

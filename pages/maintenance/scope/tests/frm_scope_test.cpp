@@ -17,6 +17,7 @@
 #include "test_support/app/recording_link.h"
 #include "test_support/app/scripted_dialogs.h"
 #include "test_support/app/scripted_poller.h"
+#include "test_support/app/shared_pictures.h"
 #include "test_support/app/sim_panel_fixture.h"
 #include "test_support/common/fake_real_time_clock.h"
 #include "test_support/panel_model/installation_fixture.h"
@@ -206,6 +207,16 @@ TEST_F(ScopeWindow, DetailsTextNamesTheDeviceItsStatusAndZone)
     EXPECT_TRUE(lines.contains(u"Assigned Zone:"_s));
     EXPECT_TRUE(window->windowTitle().endsWith(u" A: 3 ["_s + TQVLoopDevice::GetDeviceTypeString(dt326KM) + u"]-[Office smoke]"_s))
         << window->windowTitle().toStdString();
+}
+
+TEST_F(ScopeWindow, TheFeaturesHintIsATipWithItsTitle)
+{
+    const SharedPictures pictures;  // the features are drawn from the shared pictures
+    AddLoopDevice(panel, 0, 3, dt326KM);
+    const auto window = Open(3);
+    const QString features = window->pbxFeatures->toolTip();
+    EXPECT_FALSE(features.contains(u'|')) << features.toStdString();
+    EXPECT_TRUE(features.contains(u"<b>Device features</b>"_s)) << features.toStdString();
 }
 
 TEST_F(ScopeWindow, PrintWritesTheDetailsAndOverwritesOnlyAfterYes)

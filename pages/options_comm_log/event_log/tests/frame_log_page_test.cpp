@@ -3,6 +3,7 @@
 // file commands (export, import, refusals, damaged files, the CSV of the shown rows).
 #include "pages/options_comm_log/event_log/frame_log_page.h"
 
+#include "app/installation_view/installation_progress.h"
 #include "common/generic_model/log_entry.h"
 #include "pages/options_comm_log/event_log/tests/event_log_fixture.h"
 #include "pages/options_comm_log/tests/linked_page_fixture.h"
@@ -13,14 +14,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QLabel>
 #include <QListWidget>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -188,6 +192,46 @@ TEST_F(LogPage, ExportedThenImportedThroughThePage)
     EXPECT_EQ(Log(), Records());
     EXPECT_EQ(Rows(), 5);
     EXPECT_FALSE(host.busy);
+}
+
+TEST_F(LogPage, TheGridsFontFollowsItsWidthUpToEightPoints)
+{
+    page.show();
+    const std::pair<int, int> cases[] = {{350, 4}, {650, 7}, {700, 8}, {1200, 8}};
+    for (const auto& [width, points] : cases) {
+        page.sgPanelLog->resize(width, 300);
+        EXPECT_EQ(page.sgPanelLog->font().pointSize(), points) << width;
+    }
+}
+
+namespace {
+// The bar's position and the normal line each time the bar moves on, as the user sees them.
+class ProgressSteps : public QObject
+{
+public:
+    explicit ProgressSteps(TInstallationProgress& progress) : progress_(progress) { progress.pbInstallation->installEventFilter(this); }
+    QList<std::pair<int, QString>> steps;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const int position = progress_.Position();
+        if (event->type() == QEvent::Paint && position > 0 && (steps.isEmpty() || steps.last().first != position))
+            steps.append({position, progress_.lblProgressInfo2->text()});
+        return false;
+    }
+
+private:
+    TInstallationProgress& progress_;
+};
+} // namespace
+
+TEST_F(LogPage, AnXmlExportSavesInTwoStepsAndEndsWithDone)
+{
+    const ProgressSteps shown(host.progress);
+    dialogs.fileAnswers = {folder.Path(u"log.xml"_s)};
+    page.tbtnExportLogToFile->click();
+    EXPECT_EQ(shown.steps, (QList<std::pair<int, QString>>{{1, QString()}, {3, u"Saving XML file to disk"_s}, {4, u"Done"_s}}));
 }
 
 TEST_F(LogPage, AnotherExtensionFailsTwice)

@@ -106,6 +106,15 @@ struct DelayCase {
     int beeps;
 };
 
+TEST_F(GeneralOptionsPage, TheReactivationListIsCaptionedWithItsMode)
+{
+    Open(*panel);
+    const auto* caption = page->gbReactivation->findChild<QLabel*>(u"lblReactivationMode"_s);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), u"Reactivation Mode"_s);
+    EXPECT_EQ(page->gbReactivation->title(), u"Re-activation on new alarm"_s);
+}
+
 TEST_F(GeneralOptionsPage, DelaysStopAtTheBudgetAndAtTheirRangesWithABeep)
 {
     using P = TFrameOpzioniGeneraliPage;

@@ -108,6 +108,15 @@ TEST_F(ThresholdSets, BandWarningsMarkEmptyBands)
     EXPECT_FALSE(frame.imgThr[2]->isHidden());
 }
 
+TEST_F(ThresholdSets, AFirstLimitShownAsZeroMarksTheOpenCircuitBandEmpty)
+{
+    QLineEdit* box = frame.seMax[0]->EditBox();
+    box->setText(u"0.04"_s);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(box->text(), frame.seMax[0]->FormatValue(0.0));
+    EXPECT_FALSE(frame.imgThr[0]->isHidden());
+}
+
 TEST_F(ThresholdSets, MovingToAnotherSetAndBackKeepsTheEditsByArrowsAndByTyping)
 {
     const auto typeSet = [this](int number) {

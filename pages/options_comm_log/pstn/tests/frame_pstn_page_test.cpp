@@ -2,6 +2,7 @@
 // for a selection, what a tab change and a click beside the rows store, the number rules,
 // the periodic period in hours, the look of the rows, the visibility rules, the slot of the
 // voice-message editor, and opening then closing the page leaving the communicator as it was.
+#include "common/text/language_mngr.h"
 #include "pages/options_comm_log/comm_page_rules.h"
 #include "pages/options_comm_log/options_comm_log_pages.h"
 #include "pages/options_comm_log/pstn/frame_pstn_address_book_entry.h"
@@ -14,6 +15,7 @@
 #include "panel_model/panel/qv_mcu_firmware.h"
 #include "panel_model/panel/qv_panel.h"
 #include "test_support/app/installation_view_fixture.h"
+#include "test_support/common/language_files_fixture.h"
 #include "test_support/panel_model/xml_text_fixture.h"
 #include "app/widgets/tspin_edit.h"
 
@@ -172,6 +174,24 @@ TEST_F(PstnPage, DifferingNumbersShowAnEmptyFieldAndKeepTheirValues)
     EXPECT_EQ(EntryOf(*panel, 19).number, u"0456"_s);
 }
 
+TEST_F(PstnPage, DifferingNamesShowMultipleSourcesInTheUsersLanguageAndKeepTheirNames)
+{
+    LanguageTree tree;
+    tree.Add(u"ENGLISH"_s, u"ENGLISH.ln1"_s, u"6104=Multiple Sources\n"_s);
+    tree.Add(u"ITALIANO"_s, u"ITALIANO.ln1"_s, u"6104=FONTI MULTIPLE\n"_s);
+    const TlanguageMngr italian(tree.Root(), u"ENGLISH"_s, u"ITALIANO"_s, u"ln1"_s);
+    page.LinkLangMngr(&italian);
+    EntryOf(*panel, 18).SetName(u"NORTH"_s);
+    EntryOf(*panel, 19).SetName(u"SOUTH"_s);
+    SelectEntries(page, {18, 19});
+    EXPECT_EQ(Editor().eSelectedNumberLabel->text(), u"FONTI MULTIPLE"_s);
+    page.FormToData();
+    EXPECT_EQ(EntryOf(*panel, 18).name(), u"NORTH"_s);
+    EXPECT_EQ(EntryOf(*panel, 19).name(), u"SOUTH"_s);
+    SelectEntries(page, {});
+    page.LinkLangMngr(nullptr);
+}
+
 TEST_F(PstnPage, OneEntrysNumberMayBeEmptied)
 {
     EntryOf(*panel, 18).number = u"0123"_s;
@@ -216,6 +236,16 @@ TEST_F(PstnPage, TheCustomerCodeTakesHexDigitsOnlyAndAnEmptyFieldKeepsTheCode)
     Editor().eCustomerCode->setText(u"9z"_s);  // pasted
     page.FormToData();
     EXPECT_EQ(entry.customerCode, u"9"_s);
+}
+
+TEST_F(PstnPage, TheOptionSpinsChangeThroughTheirArrowsOnly)
+{
+    for (TTspinEdit* spin : {page.seNumRings, page.seCallAttempts, page.seIterations, page.seDelayValue, page.sePeriodicTestPeriod}) {
+        EXPECT_TRUE(spin->EditBox()->isReadOnly()) << spin->objectName().toStdString();
+        const double before = spin->Value();
+        spin->StepUp();
+        EXPECT_GT(spin->Value(), before) << spin->objectName().toStdString();
+    }
 }
 
 TEST_F(PstnPage, ThePeriodIsShownInHoursAndStoredInSeconds)

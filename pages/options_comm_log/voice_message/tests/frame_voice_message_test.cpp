@@ -177,6 +177,9 @@ TEST_F(VoiceMessageEditor, AFileTheDecodersCannotReadIsReportedAndChangesNothing
     WriteFileBytes(file, RandomBytes(4000, 3));
     dialogs.fileAnswers.push_back(file);
     editor.btnImport->click();
+    ASSERT_EQ(dialogs.fileRequests.size(), 1);
+    EXPECT_EQ(dialogs.fileRequests[0].caption, u"Open Audio File"_s);
+    EXPECT_EQ(dialogs.fileRequests[0].defaultSuffix, u"wav"_s);  // a name typed without extension
 
     ASSERT_EQ(dialogs.Messages().size(), 1);
     EXPECT_TRUE(dialogs.Messages()[0].startsWith(u"The audio file cannot be imported\n"_s + file + u'\n'))

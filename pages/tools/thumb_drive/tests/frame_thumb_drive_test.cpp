@@ -304,7 +304,10 @@ TEST_F(ThumbDriveTab, ModesShowTheirGroupAndAnotherImportCodeForgetsTheDrive)
     page.chkOvrdPanelIdImport->click();
     EXPECT_TRUE(page.TheManager()->LoadDrive().isEmpty());
     EXPECT_EQ(page.lblSelectedLoadDrive->text(), u"None");
+    for (const QLabel* found : {page.lblFoundProgrammingFile, page.lblFoundAudioFile, page.lblFoundLogFile})
+        EXPECT_EQ(found->text(), u"None");
     ChooseDrive(page.btnSelectThumbDriveLoad);
+    EXPECT_EQ(page.lblFoundAudioFile->text(), u"Not Present");
     page.ePanelIdForImport->setText(u"12"_s);
     emit page.ePanelIdForImport->textEdited(u"12"_s);
     EXPECT_TRUE(page.TheManager()->LoadDrive().isEmpty());

@@ -135,6 +135,25 @@ TEST_F(WireDbTab, DeletingAsksFirstAndNoKeepsTheList)
     EXPECT_EQ(dialogs.shown[0].defaultButton, MsgDlgBtn::No);
 }
 
+TEST_F(WireDbTab, AfterAnEditOrADeleteTheLastRowIsSelected)
+{
+    AddWire(u"A"_s, 10, 1);
+    AddWire(u"B"_s, 20, 2);
+    AddWire(u"C"_s, 30, 3);
+    Open();
+    page.sgWireDb->selectRow(0);
+    ScriptEditor(u"A2"_s, u"11"_s, true);
+    page.tbtnEdit->trigger();
+    EXPECT_EQ(Wires()[0].description, u"A2");
+    EXPECT_EQ(page.sgWireDb->currentIndex().row(), 2);
+
+    page.sgWireDb->selectRow(0);
+    dialogs.answers = {MsgDlgBtn::Yes};
+    page.tbtnRemoveWireFromDb->trigger();
+    EXPECT_EQ(Wires().size(), 2);
+    EXPECT_EQ(page.sgWireDb->currentIndex().row(), 1);
+}
+
 TEST_F(WireDbTab, ImportAppendsTheWiresOfALegacyFile)
 {
     AddWire(u"A"_s, 10, 1);
