@@ -14,6 +14,7 @@
 #include "panel_model/panel/qv_panel.h"
 #include "panel_model/panel/qv_panel_out.h"
 #include "test_support/app/scripted_dialogs.h"
+#include "test_support/app/scripted_poller.h"
 #include "test_support/app/shared_pictures.h"
 #include "test_support/app/sim_panel_fixture.h"
 #include "test_support/app/test_page_host.h"
@@ -258,4 +259,32 @@ TEST_F(OutputsPage, ViewingOutputsAndClosingThePageSavesTheInstallationByteIdent
         Close();
         EXPECT_EQ(InstallationXml(*installation).toStdString(), before.toStdString()) << "round " << round;
     }
+}
+
+// While real time runs the editor of a panel output shows it read-only, and neither another
+// selection nor the page's closing stores what its controls hold.
+TEST_F(OutputsPage, InRealTimeThePanelOutputEditorIsReadOnlyAndStoresNothing)
+{
+    ScriptedPoller poller;
+    poller.status = tsRUNNING;
+    host.UsePoller(poller);
+    TQVPanelOut& output = *panel.GetOutputBySlot(2);
+    const QString name = output.name();
+    const bool enabled = output.enabled();
+    const QString before = InstallationXml(*installation);
+    Open();
+    Select({2});
+    auto* editor = page->findChild<TFrameCanaleUscita*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(editor->pnlSelObjBody->isEnabled());
+    EXPECT_EQ(editor->chkEnabled->isChecked(), enabled);
+
+    editor->eName->setText(u"CHANGED"_s);
+    editor->chkEnabled->setChecked(!enabled);
+    page->lvOutputs->clearSelection();
+    Select({3});
+    Close();
+    EXPECT_EQ(output.name(), name);
+    EXPECT_EQ(output.enabled(), enabled);
+    EXPECT_EQ(InstallationXml(*installation).toStdString(), before.toStdString());
 }
