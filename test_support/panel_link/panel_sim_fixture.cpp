@@ -143,6 +143,32 @@ QStringList PanelSimFixture::Requests(const QString& commandName) const
     return frames;
 }
 
+QByteArray PanelSimFixture::LastPageWritten(EqvProgrammingPage_Type page) const
+{
+    constexpr qsizetype kPageIdAt = 7;  // after 0x7E, length, link command, application command
+    constexpr qsizetype kPageAt = kPageIdAt + 3;
+    constexpr qsizetype kFrameOverhead = 4;  // start byte, two length bytes, end byte
+    const QRegularExpression write(QStringLiteral(" pty RX ([0-9A-F ]+)  WRITE_(SINGLE|BLOCK)_PAGE$"));
+    const QStringList lines = LogLines();
+    for (qsizetype l = lines.size() - 1; l >= 0; --l) {
+        const QRegularExpressionMatch match = write.match(lines[l]);
+        if (!match.hasMatch())
+            continue;
+        const QByteArray stuffed = QByteArray::fromHex(match.captured(1).toLatin1());
+        QByteArray frame;
+        for (qsizetype i = 0; i < stuffed.size(); ++i) {
+            const bool escaped = static_cast<quint8>(stuffed[i]) == 0x7D && i > 0 && i + 2 < stuffed.size();
+            frame.append(escaped ? static_cast<char>(0x7D + static_cast<quint8>(stuffed[++i])) : stuffed[i]);
+        }
+        const qsizetype length = frame.size() > 3 ? (static_cast<quint8>(frame[1]) << 8 | static_cast<quint8>(frame[2])) : -1;
+        if (length + kFrameOverhead != frame.size() || frame.size() <= kPageAt + 2
+            || static_cast<quint8>(frame[kPageIdAt]) != static_cast<int>(page))
+            continue;
+        return frame.mid(kPageAt, frame.size() - kPageAt - 3);  // without the checksum and the end byte
+    }
+    return {};
+}
+
 template <class Entry, class Decode>
 QList<Entry> PanelSimFixture::JournalEntries(const QRegularExpression& note, Decode decode) const
 {

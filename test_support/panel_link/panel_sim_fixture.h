@@ -75,6 +75,11 @@ public:
     QList<SimPageRequest> PageReads(EqvProgrammingPage_Type page) const;
     // The writes of that page the panel received, single and block pages, in order.
     QList<SimPageRequest> PageWrites(EqvProgrammingPage_Type page) const;
+    // The page of the last write of that page id (single or block page) the panel received on
+    // its serial line, taken out of the frame as the line carries it (stuffed, in clear): after
+    // the start byte, the length, the link and application commands, the page id and the two
+    // parameters; empty when there was none.
+    QByteArray LastPageWritten(EqvProgrammingPage_Type page) const;
     // The writing ends the panel took, in order: the number of block pages each one closed (0
     // for one outside a block run).
     QList<int> WritingEnds() const;

@@ -1,7 +1,7 @@
 #include "pages/loop_zone/loop_device_editor/device_sounder_rows.h"
 
-#include "pages/loop_zone/sounder_event/frame_sounder_event.h"
-#include "pages/loop_zone/sounder_event/sound_event.h"
+#include "app/sounder_event/frame_sounder_event.h"
+#include "app/sounder_event/sound_event.h"
 #include "panel_model/devices/qv_out_mod_device.h"
 #include "panel_model/panel/qv_mcu_firmware.h"
 #include "panel_model/panel/qv_panel.h"

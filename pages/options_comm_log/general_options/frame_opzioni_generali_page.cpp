@@ -3,6 +3,7 @@
 #include "app/dialogs/slot_guard.h"
 #include "app/page_framework/page_host.h"
 #include "app/pictures/gui_shared.h"
+#include "app/real_time/qt_audio_player.h"
 #include "app/real_time/real_time_poller.h"
 #include "app/widgets/tspin_edit.h"
 #include "common/text/translated.h"
@@ -12,7 +13,7 @@
 #include "pages/options_comm_log/general_options/frame_threshold_sets.h"
 #include "pages/options_comm_log/general_options/general_options_commands.h"
 #include "pages/options_comm_log/general_options/general_options_rules.h"
-#include "pages/options_comm_log/general_options/panel_wide_sound_events.h"
+#include "pages/options_comm_log/general_options/panel_wide_sounder_rows.h"
 #include "panel_model/panel/qv_panel.h"
 #include "panel_model/panel/qv_panel_out.h"
 
@@ -74,7 +75,7 @@ struct TFrameOpzioniGeneraliPage::SDelaySpin {
 TFrameOpzioniGeneraliPage::TFrameOpzioniGeneraliPage(QWidget* parent)
     : TFramePageSimple(parent), Beep([] { QApplication::beep(); }), tbtnL1Upload(Named(new QToolButton, "tbtnL1Upload")),
       tbtnL2Download(Named(new QToolButton, "tbtnL2Download")), pcTabPages(Named(new QTabWidget, "pcTabPages")),
-      commands_(std::make_unique<TGeneralOptionsCommands>(*this))
+      commands_(std::make_unique<TGeneralOptionsCommands>(*this)), tonePreview_(std::make_unique<TQtAudioPlayer>())
 {
     auto* toolbar = new QHBoxLayout;
     for (QToolButton* button : {tbtnL1Upload, tbtnL2Download}) {
@@ -453,15 +454,21 @@ void TFrameOpzioniGeneraliPage::LinkPanel(TQVPanel* PnlTolink, TQVInstallation* 
     generalOutputsShown_ = PnlTolink != nullptr && OptionsElementShown(QStringLiteral("tabGeneralOutputs"), *PnlTolink);
     pcTabPages->setTabVisible(tabGeneralOutputs, generalOutputsShown_);
     // Decided once: a later change of firmware or supply takes effect when the page reopens.
-    if (!generalOutputsShown_ || !soundEvents_.empty())
-        return;
-    soundEvents_ = PanelWideSoundEvents(*PnlTolink);
-    for (const SPanelWideSoundEvent& event : soundEvents_) {
-        auto* row = new QLabel;
-        row->setObjectName(QStringLiteral("lblSoundEvent"));
-        Caption(row, SoundEventCaption(event.eventType));
-        (event.baseSounder ? gbBaseSounders : gbWallSounders)->layout()->addWidget(row);
-    }
+    if (generalOutputsShown_ && sounderRows_ == nullptr)
+        sounderRows_ = std::make_unique<TPanelWideSounderRows>(*PnlTolink, gbWallSounders, gbBaseSounders, tonePreview_.get());
+}
+
+void TFrameOpzioniGeneraliPage::LinkLangMngr(const TlanguageMngr* LangToLink)
+{
+    TFramePageSimple::LinkLangMngr(LangToLink);
+    if (sounderRows_ != nullptr)
+        sounderRows_->LinkLangMngr(LangToLink);
+}
+
+const std::vector<SPanelWideSoundEvent>& TFrameOpzioniGeneraliPage::SoundEvents() const
+{
+    static const std::vector<SPanelWideSoundEvent> none;
+    return sounderRows_ != nullptr ? sounderRows_->Events() : none;
 }
 
 void TFrameOpzioniGeneraliPage::UnlinkModel()
@@ -470,7 +477,7 @@ void TFrameOpzioniGeneraliPage::UnlinkModel()
     Users->LinkPanel(nullptr);
     Users->FillUsersList();
     Thresholds->LinkPanel(nullptr);
-    soundEvents_.clear();
+    sounderRows_.reset();
 }
 
 bool TFrameOpzioniGeneraliPage::RealTimeRunning() const
@@ -512,6 +519,8 @@ void TFrameOpzioniGeneraliPage::CaricaLingua()
         ->setText(QStringLiteral("(2) - ") + Tr(linkedLang, "Beacon device will behave as ON if HI beacon intensity is not available."));
     Users->CaricaLingua(linkedLang);
     Thresholds->CaricaLingua(linkedLang);
+    if (sounderRows_ != nullptr)
+        sounderRows_->CaricaLingua();
     tbtnL1Upload->setText(Tr(linkedLang, "Read Page"));
     tbtnL2Download->setText(Tr(linkedLang, "Send Page"));
 }
@@ -548,6 +557,8 @@ void TFrameOpzioniGeneraliPage::ComputeVisibility()
     // Names of alarm delays are the panel's own only on the second family.
     for (QLineEdit* name : ePanelDelayName)
         name->setReadOnly(linkedPanel->PanelType() != Epanel_Type::ptQV736);
+    if (sounderRows_ != nullptr)
+        sounderRows_->ComputeVisibility();
 }
 
 void TFrameOpzioniGeneraliPage::FillNetworkList(QListWidget* list, int count, const char* caption)

@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+class IAudioPlayer;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -34,6 +35,7 @@ class QToolButton;
 class TFramePanelUsers;
 class TFrameThresholdSets;
 class TGeneralOptionsCommands;
+class TPanelWideSounderRows;
 class TTspinEdit;
 enum class EDelayLimitKind;
 
@@ -51,6 +53,7 @@ public:
     ~TFrameOpzioniGeneraliPage() override;
 
     void LinkPanel(TQVPanel* PnlTolink, TQVInstallation* owner) override;
+    void LinkLangMngr(const TlanguageMngr* LangToLink) override;
     void CaricaLingua() override;
     void ComputeVisibility() override;
     // An active language out of range is shown as an error and the rest of the form is still
@@ -145,8 +148,10 @@ public:
     QCheckBox* chkPulseOnWarning;
     QGroupBox* gbNotes;
 
-    // The six panel-wide sound events when the "General Outputs Settings" tab is shown.
-    const std::vector<SPanelWideSoundEvent>& SoundEvents() const { return soundEvents_; }
+    // The six panel-wide sound events and their rows when the "General Outputs Settings" tab
+    // is shown; none otherwise.
+    const std::vector<SPanelWideSoundEvent>& SoundEvents() const;
+    const TPanelWideSounderRows* SounderRows() const { return sounderRows_.get(); }
 
     void tbtnL1UploadClick();
     void tbtnL2DownloadClick();
@@ -188,7 +193,9 @@ private:
     std::vector<std::pair<QWidget*, const char*>> captions_;
     QWidget* Caption(QWidget* widget, const char* english);
     bool generalOutputsShown_ = false;
-    std::vector<SPanelWideSoundEvent> soundEvents_;
+    // Plays the tone previews of the sounder rows; it outlives them.
+    std::unique_ptr<IAudioPlayer> tonePreview_;
+    std::unique_ptr<TPanelWideSounderRows> sounderRows_;
     QList<QWidget*> silenceParts_;
     bool filling_ = false;
 };

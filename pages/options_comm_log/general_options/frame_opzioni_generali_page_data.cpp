@@ -14,6 +14,7 @@
 #include "pages/options_comm_log/general_options/frame_panel_users.h"
 #include "pages/options_comm_log/general_options/frame_threshold_sets.h"
 #include "pages/options_comm_log/general_options/general_options_rules.h"
+#include "pages/options_comm_log/general_options/panel_wide_sounder_rows.h"
 #include "panel_model/communicators/qv733_ip.h"
 #include "panel_model/communicators/qv733_pstn.h"
 #include "panel_model/panel/qv_panel.h"
@@ -209,6 +210,8 @@ void TFrameOpzioniGeneraliPage::DataToForm()
     for (int tab = tabUsers; tab < static_cast<int>(tabs.size()); ++tab)
         tabs[tab]->setEnabled(editable);
 
+    if (sounderRows_ != nullptr)
+        sounderRows_->DataToForm();
     if (generalOutputsShown_) {
         chkPulseOnDetectorAlarm->setChecked(options.PulseOnDetectorAlarm);
         chkPulseOnPrealarm->setChecked(options.PulseOnPrealarm);
@@ -387,6 +390,8 @@ void TFrameOpzioniGeneraliPage::FormToData()
     }
     if (IsShownOnForm(Thresholds))
         Thresholds->FormToData();
+    if (sounderRows_ != nullptr)
+        sounderRows_->FormToData();
     if (generalOutputsShown_) {
         options.PulseOnDetectorAlarm = chkPulseOnDetectorAlarm->isChecked();
         options.PulseOnPrealarm = chkPulseOnPrealarm->isChecked();

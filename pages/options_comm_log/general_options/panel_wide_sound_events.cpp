@@ -21,13 +21,3 @@ std::vector<SPanelWideSoundEvent> PanelWideSoundEvents(TQVPanel& panel)
         {&options.AvBaseSndWarning, etWARNING, beaconLevels, baseTones, baseVolumes, true},
     };
 }
-
-const char* SoundEventCaption(EGeneralEvent_Type eventType)
-{
-    switch (eventType) {
-    case etALARM: return "Alarm";
-    case etPREALARM: return "Delay to Alarm";
-    case etWARNING: return "Warning";
-    default: return "";
-    }
-}

@@ -8,7 +8,6 @@
 #include "panel_model/enumerations/panel_types.h"
 #include "panel_model/options/sound.h"
 
-#include <QString>
 #include <vector>
 
 class TQVPanel;
@@ -23,6 +22,3 @@ struct SPanelWideSoundEvent {
 };
 
 std::vector<SPanelWideSoundEvent> PanelWideSoundEvents(TQVPanel& panel);
-
-// The event's caption on its row ("Alarm", "Delay to Alarm", "Warning").
-const char* SoundEventCaption(EGeneralEvent_Type eventType);

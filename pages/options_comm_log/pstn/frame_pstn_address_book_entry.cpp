@@ -96,7 +96,13 @@ TFramePSTNAddressBookEntry::TFramePSTNAddressBookEntry(QWidget* parent, bool sec
         },
         TextKind::Plain, UndecidedText::Empty);
 
-    connect(behaviours_, &QButtonGroup::idClicked, this, [this] { rgbBehavoiurClick(); });
+    connect(behaviours_, &QButtonGroup::idClicked, this, [this] {
+        // Telemonitoring needs a protocol: choosing it offers "SIA" when the list shows none, so
+        // the entry never reaches the panel without one. Filling the form never does this.
+        if (rdbTelemonitoring->isChecked() && cmbProtocol->currentIndex() < 0)
+            cmbProtocol->setCurrentIndex(cmbProtocol->findData(Ordinal(E_TelemonitoringProtocol_Type::tmpSIA)));
+        rgbBehavoiurClick();
+    });
     connect(eTelephoneNumber, &QLineEdit::textChanged, this, [this] { numberTouched_ = true; });
 }
 

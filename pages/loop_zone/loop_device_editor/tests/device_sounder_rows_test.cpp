@@ -3,12 +3,12 @@
 // different tables, the rows' height and enabling, and that viewing and saving any selection of
 // sounders leaves the installation as it was. Also: the editor stops the tone preview when it
 // hides.
+#include "app/sounder_event/frame_sounder_event.h"
+#include "app/sounder_event/sound_event.h"
+#include "app/sounder_event/volume_track_bar.h"
 #include "pages/loop_zone/loop_device_editor/device_sounder_rows.h"
 #include "pages/loop_zone/loop_device_editor/frame_loop_device.h"
 #include "pages/loop_zone/output_channel/tests/output_channel_fixture.h"
-#include "pages/loop_zone/sounder_event/frame_sounder_event.h"
-#include "pages/loop_zone/sounder_event/sound_event.h"
-#include "pages/loop_zone/sounder_event/volume_track_bar.h"
 #include "panel_model/devices/qv_out_mod_device.h"
 #include "test_support/app/fake_audio_player.h"
 #include "test_support/panel_model/installation_fixture.h"

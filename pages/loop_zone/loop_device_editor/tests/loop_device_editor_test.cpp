@@ -248,3 +248,36 @@ TEST_F(LoopDeviceEditor, ViewingDevicesAndClosingThePageSavesTheInstallationByte
         EXPECT_EQ(InstallationXml(*installation).toStdString(), before.toStdString()) << "round " << round;
     }
 }
+
+// A first-family panel gets no manager: the editor keeps its empty design body, and linking,
+// showing and storing it leave the devices as they were.
+TEST(LoopDeviceEditorFirstFamily, ShowsItsEmptyBodyAndLeavesTheDevicesAlone)
+{
+    PanelTestServices services;
+    SharedPictures pictures;
+    const std::unique_ptr<TQVInstallation> installation = FullFirstFamilyInstallation();
+    TQVPanel& panel = *installation->GetPanel(EpanelNet_Type::pntMASTER);
+    ASSERT_EQ(panel.PanelType(), Epanel_Type::ptQV733);
+    const QList<TLoopDevice*> occupied = panel.GetQvLogicLoop(0)->OccupiedSlots();
+    ASSERT_GE(occupied.size(), 3);
+    const QString before = InstallationXml(*installation);
+
+    TFrameLoopDevice editor;
+    for (qsizetype i = 0; i < 3; ++i)
+        editor.LinkLoopDevice(dynamic_cast<TQVLoopDevice*>(occupied[i]));
+    editor.ComputeVisibility();
+    editor.CaricaLingua();
+    editor.DataToForm();
+    editor.show();
+    editor.FormToData();
+
+    EXPECT_EQ(editor.Manager(), nullptr);
+    EXPECT_EQ(editor.LinkedDevices().size(), 3);
+    EXPECT_TRUE(editor.eName->text().isEmpty());
+    EXPECT_EQ(editor.cmbAddress->count(), 0);
+    EXPECT_TRUE(std::ranges::all_of(editor.inputChannel, [](const auto* channel) { return channel == nullptr; }));
+    EXPECT_TRUE(std::ranges::all_of(editor.outputChannel, [](const auto* channel) { return channel == nullptr; }));
+    EXPECT_EQ(editor.BaseChannel, nullptr);
+    EXPECT_EQ(editor.RemoteLedChannel, nullptr);
+    EXPECT_EQ(InstallationXml(*installation), before);
+}

@@ -406,3 +406,31 @@ TEST_F(OutputsPage, WhileRealTimeRunsTheCommandsAreDisabledAndTheEditorsInputIsN
     }
     EXPECT_EQ(dialogs.Messages(), QStringList());
 }
+
+// While real time runs the editor of a panel output shows it read-only, and neither another
+// selection nor the page's closing stores what its controls hold.
+TEST_F(OutputsPage, InRealTimeThePanelOutputEditorIsReadOnlyAndStoresNothing)
+{
+    ScriptedPoller poller;
+    poller.status = tsRUNNING;
+    host.UsePoller(poller);
+    TQVPanelOut& output = *panel.GetOutputBySlot(2);
+    const QString name = output.name();
+    const bool enabled = output.enabled();
+    const QString before = InstallationXml(*installation);
+    Open();
+    Select({2});
+    auto* editor = page->findChild<TFrameCanaleUscita*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(editor->pnlSelObjBody->isEnabled());
+    EXPECT_EQ(editor->chkEnabled->isChecked(), enabled);
+
+    editor->eName->setText(u"CHANGED"_s);
+    editor->chkEnabled->setChecked(!enabled);
+    page->lvOutputs->clearSelection();
+    Select({3});
+    Close();
+    EXPECT_EQ(output.name(), name);
+    EXPECT_EQ(output.enabled(), enabled);
+    EXPECT_EQ(InstallationXml(*installation).toStdString(), before.toStdString());
+}

@@ -4,13 +4,17 @@
 #include "pages/maintenance/panel_details/frame_panel_details_page.h"
 
 #include "common/generic_model/mcu_firmware.h"
+#include "pages/maintenance/firmware_upgrade/frame_firmware_upgrade_tab.h"
 #include "pages/maintenance/panel_details/frame_account_tab.h"
 #include "pages/maintenance/panel_details/frame_communication_tab.h"
 #include "pages/maintenance/panel_details/frame_panel_tab.h"
 #include "pages/maintenance/panel_details/map_address.h"
 #include "pages/maintenance/panel_details/panel_details_tabs.h"
 #include "pages/maintenance/panel_details/panel_firmware_rows.h"
+#include "pages/maintenance/panel_languages/frame_panel_languages_tab.h"
+#include "pages/maintenance/screen_saver/frame_screen_saver_tab.h"
 #include "panel_link/live/polling_thread.h"
+#include "panel_link/message_manager/message_manager.h"
 #include "panel_link/message_manager/qv_panel_link_parts.h"
 #include "panel_model/panel/qv_panel.h"
 #include "test_support/app/scripted_dialogs.h"
@@ -19,6 +23,7 @@
 #include "test_support/panel_link/drive_files_fixture.h"
 #include "test_support/panel_model/installation_fixture.h"
 #include "test_support/panel_model/panel_fixture.h"
+#include "test_support/panel_model/xml_text_fixture.h"
 
 #include <QGroupBox>
 #include <QJsonArray>
@@ -26,6 +31,8 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -238,6 +245,47 @@ TEST_F(PanelDetailsOnSim, EnteringTheCommunicationTabRefillsThePageInRealTimeAnd
     EXPECT_TRUE(page.PanelDetails->ePanelName->text().startsWith(u"Read in real time"_s)) << page.PanelDetails->ePanelName->text().toStdString();
     EXPECT_EQ(host.busyChanges, QList<bool>{});  // no rescan
     ASSERT_TRUE(thread.SetCommand(tcPAUSE));
+}
+
+// While the panel's polling thread runs the page shows the panel, every panel command of its
+// tabs is disabled, and neither a tab change nor storing the page writes back what the
+// fields hold.
+TEST_F(PanelDetailsOnSim, InRealTimeTheCommandsAreDisabledAndNothingIsWrittenBack)
+{
+    TPollingThread& thread = PollingThreadOf(*panel);
+    ASSERT_TRUE(thread.SetCommand(tcRUN));
+    const auto pause = qScopeGuard([&thread] { thread.SetCommand(tcPAUSE); });
+    page.DataToForm();
+
+    const QWidget* commands[] = {page.PanelDetails->btnGetFwVers,      page.PanelDetails->btnFactoryDefaults,
+                                 page.ScreenSaver->btnDownloadWelcomeMsg, page.ScreenSaver->btnUploadWelcomeMsg,
+                                 page.Communication->btnTestCommChnl,  page.Communication->btnUpdatePorts,
+                                 page.PanelLanguage->btnLangNamesDownload, page.PanelLanguage->btnChangeSystemLanguage,
+                                 page.PanelLanguage->btnChangeLanguageTo,  page.PanelLanguage->btnLang1Change,
+                                 page.PanelLanguage->btnLang2Change,   page.FirmwareUpgrade->btnBrowseFwFile,
+                                 page.FirmwareUpgrade->btnUpgradeFirmware};
+    for (const QWidget* command : commands)
+        EXPECT_FALSE(command->isEnabled()) << command->objectName().toStdString();
+    EXPECT_FALSE(page.PanelDetails->gbPanDetails->isEnabled());
+    EXPECT_FALSE(page.Communication->gbComnmunication->isEnabled());
+
+    const QString before = XmlOf(*panel, "panel");
+    TQVMessageManager& manager = MessageManagerOf(*panel);
+    const QString password = manager.InstPwdForComms();
+    const auto attempts = manager.NumAttempts();
+    page.PanelDetails->ePanelName->setText(u"Other Name"_s);
+    page.ScreenSaver->eLinea[0]->setText(u"OTHER LINE"_s);
+    page.Communication->eInstPwd->setText(u"98765"_s);
+    for (int tab = 0; tab < page.pcTabPages->count(); ++tab) {
+        if (page.pcTabPages->isTabVisible(tab))
+            page.pcTabPages->setCurrentIndex(tab);
+    }
+    page.PanelDetails->ePanelName->setText(u"Other Name"_s);
+    page.FormToData();
+    EXPECT_EQ(XmlOf(*panel, "panel"), before);
+    EXPECT_EQ(manager.InstPwdForComms(), password);
+    EXPECT_EQ(manager.NumAttempts(), attempts);
+    EXPECT_TRUE(host.errors.isEmpty());
 }
 
 // Viewing every tab and storing the page leaves the installation file as it was, on both families.

@@ -5,15 +5,21 @@
 #include "common/settings/qv_exception.h"
 #include "pages/maintenance/panel_languages/language_send.h"
 #include "pages/maintenance/panel_details/tests/tab_on_sim.h"
+#include "panel_link/page_codec/programming_page_type.h"
+#include "panel_model/panel/qv_data_default_mapper.h"
+#include "panel_model/panel/qv_mcu_firmware.h"
 #include "panel_model/panel/qv_panel.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 #include <optional>
 
 namespace {
@@ -125,5 +131,66 @@ TEST_F(PanelLanguagesTab, TheSystemLanguageGoesToTheUserInterfaceAndTheUsableRep
     EXPECT_TRUE(host.errors.isEmpty());
     EXPECT_EQ(waits, QList<int>{TFramePanelLanguagesTab::kLanguageUpdatePause_ms});
     EXPECT_TRUE(tab.gbChangeSystemLanguage->isHidden());
+    EXPECT_FALSE(host.busy);
+}
+
+// The system language goes to the panel as the options page with the language in byte 20,
+// then the update-language-display request: the language, the panel's address character '>'
+// and one slot per repeater, 0x11 + its index when ticked.
+TEST_F(PanelLanguagesTab, TheSystemLanguageReachesThePanelWithTheTickedRepeatersSlots)
+{
+    ASSERT_EQ(panel->Num_Repeaters(), 4);
+    for (quint8 i = 0; i < panel->Num_Repeaters(); ++i)
+        panel->GetRepeater(i)->Presence = i == 1 ? Epresence_Type::prtPRESENT_NOT_ENABLED : Epresence_Type::prtPRESENT_AND_ENABLED;
+    tab.btnChangeSystemLanguage->click();
+    ASSERT_EQ(tab.cmbAvailLanguages->count(), 2);
+    tab.cmbAvailLanguages->setCurrentIndex(1);
+    emit tab.cmbAvailLanguages->activated(1);
+    for (int item : {1, 3})
+        tab.clbTargetElements->item(item)->setCheckState(Qt::Checked);
+    tab.SetWait([](int) {});
+    tab.btnChangeLanguageTo->click();
+
+    EXPECT_TRUE(host.errors.isEmpty());
+    const QList<SimPageRequest> options = panels.sim().PageWrites(EqvProgrammingPage_Type::ppPANEL_OPTIONS);
+    ASSERT_EQ(options.size(), 1);
+    EXPECT_FALSE(options.first().block);
+    const QByteArray page = panels.sim().LastPageWritten(EqvProgrammingPage_Type::ppPANEL_OPTIONS);
+    ASSERT_EQ(page.size(), 256);
+    EXPECT_EQ(page[20], 1);
+    EXPECT_EQ(panels.sim().CountLog(u"language display: active 1 address 3E slots 11 00 13 00 00 00 00 00"_s), 1);
+}
+
+// A language sent to slot 2 goes to the panel's second language: every strings page carries
+// language index 1 (the second family's user-interface file as file kind 0 x 16 + 1). Without
+// a guide-text file the send stops there with the error, ends the writing and reads the names.
+TEST_F(PanelLanguagesTab, ALanguageSentToTheSecondSlotFillsLanguageIndexOne)
+{
+    QTemporaryDir program;
+    services.Config().exeFolderPath = program.path() + u'/';
+    const TVersionNumber main = panel->GetQVFirmware(EMcuId_Type::mfMAIN_CTRL)->Version();
+    const QString stem = u"language/ENGLISH/ENGLISH_"_s + TQvDataDefaultMapper::GetPanelLanguageFilesSuffix(panel->PanelVariant(), main);
+    QDir().mkpath(program.filePath(u"language/ENGLISH"_s));
+    for (const auto& [extension, content] : {std::pair{u".lcd"_s, QByteArray("1=Fire|\n2=Fault|\n")}, std::pair{u".bin"_s, QByteArray(512, 'b')}}) {
+        QFile file(program.filePath(stem + extension));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    tab.btnLang2Change->click();
+    const int english = tab.cmbNewLanguage->findText(u"ENGLISH"_s);
+    ASSERT_GE(english, 0);
+    tab.cmbNewLanguage->setCurrentIndex(english);
+    emit tab.cmbNewLanguage->activated(english);
+    tab.btnSendLanguageToPanel->click();
+
+    const QList<SimPageRequest> mainPages = panels.sim().PageWrites(EqvProgrammingPage_Type::ppSTRINGS_MAIN_CTRLR);
+    const QList<SimPageRequest> uiPages = panels.sim().PageWrites(EqvProgrammingPage_Type::ppSTRINGS_QV736);
+    ASSERT_FALSE(mainPages.isEmpty());
+    ASSERT_FALSE(uiPages.isEmpty());
+    for (const SimPageRequest& request : mainPages + uiPages)
+        EXPECT_EQ(request.first, 1);
+    EXPECT_EQ(host.errors.size(), 1);
+    EXPECT_EQ(panels.sim().WritingEnds().size(), 1);
+    EXPECT_GT(panels.sim().PageReads(EqvProgrammingPage_Type::ppSTRINGS_MAIN_CTRLR).size(), 0);
     EXPECT_FALSE(host.busy);
 }

@@ -1,11 +1,14 @@
 // The general options page with real widgets offscreen: what it shows for three panels, the
 // delay limits within the EN54 budget, an active language out of range, the production-test
 // mode's power supply, and opening then closing the page leaving the panel as it was.
+#include "app/sounder_event/frame_sounder_event.h"
+#include "app/sounder_event/volume_track_bar.h"
 #include "app/widgets/tspin_edit.h"
 #include "common/generic_model/alarm_delay.h"
 #include "pages/options_comm_log/general_options/frame_opzioni_generali_page.h"
 #include "pages/options_comm_log/general_options/frame_panel_users.h"
 #include "pages/options_comm_log/general_options/general_options_rules.h"
+#include "pages/options_comm_log/general_options/panel_wide_sounder_rows.h"
 #include "pages/options_comm_log/tests/linked_page_fixture.h"
 #include "panel_model/communicators/qv733_ip.h"
 #include "panel_model/communicators/qv733_pstn.h"
@@ -23,6 +26,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <random>
@@ -267,6 +271,13 @@ void FillWithinRange(TQVPanel& panel, unsigned seed)
     options.LockInstallerPwd = pick(0, 1) == 1;
     options.PulseOnDetectorAlarm = pick(0, 1) == 1;
     options.PulseOnWarning = pick(0, 1) == 1;
+    // Any stored sound, also one the rows cannot show (a tone or a volume step the sounders
+    // lack, a blinking beacon stored off).
+    for (TSound* sound : {&options.SonavireSndAlarm, &options.SonavireSndPrealarm, &options.SonavireSndWarning,
+                          &options.AvBaseSndAlarm, &options.AvBaseSndPrealarm, &options.AvBaseSndWarning}) {
+        *sound = TSound{static_cast<ESonavireTone_Type>(pick(0, 17)), static_cast<std::uint8_t>(pick(0, 4)), pick(0, 1) == 1,
+                        pick(0, 1) == 1, static_cast<std::uint8_t>(pick(0, 2))};
+    }
     for (quint8 i = 0; i < panel.NUM_ALARM_DELAYS(); ++i) {
         panel.GetDelay(i)->DelayValue = pick(0, 20) * 10;
         panel.GetDelay(i)->SetName(u"DLY "_s + QString::number(pick(0, 999)));
@@ -392,6 +403,83 @@ TEST_F(GeneralOptionsPage, TheSixSoundEventsLieOverTheOptionsSoundRecords)
         page.reset();
         host.reset();
     }
+}
+
+struct SounderRowsCase {
+    const char* name;
+    std::function<std::unique_ptr<TQVPanel>()> make;
+    int rows;
+};
+
+// Variants E and G from main firmware 1.12 show three rows in each group: alarm, delay to
+// alarm and warning, with the wall sounders' 16 tones and two volume steps, the base sounders'
+// 15 tones and four steps, and off, on and high beacon levels from main firmware 1.14.
+TEST_F(GeneralOptionsPage, SixSounderRowsOnVariantsEAndGFromMainFirmware112)
+{
+    const auto variantE = [](const char* version) {
+        return [version] {
+            auto p = NewSecondFamilyPanel(Epanel_Variant::pvQV736E);
+            SetMainVersion(*p, version);
+            return p;
+        };
+    };
+    const SounderRowsCase cases[] = {
+        {"variant E at 1.14", variantE("1.14.0"), 6},
+        {"variant E at 1.11", variantE("1.11.0"), 0},
+        {"first family", [] { return NewFirstFamilyPanel(); }, 0},
+    };
+    for (const SounderRowsCase& c : cases) {
+        std::unique_ptr<TQVPanel> shownPanel = c.make();
+        Open(*shownPanel);
+        const QList<TFrameSounderEvent*> rows = page->findChildren<TFrameSounderEvent*>();
+        ASSERT_EQ(rows.size(), c.rows) << c.name;
+        for (int i = 0; i < rows.size(); ++i) {
+            const TFrameSounderEvent& row = *page->SounderRows()->Rows().at(i);
+            const bool wall = i < 3;
+            EXPECT_EQ(row.parentWidget(), static_cast<QWidget*>(wall ? page->gbWallSounders : page->gbBaseSounders)) << c.name << i;
+            EXPECT_FALSE(row.isHidden()) << c.name << i;
+            const QString names[] = {u"Alarm"_s, u"Delay to Alarm"_s, u"Warning"_s};
+            EXPECT_EQ(row.lblSounderEvent->text(), names[i % 3]) << c.name << i;
+            EXPECT_EQ(row.cbbSounderTone->count(), wall ? 16 : 15) << c.name << i;
+            EXPECT_EQ(row.trckbrSounderVolume->maximum(), wall ? 1 : 3) << c.name << i;
+            EXPECT_FALSE(row.pnlBeacon->isHidden()) << c.name << i;
+            EXPECT_EQ(row.cbbBeaconIntensity->count(), 3) << c.name << i;
+        }
+        page.reset();
+        host.reset();
+    }
+}
+
+// A tone, a volume and a beacon level chosen on the wall sounders' alarm row reach that sound
+// record alone; what the user left untouched keeps its value.
+TEST_F(GeneralOptionsPage, ChoicesOnTheWallAlarmRowReachItsSoundRecord)
+{
+    SetMainVersion(*panel, "1.14.0");
+    TQVPanelOptions& options = panel->Options();
+    options.SonavireSndAlarm = TSound{ESonavireTone_Type::stDUTCH_SLOW_WHOOP, 0, false, true, 0};
+    TSound* const others[] = {&options.SonavireSndPrealarm, &options.SonavireSndWarning, &options.AvBaseSndAlarm,
+                              &options.AvBaseSndPrealarm, &options.AvBaseSndWarning};
+    std::vector<TSound> before;
+    for (const TSound* sound : others)
+        before.push_back(*sound);
+    Open(*panel);
+    page->pcTabPages->setCurrentIndex(TFrameOpzioniGeneraliPage::tabGeneralOutputs);
+    TFrameSounderEvent& row = *page->SounderRows()->Rows().at(0);
+    const auto choose = [](QComboBox* combo, const QString& text) {
+        const int item = combo->findText(text);
+        ASSERT_GE(item, 0) << text.toStdString();
+        combo->setCurrentIndex(item);
+        emit combo->activated(item);
+    };
+    choose(row.cbbSounderTone, u"Temporal 4"_s);
+    QTest::keyClick(row.trckbrSounderVolume, Qt::Key_End);
+    choose(row.cbbBeaconIntensity, u"HI"_s);
+    EXPECT_EQ(row.pbxVolume->toolTip(), u"103 dB"_s);
+    page->pcTabPages->setCurrentIndex(TFrameOpzioniGeneraliPage::tabGeneral);
+
+    EXPECT_EQ(options.SonavireSndAlarm, (TSound{ESonavireTone_Type::stTEMPORAL_4, 1, true, true, 2}));
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(*others[i], before[i]) << i;
 }
 
 TEST_F(GeneralOptionsPage, NoSoundEventsWithoutTheGeneralOutputsTab)

@@ -1,7 +1,10 @@
 // The general options page's read and send against the simulated panel on its pty, checked
 // in the simulated panel's journal of programming-page requests: the EN54 check against the
 // zones programmed in the panel, the order of the writes with one writing end, the panel's
-// language adopted, a failed write still closed by the writing end, and a read sent back.
+// language adopted, a failed write still closed by the writing end, a read sent back, and the
+// sounder settings chosen on the page in the options page the panel receives.
+#include "app/sounder_event/frame_sounder_event.h"
+#include "app/sounder_event/volume_track_bar.h"
 #include "app/widgets/tspin_edit.h"
 #include "common/generic_model/alarm_delay.h"
 #include "pages/options_comm_log/general_options/frame_opzioni_generali_page.h"
@@ -14,7 +17,10 @@
 #include "test_support/app/scripted_poller.h"
 #include "test_support/app/sim_panel_fixture.h"
 
+#include <QComboBox>
+#include <QGroupBox>
 #include <QRegularExpression>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -193,5 +199,33 @@ TEST_F(GeneralOptionsSim, ASendStoppedBeforeTheWritesWritesNothing)
         EXPECT_TRUE(sim->host.progress.isHidden()) << c.what;
         EXPECT_EQ(poller.commands, QStringList()) << c.what;
     }
+}
+
+// A tone, a volume and a beacon level chosen on the wall sounders' alarm row travel in the
+// options page: byte 198 for the VRNO sounders (tone code 4 for "Temporal 4", bit 5 a volume
+// above the lowest, bit 7 a lit beacon) and byte 206 for the QV112UOn sounders (tone code 4,
+// bit 4 the volume, bit 5 the high beacon level, bit 7 a lit beacon); no flash at 1 Hz.
+TEST_F(GeneralOptionsSim, SounderChoicesOnTheWallAlarmRowReachThePanel)
+{
+    Start();
+    sim->panel->Options().SonavireSndAlarm = TSound{ESonavireTone_Type::stDUTCH_SLOW_WHOOP, 0, false, false, 0};
+    sim->Open();
+    TFrameSounderEvent& row = *sim->page.findChildren<TFrameSounderEvent*>().at(0);
+    ASSERT_EQ(row.parentWidget(), static_cast<QWidget*>(sim->page.gbWallSounders));
+    for (const auto& [combo, text] : {std::pair{row.cbbSounderTone, u"Temporal 4"_s}, std::pair{row.cbbBeaconIntensity, u"HI"_s}}) {
+        const int item = combo->findText(text);
+        combo->setCurrentIndex(item);
+        emit combo->activated(item);
+    }
+    QTest::keyClick(row.trckbrSounderVolume, Qt::Key_End);
+    sim->RunCommand(sim->page.tbtnL2Download);
+
+    EXPECT_EQ(sim->host.errors, QList<EmmErrorCode>());
+    EXPECT_EQ(sim->panel->Options().SonavireSndAlarm, (TSound{ESonavireTone_Type::stTEMPORAL_4, 1, true, false, 2}));
+    const QByteArray page = sim->panels.sim().LastPageWritten(EqvProgrammingPage_Type::ppPANEL_OPTIONS);
+    ASSERT_EQ(page.size(), 256);
+    EXPECT_EQ(static_cast<quint8>(page[198]), 0xA4);
+    EXPECT_EQ(static_cast<quint8>(page[206]), 0xB4);
+    EXPECT_EQ(JournalWrites(sim->JournalFromHere()).value(0), u"BLOCK 4"_s);
 }
 }  // namespace

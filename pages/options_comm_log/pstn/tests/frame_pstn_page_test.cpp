@@ -219,6 +219,31 @@ TEST_F(PstnPage, VoiceMessageLeavesTheTelemonitoringSettingsAlone)
     EXPECT_EQ(entry.customerCode, u"12AB"_s);
 }
 
+// An entry without a protocol shows none; choosing telemonitoring offers "SIA", which the entry
+// then stores, while choosing it again later keeps the protocol shown.
+TEST_F(PstnPage, ChoosingTelemonitoringOffersSiaWhenNoProtocolIsShown)
+{
+    TQV733PstnAddBkEntry& entry = EntryOf(*panel, 22);
+    entry.SetBehaviour(EAddBkEntryBehaviour_Type::pbNONE);
+    entry.tmProtocol = E_TelemonitoringProtocol_Type::tmpNONE;
+    SelectEntries(page, {22});
+    EXPECT_EQ(Editor().cmbProtocol->currentIndex(), -1);
+    Editor().rdbTelemonitoring->click();
+    EXPECT_EQ(Editor().cmbProtocol->currentText(), u"SIA"_s);
+    page.FormToData();
+    EXPECT_EQ(entry.Behaviour(), EAddBkEntryBehaviour_Type::pbTELEMONITORING);
+    EXPECT_EQ(entry.tmProtocol, E_TelemonitoringProtocol_Type::tmpSIA);
+
+    TQV733PstnAddBkEntry& contactId = EntryOf(*panel, 23);
+    contactId.SetBehaviour(EAddBkEntryBehaviour_Type::pbVOICE_MESSAGE);
+    contactId.tmProtocol = E_TelemonitoringProtocol_Type::tmpCID;
+    SelectEntries(page, {23});
+    Editor().rdbTelemonitoring->click();
+    EXPECT_EQ(Editor().cmbProtocol->currentText(), u"ADEMCO Contact-ID"_s);
+    page.FormToData();
+    EXPECT_EQ(contactId.tmProtocol, E_TelemonitoringProtocol_Type::tmpCID);
+}
+
 TEST_F(PstnPage, TheCustomerCodeTakesHexDigitsOnlyAndAnEmptyFieldKeepsTheCode)
 {
     TQV733PstnAddBkEntry& entry = EntryOf(*panel, 21);

@@ -207,6 +207,120 @@ TEST_F(BatteryCalculation, TheAdditionalLoadsAreAddedWithoutTheLoopFactor)
     EXPECT_EQ(Row(calculation, u"Totals"_s), (QStringList{u"Totals"_s, u"12.50 mA"_s, u"100.00 mA"_s}));
 }
 
+// Communicators, repeaters and MFIs draw their own currents, without the loop factor, when
+// fitted (present, enabled or not) and fed by the panel; one with its own supply or not
+// fitted adds nothing.
+TEST_F(BatteryCalculation, NetworkDevicesFedByThePanelAddTheirCurrentsUnscaled)
+{
+    ASSERT_NE(panel->CommunicatorIP(), nullptr);
+    ASSERT_NE(panel->CommunicatorPSTN(), nullptr);
+    ASSERT_GE(panel->Num_Repeaters(), 2);
+    ASSERT_GE(panel->Num_Mfis(), 2);
+    struct Load {
+        TElectronicDevice* device;
+        Epresence_Type presence;
+        bool ownSupply;
+        const char* standby;
+        const char* alarm;
+        QString caption;  // empty: no row
+    };
+    using enum Epresence_Type;
+    const Load loads[] = {
+        {panel->CommunicatorIP(), prtPRESENT_AND_ENABLED, false, "12.34", "56.785", u"IP"_s},
+        {panel->CommunicatorPSTN(), prtPRESENT_NOT_ENABLED, true, "40", "80", {}},
+        {panel->GetRepeater(0), prtNOT_PRESENT, false, "30", "35", {}},
+        {panel->GetRepeater(1), prtPRESENT_NOT_ENABLED, false, "21.005", "33.3", u"Repeater 2"_s},
+        {panel->GetMfi(0), prtPRESENT_AND_ENABLED, false, "7.5", "9.125", u"MFI 1"_s},
+        {panel->GetMfi(1), prtPRESENT_AND_ENABLED, true, "8", "9", {}},
+    };
+    // The additional loads count in the totals too.
+    panel->SetAuxStbyLoad_mA(1.25);
+    panel->SetAuxAlarmLoad_mA(500);
+    QStringList standbys = {u"1.25"_s};
+    QStringList alarms = {u"500"_s};
+    for (const Load& load : loads) {
+        if (auto* communicator = dynamic_cast<TPanelCommunicator*>(load.device))
+            communicator->Presence = load.presence;
+        else
+            dynamic_cast<TQVNetwork_485_Device&>(*load.device).Presence = load.presence;
+        load.device->SetHasOwnPwrSupply(load.ownSupply);
+        load.device->SetStbyCurrent_mA(QString::fromLatin1(load.standby).toDouble());
+        load.device->SetAlarmCurrent_mA(QString::fromLatin1(load.alarm).toDouble());
+        if (!load.caption.isEmpty()) {
+            standbys << QString::fromLatin1(load.standby);
+            alarms << QString::fromLatin1(load.alarm);
+        }
+    }
+    const SBatteryCalculation calculation = Calculate();
+
+    QStringList shown;
+    for (const BatteryRow& row : calculation.rows) {
+        if (Shown(row)[0] == u"Loop 1"_s || Shown(row)[0] == u"Other Loads (SC/NAC, AUX)"_s)
+            break;
+        shown << Shown(row).join(u" | ");
+    }
+    QStringList expected = {u"  | Normal Loads @24V | Alarm Loads @24V"_s, u"Control Equipments |   |  "_s,
+                            CfgDb().AsString(panel->PanelType()) + u" | 0.00 mA | 0.00 mA"_s};
+    for (const Load& load : loads) {
+        if (!load.caption.isEmpty())
+            expected << load.caption + u" | "_s + Formula({u"sum"_s, QString::fromLatin1(load.standby)})[0] + u" mA | "_s +
+                            Formula({u"sum"_s, QString::fromLatin1(load.alarm)})[0] + u" mA"_s;
+    }
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(Row(calculation, u"Totals"_s), (QStringList{u"Totals"_s, Formula(QStringList{u"sum"_s} + standbys)[0] + u" mA"_s,
+                                                          Formula(QStringList{u"sum"_s} + alarms)[0] + u" mA"_s}));
+}
+
+// Functional bases are summed per base type over the devices that need a base, and the loop's
+// remote LEDs draw only in alarm, both with the loop factor and the loop's alarm share; a
+// device that needs no base adds no base row.
+TEST_F(BatteryCalculation, FunctionalBasesAndRemoteLedsFollowTheLoopsAlarmShare)
+{
+    struct Base {
+        ELoopDeviceBase_Type type;
+        const char* standby;
+        const char* alarm;
+        bool needed;
+    };
+    using enum ELoopDeviceBase_Type;
+    const Base bases[] = {
+        {btSOUNDER, "0.25", "12.5", true}, {btSOUNDER, "0.25", "12.5", true}, {btRELAY, "0.1", "2.2", true},
+        {btISOLATOR, "0.05", "0.05", false},
+    };
+    int address = 1;
+    for (const Base& base : bases) {
+        TQVLoopDevice& device = Device(address++, ELoopDevice_Type::dt372KM, 0.3, 3.8, false);
+        device.SetNeedsAbase(base.needed);
+        device.SetBaseType(base.type);
+        ASSERT_NE(device.Base(), nullptr);
+        device.Base()->SetStbyCurrent_mA(QString::fromLatin1(base.standby).toDouble());
+        device.Base()->SetAlarmCurrent_mA(QString::fromLatin1(base.alarm).toDouble());
+    }
+    TPhisicalLoop& loop = *panel->GetRawAbsolutePhisicalLoop2(1);
+    loop.RemoteLedsNumber = 6;
+    loop.RemoteLedCurrent_mA = 5;
+    const SBatteryCalculation calculation = Calculate(35);
+
+    const QStringList sounders = Formula({u"base"_s, u"35"_s, u"0.25"_s, u"12.5"_s, u"2"_s});
+    EXPECT_EQ(Row(calculation, u"2 x SOUNDER"_s), (QStringList{u"2 x SOUNDER"_s, sounders[0] + u" mA"_s, sounders[1] + u" mA"_s}));
+    const QStringList relays = Formula({u"base"_s, u"35"_s, u"0.1"_s, u"2.2"_s, u"1"_s});
+    EXPECT_EQ(Row(calculation, u"1 x RELAY"_s), (QStringList{u"1 x RELAY"_s, relays[0] + u" mA"_s, relays[1] + u" mA"_s}));
+    EXPECT_TRUE(Row(calculation, u"1 x ISOLATOR"_s).isEmpty());
+    const QString remote = Formula({u"remote"_s, u"35"_s, u"5"_s, u"6"_s})[0];
+    EXPECT_EQ(Row(calculation, u"6 x Remote Leds"_s), (QStringList{u"6 x Remote Leds"_s, u"0.00 mA"_s, remote + u" mA"_s}));
+    EXPECT_EQ(Row(calculation, u"Loop 1"_s), (QStringList{u"Loop 1"_s, u" "_s, u"35%"_s}));
+
+    // A loop with remote LEDs and no devices still has its section.
+    TPhisicalLoop& second = *panel->GetRawAbsolutePhisicalLoop2(2);
+    second.AlarmPercentage = 100;
+    second.RemoteLedsNumber = 1;
+    second.RemoteLedCurrent_mA = 7;
+    const SBatteryCalculation withSecond = CalculateBattery(*panel, parameters, nullptr);
+    EXPECT_EQ(Row(withSecond, u"Loop 2"_s), (QStringList{u"Loop 2"_s, u" "_s, u"100%"_s}));
+    EXPECT_EQ(Row(withSecond, u"1 x Remote Leds"_s),
+              (QStringList{u"1 x Remote Leds"_s, u"0.00 mA"_s, Formula({u"remote"_s, u"100"_s, u"7"_s, u"1"_s})[0] + u" mA"_s}));
+}
+
 TEST(BatteryCell, MarkUpGivesStyleColoursPictureAndText)
 {
     struct Case {

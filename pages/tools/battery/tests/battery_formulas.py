@@ -5,6 +5,9 @@ battery_formulas.py need HOURS MINUTES S_MA A_MA        -> need in Ah (2 decimal
 battery_formulas.py hours CAPACITY MINUTES S_MA A_MA    -> standby hours under "Lock StandBy hours"
 battery_formulas.py device PERCENT STBY_MA ALARM_MA LED COUNT -> standby and alarm sums of a device row (mA)
 battery_formulas.py leds LED_DEVICES PERCENT ON_SOUNDERS -> device LEDs supposed lit
+battery_formulas.py base PERCENT STBY_MA ALARM_MA COUNT -> standby and alarm sums of a functional-base row (mA)
+battery_formulas.py remote PERCENT LED_MA COUNT          -> alarm sum of the remote-LED row (mA)
+battery_formulas.py sum MA...                            -> the currents added without the loop factor (mA)
 """
 import math
 import sys
@@ -45,6 +48,15 @@ def main(command, *args):
     elif command == "leds":
         c, p, d = int(args[0]), F(args[1]), int(args[2])
         print(min(math.ceil(c * F(1, 10) * p / 100) + d, c))
+    elif command == "base":
+        p, stby, alarm, count = F(args[0]), F(args[1]), F(args[2]), int(args[3])
+        one_alarm = p / 100 * alarm + (100 - p) / 100 * stby
+        print(two_decimals(count * stby * K), two_decimals(count * one_alarm * K))
+    elif command == "remote":
+        p, current, count = F(args[0]), F(args[1]), int(args[2])
+        print(two_decimals(count * current * p / 100 * K))
+    elif command == "sum":
+        print(two_decimals(sum((F(a) for a in args), F(0))))
     else:
         raise SystemExit(__doc__)
 

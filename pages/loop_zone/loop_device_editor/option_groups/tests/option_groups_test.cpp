@@ -3,17 +3,17 @@
 // once (key safe, algorithm exclusions, door time, dual-detector connection), the Korvexalon
 // write, the thresholds grid; viewing devices of every family and closing the page saves the
 // installation unchanged.
+#include "app/sounder_event/frame_sounder_event.h"
 #include "app/widgets/tspin_edit.h"
-#include "pages/loop_zone/loop_device_editor/frame_loop_device.h"
+#include "common/generic_model/processing.h"
 #include "pages/loop_zone/input_channel/frame_canale_ingresso.h"
+#include "pages/loop_zone/loop_device_editor/frame_loop_device.h"
 #include "pages/loop_zone/loop_device_editor/frame_loop_device_manager_qv736.h"
 #include "pages/loop_zone/loop_device_editor/option_groups/detection_writes.h"
 #include "pages/loop_zone/loop_device_editor/option_groups/loop_device_option_groups.h"
 #include "pages/loop_zone/loop_device_editor/option_groups/nxb_thresholds_grid.h"
 #include "pages/loop_zone/loop_device_editor/option_groups/option_group_rules.h"
 #include "pages/loop_zone/loop_page/tests/loop_page_fixture.h"
-#include "pages/loop_zone/sounder_event/frame_sounder_event.h"
-#include "common/generic_model/processing.h"
 #include "panel_model/channels/qv_co_input_channel.h"
 #include "panel_model/channels/qv_heat_input_channel.h"
 #include "panel_model/channels/qv_smoke_input_channel.h"

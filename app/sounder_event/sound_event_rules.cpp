@@ -1,8 +1,8 @@
-#include "pages/loop_zone/sounder_event/sound_event_rules.h"
+#include "app/sounder_event/sound_event_rules.h"
 
+#include "app/sounder_event/sound_event.h"
 #include "common/settings/qv_exception.h"
 #include "common/text/translated.h"
-#include "pages/loop_zone/sounder_event/sound_event.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,11 +1,11 @@
-#include "pages/loop_zone/sounder_event/frame_sounder_event.h"
+#include "app/sounder_event/frame_sounder_event.h"
 
 #include "app/page_framework/named_control.h"
 #include "app/pictures/gui_shared.h"
+#include "app/sounder_event/frame_sounder_event_manager_qv736.h"
+#include "app/sounder_event/sound_event.h"
+#include "app/sounder_event/volume_track_bar.h"
 #include "common/settings/qv_exception.h"
-#include "pages/loop_zone/sounder_event/frame_sounder_event_manager_qv736.h"
-#include "pages/loop_zone/sounder_event/sound_event.h"
-#include "pages/loop_zone/sounder_event/volume_track_bar.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -9,8 +9,8 @@
 // intensity and blinking are written only once the user chose an intensity.
 #include "app/page_framework/gui_manager.h"
 #include "app/page_framework/multi_object_binding.h"
-#include "pages/loop_zone/sounder_event/frame_sounder_event.h"
-#include "pages/loop_zone/sounder_event/sound_event.h"
+#include "app/sounder_event/frame_sounder_event.h"
+#include "app/sounder_event/sound_event.h"
 
 class TFrameSounderEventManagerQV736 : public TGuiManager<TFrameSounderEvent>
 {

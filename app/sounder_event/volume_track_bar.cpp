@@ -1,4 +1,4 @@
-#include "pages/loop_zone/sounder_event/volume_track_bar.h"
+#include "app/sounder_event/volume_track_bar.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "pages/loop_zone/sounder_event/sound_event.h"
+#include "app/sounder_event/sound_event.h"
 
 #include <algorithm>
 

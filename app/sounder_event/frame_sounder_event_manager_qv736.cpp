@@ -1,11 +1,11 @@
-#include "pages/loop_zone/sounder_event/frame_sounder_event_manager_qv736.h"
+#include "app/sounder_event/frame_sounder_event_manager_qv736.h"
 
 #include "app/pictures/gui_shared.h"
 #include "app/real_time/audio_player.h"
+#include "app/sounder_event/sound_event_rules.h"
+#include "app/sounder_event/volume_track_bar.h"
 #include "common/settings/application_configuration.h"
 #include "common/settings/core_services.h"
-#include "pages/loop_zone/sounder_event/sound_event_rules.h"
-#include "pages/loop_zone/sounder_event/volume_track_bar.h"
 
 #include <QComboBox>
 #include <QDir>

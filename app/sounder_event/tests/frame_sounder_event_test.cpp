@@ -2,11 +2,11 @@
 // the choices it offers, the volume by sound level, the undecided volume that only the user
 // decides, the beacon lists, the tone preview through the player, the event name and the
 // failures; viewing and saving any records changes nothing.
+#include "app/sounder_event/frame_sounder_event.h"
+#include "app/sounder_event/sound_event.h"
+#include "app/sounder_event/sound_event_rules.h"
+#include "app/sounder_event/volume_track_bar.h"
 #include "common/settings/qv_exception.h"
-#include "pages/loop_zone/sounder_event/frame_sounder_event.h"
-#include "pages/loop_zone/sounder_event/sound_event.h"
-#include "pages/loop_zone/sounder_event/sound_event_rules.h"
-#include "pages/loop_zone/sounder_event/volume_track_bar.h"
 #include "test_support/app/fake_audio_player.h"
 #include "test_support/app/shared_pictures.h"
 #include "test_support/panel_model/panel_fixture.h"
