@@ -6,8 +6,8 @@ command whose first data byte is the given one (the page id of a page request: @
 the reads of the language name pages only); on the IP board's port the command is the link
 command (8 section address, 10 EEPROM read, 12 EEPROM write). ErrorReply and WrongCommand are answers
 of the panel, Nack one of the board. Each mode may act at four points of an answer:
-- request(raw, command): False drops the request unanswered, "close" drops the connection,
-  "hold" keeps the reply until released;
+- request(raw, command): False drops the request unheard (the panel neither takes nor answers
+  it), "close" drops the connection, "hold" keeps the reply until released;
 - reply(command, data): changes the reply's application command and data;
 - frame(frame): changes the whole unstuffed reply frame before it is stuffed or enciphered;
 - wire(data): turns the bytes to send into a list of (delay in seconds, bytes).

@@ -290,14 +290,19 @@ class PanelSim:
         page_note = commands.page_request_note(self.panel, data)
         if page_note:
             self.log.line(link.name, page_note)
+        key = failure_modes.RequestKey(command, data[2] if len(data) > 2 else None)
+        verdict = self.modes.request(raw, key)
+        if verdict is False:
+            # A panel that hears nothing (or is switched off) takes nothing either.
+            self.log.line(link.name, "no reply (failure mode)")
+            return
         reply_command, reply_data = commands.answer(self.panel, data)
         for note in self.panel.notes:
             self.log.line("panel", note)
         self.panel.notes.clear()
         self.save_string_images()
         delay, self.panel.reply_delay = self.panel.reply_delay, 0.0
-        key = failure_modes.RequestKey(command, data[2] if len(data) > 2 else None)
-        self.send_reply(link, raw, key, reply_command, reply_data, delay + self.args.turnaround / 1000.0)
+        self.send_reply(link, raw, key, reply_command, reply_data, delay + self.args.turnaround / 1000.0, verdict)
 
     def save_string_images(self):
         changed, self.panel.changed_images = self.panel.changed_images, set()
@@ -356,8 +361,11 @@ class PanelSim:
             return "board code %s is not %s" % (header[3:5].hex(), self.board.code_bcd.hex())
         return None
 
-    def send_reply(self, link, raw, command, reply_command, reply_data, delay=0.0):
-        verdict = self.modes.request(raw, command)
+    def send_reply(self, link, raw, command, reply_command, reply_data, delay=0.0, verdict=None):
+        """Sends the reply as the failure modes let it go; verdict: their word on the request, when
+        the caller already asked them."""
+        if verdict is None:
+            verdict = self.modes.request(raw, command)
         if verdict == "close" and link.sock is not None:
             self.log.line(link.name, "DropConnection")
             self.drop(link)

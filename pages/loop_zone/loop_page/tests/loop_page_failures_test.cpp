@@ -116,7 +116,7 @@ TEST_F(LoopPageFailures, EachFailedSendStopsBeforeTheNextAddressAndClosesWhatWas
         EmmErrorCode error;
     } cases[] = {
         {"a failed panel check", "ErrorReply@0xBE01", {}, 0, mmeERROR_MESSAGE_RECEIVED},
-        // One writing end closes the block run, so the panel takes what it heard before the failure.
+        // One writing end closes the block run: the panel takes the two devices and labels it heard.
         {"a send stopping at the third address", "GoneAfter:2@0xBE04/1", {1, 2, 3}, 1, mmeTIMED_OUT},
     };
     for (const auto& c : cases) {
@@ -131,8 +131,7 @@ TEST_F(LoopPageFailures, EachFailedSendStopsBeforeTheNextAddressAndClosesWhatWas
         EXPECT_EQ(Labels().first(), u"Edited 1"_s) << c.what << ": a send leaves the model alone";
         ExpectGivenBack(c.what);
     }
-    // What the panel holds now: the devices of the stopped send up to the one whose answer was
-    // lost (its label never went), the rest as seeded.
+    // What the panel holds now: the two devices of the stopped send, the rest as seeded.
     panels.sim().Control(u"clear"_s);
     page->UploadAll2->trigger();
     EXPECT_EQ(Labels(), (QStringList{u"Edited 1"_s, u"Edited 2"_s, u"Panel 3"_s, u"Panel 4"_s, u"Panel 5"_s, u"Panel 6"_s}));

@@ -367,12 +367,12 @@ TEST_F(OutputsPageFailures, AFailedSendWritesNothingAfterTheFailure)
         EXPECT_EQ(Names().first(), u"Edited 1"_s) << c.what << ": a send leaves the model alone";
         ExpectGivenBack(c.what);
     }
-    // The panel took the first output and the second, whose answer was lost; never the third.
+    // The panel took only the output written before the failure.
     panels.sim().Control(u"clear"_s);
     for (quint8 slot = 1; slot <= 3; ++slot)
         panel.GetOutputBySlot(slot)->SetName({});
     page->tbtn5Upload->trigger();
-    EXPECT_EQ(Names(), (QStringList{u"Edited 1"_s, u"Edited 2"_s, u"Panel 3"_s}));
+    EXPECT_EQ(Names(), (QStringList{u"Edited 1"_s, u"Panel 2"_s, u"Panel 3"_s}));
 }
 
 // While real time runs the commands that talk to the panel or change outputs are disabled,
