@@ -41,6 +41,15 @@ TPanelOperation::~TPanelOperation()
     }
 }
 
+void TPanelOperation::ShowProgress(int steps)
+{
+    if (!acquired_)
+        return;
+    shown_ = true;
+    host_.ProgressArea().ResetPb(steps);
+    host_.ProgressArea().ShowPb();
+}
+
 bool TPanelOperation::PauseRealTime()
 {
     IRealTimePoller* poller = host_.RealTimePoller();

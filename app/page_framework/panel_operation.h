@@ -20,6 +20,9 @@ public:
     bool Acquired() const { return acquired_; }
     // For a command that shows the progress area itself as it goes: hidden on the way out too.
     void HideProgressOnExit() { shown_ = acquired_; }
+    // For a command that shows the progress area only once under way (after a question): the
+    // area reset to that many steps and shown, and hidden on the way out.
+    void ShowProgress(int steps);
     // When real time runs: "Pausing Real Time.." and PAUSE; false when the thread does not
     // take the command (the caller reports it). True when nothing had to be paused.
     [[nodiscard]] bool PauseRealTime();

@@ -7,6 +7,10 @@
 
 void RunLevel2Command(IOperationHost& host, QWidget* parent, const SLevel2Command& command)
 {
+    // Busy for the whole command, the keypad included.
+    TPanelOperation operation(host, -1);
+    if (!operation.Acquired())
+        return;
     TFormPwdKeypad keypad(parent);
     keypad.setWindowTitle(command.caption + QStringLiteral(": ") + command.enterCode);
     keypad.SetPasswordLength(5);
@@ -16,9 +20,7 @@ void RunLevel2Command(IOperationHost& host, QWidget* parent, const SLevel2Comman
     keypad.SetEscapeLabel(command.escapeHint);
     if (DialogService().ExecModal(keypad) != QDialog::Accepted)
         return;
-    TPanelOperation operation(host, 3);
-    if (!operation.Acquired())
-        return;
+    operation.ShowProgress(3);
     if (!operation.PauseRealTime())
         throw QvException(QStringLiteral("Unable to Pause real Time"));
     operation.Step(QStringLiteral("Issuing Command.."));

@@ -3,9 +3,11 @@
 // disabling a device, a channel or a zone): the code is asked on the keypad (caption: the
 // action, ": " and "Enter L2 Password"; five digits, shown as "*"), and when given, real time
 // is paused, the command sent with the code and real time resumed, in a three-step progress.
+// The busy flag is held from the keypad on (nothing happens while another command holds it).
 // A cancelled keypad sends nothing and leaves real time alone; a thread that does not pause
-// raises "Unable to Pause real Time" before anything is sent; a refused command shows its
-// error and real time resumes all the same. The panel checks the code, not the console.
+// raises "Unable to Pause real Time" before anything is sent, and keeps polling; a refused
+// command shows its error and real time resumes all the same. The panel checks the code, not
+// the console.
 #include "panel_link/message_manager/mm_error_code.h"
 
 #include <QString>

@@ -59,7 +59,14 @@ bool TPollingThread::WaitForStatus(E_ThreadStatus target)
 {
     std::unique_lock lock(mutex_);
     const auto limit = std::chrono::milliseconds(3 * pollPeriodMs_);
-    return changed_.wait_for(lock, limit, [&] { return status_ == target; });
+    if (changed_.wait_for(lock, limit, [&] { return status_ == target; }))
+        return true;
+    // A PAUSE or RUN the thread did not take in time is withdrawn: taken later, it would leave
+    // the thread paused or running while the caller goes on as told it is not. A STOP stays:
+    // the thread is to end whenever it can.
+    if (pending_ == tcPAUSE || pending_ == tcRUN)
+        pending_ = tcNONE;
+    return false;
 }
 
 void TPollingThread::SetAttemptsBeforeClosingChannel(std::uint8_t attempts)
@@ -229,8 +236,13 @@ bool TPollingThread::Transition(E_ThreadStatus status)
         break;
     }
     const std::lock_guard lock(mutex_);
+    // A command withdrawn meanwhile (its caller stopped waiting) is not applied; one given
+    // meanwhile stays for the next turn.
+    if (!destroying && command != tcNONE && pending_ != command)
+        next = status;
     status_ = next;
-    pending_ = tcNONE;
+    if (pending_ == command)
+        pending_ = tcNONE;
     changed_.notify_all();
     return next != status;
 }

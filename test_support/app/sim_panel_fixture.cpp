@@ -6,9 +6,13 @@
 #include "panel_model/panel/qv_mcu_firmware.h"
 #include "test_support/panel_model/installation_fixture.h"
 
+#include <stdexcept>
+
 namespace {
 // Long enough for a loaded machine, short enough for the failure tests.
 constexpr int kReplyTimeoutMs = 400;
+// Silence that stands for "until released": far beyond any test's hang guard.
+constexpr int kHeldReplyTimeoutMs = 60 * 60 * 1000;
 
 // The simulated panel's arguments for a panel like this one.
 QStringList SimArgumentsFor(const TQVPanel& panel)
@@ -74,4 +78,12 @@ TQVMessageManager& MessageManagerOf(const TQVPanel& panel)
 TPollingThread& PollingThreadOf(const TQVPanel& panel)
 {
     return PanelLinkParts(panel).PollerThread();
+}
+
+void AwaitHeldReplies(const TQVPanel& panel)
+{
+    TCommunicationChannel& channel = PanelLinkParts(panel).Channel();
+    if (channel.isInited())
+        throw std::logic_error("AwaitHeldReplies: the channel is initialised already");
+    channel.InitCanaleSeriale.MsgTo = kHeldReplyTimeoutMs;
 }

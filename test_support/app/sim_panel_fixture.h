@@ -58,3 +58,7 @@ private:
 
 TQVMessageManager& MessageManagerOf(const TQVPanel& panel);
 TPollingThread& PollingThreadOf(const TQVPanel& panel);
+// Makes the panel's receives wait for a reply the simulated panel holds (mode Hold) until the
+// test releases it, however long that takes: the channel, not yet initialised, takes a silence
+// limit no test comes near. Throws when the channel was initialised already.
+void AwaitHeldReplies(const TQVPanel& panel);

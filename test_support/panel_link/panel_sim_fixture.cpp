@@ -25,6 +25,19 @@ namespace {
 // takes; the limit only stops a test on a simulator that hangs.
 constexpr int kHangGuardMs = 60000;
 
+// Polls until the condition holds; false when it has not within the hang guard.
+template <class Condition>
+bool WaitUntil(Condition reached)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHangGuardMs);
+    while (!reached()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
 QByteArray ReadLine(int fd, int hangGuardMs)
 {
     QByteArray line;
@@ -222,11 +235,10 @@ int PanelSimFixture::CountRequests(const QString& commandName) const
 
 bool PanelSimFixture::WaitForLog(const QString& text, int count) const
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHangGuardMs);
-    while (CountLog(text) < count) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
+    return WaitUntil([&] { return CountLog(text) >= count; });
+}
+
+bool PanelSimFixture::WaitForRequests(const QString& commandName, int count) const
+{
+    return WaitUntil([&] { return CountRequests(commandName) >= count; });
 }

@@ -68,6 +68,9 @@ public:
     int CountLog(const QString& text) const;
     // Requests received with this command name ("READ_VERSION", "PROG_DATA_RQST").
     int CountRequests(const QString& commandName) const;
+    // Waits until at least count requests of that command came; false only when they have not
+    // come within the hang guard.
+    bool WaitForRequests(const QString& commandName, int count) const;
     // The received frames of that command, in hexadecimal as logged.
     QStringList Requests(const QString& commandName) const;
 

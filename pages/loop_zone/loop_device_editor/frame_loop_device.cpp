@@ -143,4 +143,5 @@ void TFrameLoopDevice::FormToData()
 {
     if (TheManager)
         TheManager->FormToData();
+    emit editsStored();
 }

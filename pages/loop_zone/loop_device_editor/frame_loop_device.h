@@ -92,6 +92,9 @@ signals:
     void addressMoved();
     // Settings the list shows changed (NAC fire, key-safe role): the host refreshes its list.
     void devicesChanged();
+    // FormToData wrote the edits into the devices (also with none linked): the host
+    // recalculates what depends on them, the loop loading.
+    void editsStored();
 
 private:
     void Prepare();

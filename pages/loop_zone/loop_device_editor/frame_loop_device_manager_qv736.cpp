@@ -66,17 +66,20 @@ QString TFrameLoopDeviceManagerQV736::Tr(const char* english) const
     return ::Tr(TheGui()->LinkedLang(), english);
 }
 
-QList<TFrameCanaleUscita*> TFrameLoopDeviceManagerQV736::OutputEditors() const
+QList<TFrameSelectedObject*> TFrameLoopDeviceManagerQV736::ChannelEditors() const
 {
-    QList<TFrameCanaleUscita*> editors;
-    for (TFrameCanaleUscita* editor : TheGui()->outputChannel) {
-        if (editor != nullptr)
+    const TFrameLoopDevice* gui = TheGui();
+    QList<TFrameSelectedObject*> editors;
+    const auto add = [&editors](TFrameSelectedObject* editor) {
+        if (editor != nullptr && !editor->linkedObjectsList().isEmpty())
             editors << editor;
+    };
+    for (int n = 0; n < 4; ++n) {
+        add(gui->outputChannel[n]);
+        add(gui->inputChannel[n]);
     }
-    for (TFrameCanaleUscita* editor : {TheGui()->BaseChannel, TheGui()->RemoteLedChannel}) {
-        if (editor != nullptr)
-            editors << editor;
-    }
+    add(gui->BaseChannel);
+    add(gui->RemoteLedChannel);
     return editors;
 }
 
@@ -295,14 +298,8 @@ void TFrameLoopDeviceManagerQV736::DataToForm()
     }
     groups_.DataToForm();
     PaintDevicePicture();
-    for (TFrameCanaleIngresso* editor : gui->inputChannel) {
-        if (editor != nullptr && editor->linkedInpChannelsCount() > 0)
-            editor->DataToForm();
-    }
-    for (TFrameCanaleUscita* editor : OutputEditors()) {
-        if (editor->linkedOutChannelsCount() > 0)
-            editor->DataToForm();
-    }
+    for (TFrameSelectedObject* editor : ChannelEditors())
+        editor->DataToForm();
     ComputeEnablings();
 }
 
@@ -313,14 +310,8 @@ void TFrameLoopDeviceManagerQV736::FormToData()
     groups_.FormToData();
     if (sounderRows_)
         sounderRows_->FormToData();
-    for (TFrameCanaleIngresso* editor : gui->inputChannel) {
-        if (editor != nullptr && editor->linkedInpChannelsCount() > 0)
-            editor->FormToData();
-    }
-    for (TFrameCanaleUscita* editor : OutputEditors()) {
-        if (editor->linkedOutChannelsCount() > 0)
-            editor->FormToData();
-    }
+    for (TFrameSelectedObject* editor : ChannelEditors())
+        editor->FormToData();
     // A base output working as the NAC fire output is always enabled (also when its tab was
     // never opened).
     if (tabs_.BaseTabAvailable) {
@@ -364,20 +355,18 @@ void TFrameLoopDeviceManagerQV736::ComputeEnablings()
 void TFrameLoopDeviceManagerQV736::chkEnabledClick()
 {
     TFrameLoopDevice* gui = TheGui();
-    const QList<TFrameCanaleUscita*> editors = OutputEditors();
-    for (TFrameCanaleUscita* editor : editors) {
-        if (editor->linkedOutChannelsCount() > 0)
-            editor->FormToData();
-    }
+    // Every channel editor built so far, inputs too, keeps its edits and then shows the new
+    // state: one left showing the old state would write it back on saving.
+    const QList<TFrameSelectedObject*> editors = ChannelEditors();
+    for (TFrameSelectedObject* editor : editors)
+        editor->FormToData();
     const bool on = gui->chkEnabled->isChecked();
     for (TQVLoopDevice* device : gui->LinkedDevices()) {
         if (!device->SetAsNacFire())
             device->SetEnabled(on);
     }
-    for (TFrameCanaleUscita* editor : editors) {
-        if (editor->linkedOutChannelsCount() > 0)
-            editor->DataToForm();
-    }
+    for (TFrameSelectedObject* editor : editors)
+        editor->DataToForm();
 }
 
 void TFrameLoopDeviceManagerQV736::cmbAddressChange(int item)

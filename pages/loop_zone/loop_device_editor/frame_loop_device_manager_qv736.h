@@ -31,13 +31,13 @@ public:
 
     const SDeviceTabs& Tabs() const { return tabs_; }
     TLoopDeviceOptionGroups& OptionGroups() { return groups_; }
-    // The output-channel editors built so far: Out1-Out4, Base, Remote LED. An editor is built
-    // when its tab is first shown (selection changes stay quick; a tab never opened holds no
-    // edits).
-    QList<TFrameCanaleUscita*> OutputEditors() const;
     // The editor of an Out, Base or Remote LED page, built and filled when missing; nullptr for
     // another page or a tab the devices do not share.
     TFrameCanaleUscita* ShowTabEditor(int page);
+    // The channel editors built so far that hold linked channels, in the order they are saved
+    // and filled: Out1, In1, ... Out4, In4, Base, Remote LED. An editor is built when its tab
+    // is first shown (selection changes stay quick; a tab never opened holds no edits).
+    QList<TFrameSelectedObject*> ChannelEditors() const;
 
     void chkEnabledClick();
     // Moves the single linked device to the address of the list item.

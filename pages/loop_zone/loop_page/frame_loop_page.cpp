@@ -113,6 +113,7 @@ TFrameLoopPage::TFrameLoopPage(QWidget* parent, quint8 loopNumber)
         connect(editor, &TFrameLoopDevice::labelEdited, this,
                 [this](const QString& label) { model_.ShowEditedLabel(SelectedDevices(), label); });
         connect(editor, &TFrameLoopDevice::devicesChanged, this, [this] { AggiornaLista(); });
+        connect(editor, &TFrameLoopDevice::editsStored, this, [this] { CalcolaLoopLoading(); });
         connect(editor, &TFrameLoopDevice::addressMoved, this,
                 [this] { GuardSlot(QStringLiteral("TFrameLoopPage.DeviceMoved"), [this] { DeviceMoved(); }); });
         return editor;

@@ -564,13 +564,17 @@ void TFrameGraphicMaps::DisegnaMappa()
     pbxMappa->update();
 }
 
-void TFrameGraphicMaps::PaintMap(QPainter& painter, const QRect& dirty)
+void TFrameGraphicMaps::PaintMap(QPainter& painter, const QRegion& dirty)
 {
     if (HostBusy() || currentNode_ == nullptr || background_.isNull())
         return;
-    painter.drawPixmap(dirty, background_, dirty);
-    const SMapDrawContext context = DrawContext(rtActive_ && highlightSignal_);
+    painter.drawPixmap(dirty.boundingRect(), background_, dirty.boundingRect());
+    SMapDrawContext context = DrawContext(rtActive_ && highlightSignal_);
+    // The states as drawn, read once: the poller may change them meanwhile.
+    QHash<const TTavrinGraphicMapNode*, S_RTStsSet_Type> drawn;
+    context.state = [this, &drawn](const TTavrinGraphicMapNode& node) { return drawn[&node] = GetMapObjectState(&node); };
     DrawMapObjects(painter, *currentNode_, context);
+    NoteDrawnStates(dirty, drawn);
     if (EditingAllowed() && selectedItem_ != nullptr)
         DrawSelectionHighlight(painter, *selectedItem_, context);
     if (drawingMode_ == EDrawingMode::dmDRAWING_AREA && !areaPolygon_.empty()) {
@@ -593,7 +597,7 @@ bool TFrameGraphicMaps::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::Paint: {
         QPainter painter(pbxMappa);
-        Guarded("DisegnaMappa", [&] { PaintMap(painter, static_cast<QPaintEvent*>(event)->rect()); });
+        Guarded("DisegnaMappa", [&] { PaintMap(painter, static_cast<QPaintEvent*>(event)->region()); });
         return true;
     }
     case QEvent::MouseButtonPress: {

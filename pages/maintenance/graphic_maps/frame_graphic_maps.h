@@ -13,6 +13,7 @@
 #include "common/real_time/rt_status_set.h"
 #include "pages/maintenance/graphic_maps/map_drawing.h"
 
+#include <QHash>
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
@@ -27,6 +28,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QRegion;
 class QScrollArea;
 class QSpinBox;
 class QTabWidget;
@@ -185,7 +187,7 @@ private:
     void SelectMapObject(TTavrinGraphicMapNode* object);
 
     // Drawing.
-    void PaintMap(QPainter& painter, const QRect& dirty);
+    void PaintMap(QPainter& painter, const QRegion& dirty);
     void DisegnaMappa();
     SMapDrawContext DrawContext(bool statesShown);
     void CloseArea();
@@ -211,6 +213,9 @@ private:
     void ComputeRtActive();
     void AggiornaAlberoMappa();
     void UpdateBlinkingObjects();
+    // Notes the state each object of the page shown was drawn with, for those the paint
+    // covered whole (the states read while drawing, by object).
+    void NoteDrawnStates(const QRegion& dirty, const QHash<const TTavrinGraphicMapNode*, S_RTStsSet_Type>& drawn);
     IMapLiveHost* LiveHost() const;
     ILiveDeviceCommands* DeviceCommands() const;
 
@@ -231,4 +236,7 @@ private:
     QPoint grabOffset_;
     TMapPictureCache pictures_;
     QFont mapFont_;
+    // The live state each object of the page shown was last drawn with (ShownState); an
+    // object not here is repainted by the next tick.
+    QHash<const TTavrinGraphicMapNode*, S_RTStsSet_Type> drawnStates_;
 };

@@ -12,6 +12,7 @@
 #include "panel_model/panel/qv_panel.h"
 
 #include <QAction>
+#include <QRegion>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -65,15 +66,34 @@ void TFrameGraphicMaps::tmpBlinkingObjectTimer()
     Guarded("AggiornaAlberoMappa", [this] { AggiornaAlberoMappa(); });
 }
 
-// Repaints only what blinks: the objects of the page shown that have a state.
+// Repaints only the objects of the page shown whose look changes: those that blink, and those
+// whose state came or went since they were drawn.
 void TFrameGraphicMaps::UpdateBlinkingObjects()
 {
     if (currentNode_ == nullptr || background_.isNull())
         return;
+    const SMapDrawContext context = DrawContext(rtActive_ && highlightSignal_);
     for (int i = 0; i < currentNode_->ChildCount(); ++i) {
         const TTavrinGraphicMapNode& child = *currentNode_->ChildNode(i);
-        if (child.ObjType != E_Gmap_Object_Type::gmotNODE && !GetMapObjectState(&child).IsEmpty())
+        if (child.ObjType == E_Gmap_Object_Type::gmotNODE)
+            continue;
+        const auto drawn = drawnStates_.constFind(&child);
+        if (drawn == drawnStates_.cend() || *drawn != ShownState(child, context))
             pbxMappa->update(MapObjectBounds(child, mapFont_));
+    }
+}
+
+void TFrameGraphicMaps::NoteDrawnStates(const QRegion& dirty, const QHash<const TTavrinGraphicMapNode*, S_RTStsSet_Type>& drawn)
+{
+    for (int i = 0; i < currentNode_->ChildCount(); ++i) {
+        const TTavrinGraphicMapNode* child = currentNode_->ChildNode(i);
+        if (child->ObjType == E_Gmap_Object_Type::gmotNODE)
+            continue;
+        const QRect bounds = MapObjectBounds(*child, mapFont_);
+        if (QRegion(bounds).subtracted(dirty).isEmpty())
+            drawnStates_[child] = drawn.value(child);
+        else if (dirty.intersects(bounds))
+            drawnStates_.remove(child);  // drawn in part: unknown until drawn whole
     }
 }
 

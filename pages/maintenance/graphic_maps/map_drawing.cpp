@@ -66,7 +66,7 @@ void DrawPoint(QPainter& painter, const TTavrinGraphicMapNode& point, const SMap
     if (picture.isNull())
         return;
     const QRect rect = PictureRect(point);
-    const S_RTStsSet_Type state = context.statesShown ? context.state(point) : S_RTStsSet_Type{};
+    const S_RTStsSet_Type state = ShownState(point, context);
     painter.drawImage(rect, state.IsEmpty() ? picture : OverlaidPointPicture(picture, state));
     const TguiShared* shared = guiShared();
     if (shared == nullptr)
@@ -122,13 +122,21 @@ QRect MapObjectBounds(const TTavrinGraphicMapNode& object, const QFont& font)
     return bounds;
 }
 
+S_RTStsSet_Type ShownState(const TTavrinGraphicMapNode& object, const SMapDrawContext& context)
+{
+    const bool drawnWithState =
+        object.ObjType == E_Gmap_Object_Type::gmotAREA
+        || (object.ObjType == E_Gmap_Object_Type::gmotPOINT && HasPicture(object) && !context.pictures->Picture(object).isNull());
+    return context.statesShown && drawnWithState ? context.state(object) : S_RTStsSet_Type{};
+}
+
 void DrawMapObjects(QPainter& painter, const TTavrinGraphicMapNode& page, const SMapDrawContext& context)
 {
     for (int i = 0; i < page.ChildCount(); ++i) {
         const TTavrinGraphicMapNode& area = *page.ChildNode(i);
         if (area.ObjType != E_Gmap_Object_Type::gmotAREA)
             continue;
-        const bool hatched = context.statesShown && !context.state(area).IsEmpty();
+        const bool hatched = !ShownState(area, context).IsEmpty();
         DrawArea(painter, area, hatched ? Qt::CrossPattern : Qt::NoBrush, false, *context.font);
     }
     for (int i = 0; i < page.ChildCount(); ++i) {

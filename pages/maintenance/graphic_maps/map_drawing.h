@@ -47,6 +47,9 @@ struct SMapDrawContext {
 
 // The rectangle a map object covers on the map, markers and name included.
 QRect MapObjectBounds(const TTavrinGraphicMapNode& object, const QFont& font);
+// The live state an object is drawn with: its state while states are shown, for an area and
+// for a point with a picture; empty otherwise.
+S_RTStsSet_Type ShownState(const TTavrinGraphicMapNode& object, const SMapDrawContext& context);
 
 void DrawMapObjects(QPainter& painter, const TTavrinGraphicMapNode& page, const SMapDrawContext& context);
 void DrawSelectionHighlight(QPainter& painter, const TTavrinGraphicMapNode& selected, const SMapDrawContext& context);

@@ -484,8 +484,12 @@ void TFramePSTNPage::StoreAndCloseEditors()
     if (FabeSelCount > 0 && abEntry_ != nullptr)
         abEntry_->FormToData();
     CloseEditor(sbRightScrollArea, abEntry_);
-    if (FmexSelCount > 0 && mexEntry_ != nullptr)
+    if (FmexSelCount > 0 && mexEntry_ != nullptr) {
         mexEntry_->FormToData();
+        // Hidden while still linked: hiding ends a recording under way, which so goes into the
+        // message it was recorded for.
+        mexEntry_->hide();
+    }
     CloseEditor(sbSelMessage, mexEntry_);
 }
 

@@ -267,6 +267,7 @@ void TFrameVoiceMessage::btnRecClick()
     HideRecordingWidgets();
     Player().Stop();
     recorded_.clear();
+    limitReached_ = false;
     if (!Capture().Start([this](QByteArrayView block) { TakeCaptured(block); })) {
         TranslatedMessageDlg(MsgDlgType::Warning, Tr(linkedLang, "Warning"), Tr(linkedLang, "No microphone can be opened"),
                              {MsgDlgBtn::OK}, MsgDlgBtn::OK, linkedLang);
@@ -284,10 +285,21 @@ void TFrameVoiceMessage::TakeCaptured(QByteArrayView block)
     recorded_.append(block.first(std::clamp<qsizetype>(block.size(), 0, std::max<qsizetype>(room, 0))));
     pbSoundPressure->setValue(PeakLevel(block));
     ShowElapsed(recorded_.size());
-    if (recorded_.size() >= LimitSamples() && capture_ && capture_->Running()) {
-        capture_->Stop();
-        TakeIntoMessages(recorded_);
+    if (recorded_.size() >= LimitSamples() && !limitReached_) {
+        limitReached_ = true;
+        // Stopped once this delivery has returned: a capture stopped from inside its own
+        // delivery would free its device under the signal still running.
+        QMetaObject::invokeMethod(this, &TFrameVoiceMessage::EndRecordingAtLimit, Qt::QueuedConnection);
     }
+}
+
+void TFrameVoiceMessage::EndRecordingAtLimit()
+{
+    // Stop or hide may have ended it meanwhile.
+    if (!limitReached_ || !capture_ || !capture_->Running())
+        return;
+    capture_->Stop();
+    TakeIntoMessages(recorded_);
 }
 
 void TFrameVoiceMessage::btnStopClick()
@@ -296,8 +308,10 @@ void TFrameVoiceMessage::btnStopClick()
         player_->Stop();
     if (capture_ && capture_->Running()) {
         capture_->Stop();
-        TranslatedMessageDlg(MsgDlgType::Information, Tr(linkedLang, "Recording finished"),
-                             Tr(linkedLang, "Recording Stopped by user"), {MsgDlgBtn::OK}, MsgDlgBtn::OK, linkedLang);
+        // A recording that reached its limit ends without a message.
+        if (!limitReached_)
+            TranslatedMessageDlg(MsgDlgType::Information, Tr(linkedLang, "Recording finished"),
+                                 Tr(linkedLang, "Recording Stopped by user"), {MsgDlgBtn::OK}, MsgDlgBtn::OK, linkedLang);
         pbSoundPressure->hide();
         TakeIntoMessages(recorded_);
     }

@@ -78,6 +78,8 @@ private:
     void HideRecordingWidgets();
     void ShowElapsed(qsizetype samples);
     void TakeCaptured(QByteArrayView block);
+    // Ends a recording that reached the time limit and takes it into the messages.
+    void EndRecordingAtLimit();
     // Every linked message gets these samples as its WAV image; nothing changes without any.
     void TakeIntoMessages(const QByteArray& samples);
 
@@ -85,4 +87,5 @@ private:
     std::unique_ptr<IVoiceCapture> capture_;
     std::unique_ptr<IVoicePlayer> player_;
     QByteArray recorded_;  // the samples of the recording under way
+    bool limitReached_ = false;  // the recording under way is full; its stop is queued
 };

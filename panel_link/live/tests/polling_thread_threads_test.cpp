@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -53,6 +54,35 @@ public:
 private:
     TCommunicationChannel& channel_;
     const std::vector<Outcome> script_;
+    std::atomic<std::size_t> calls_{0};
+};
+
+// A poll cycle that, once let through, answers at once, and until then holds the thread inside
+// the cycle (a panel that keeps its reply).
+class GatedCycle
+{
+public:
+    std::uint16_t operator()()
+    {
+        ++calls_;
+        std::unique_lock lock(mutex_);
+        opened_.wait(lock, [this] { return open_; });
+        return 0;
+    }
+    void Open()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            open_ = true;
+        }
+        opened_.notify_all();
+    }
+    std::size_t Calls() const { return calls_; }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable opened_;
+    bool open_ = false;
     std::atomic<std::size_t> calls_{0};
 };
 
@@ -185,6 +215,26 @@ TEST_F(PollingThreadTest, AFailedSendClosesTheChannelAtOnce)
     EXPECT_EQ(std::vector<std::string>(links.begin(), links.begin() + 5),
               (std::vector<std::string>{"tcp#1", "tcp#1", "tcp#2", "tcp#2", "tcp#2"}));
     EXPECT_EQ(thread->PollingErrorCode(), 0);
+}
+
+// The caller is told the pause failed and goes on with real time running: the pause must not
+// take effect once the held cycle ends.
+TEST_F(PollingThreadTest, APauseNotTakenWithinTheWaitIsWithdrawnAndPollingGoesOn)
+{
+    GatedCycle cycle;
+    auto thread = StartThread(kFastPeriodMs);
+    thread->SetOnPollCycle([&cycle] { return cycle(); });
+    ASSERT_TRUE(WaitForStatus(*thread, tsIDLING));
+    ASSERT_TRUE(thread->SetCommand(tcRUN));
+    ASSERT_TRUE(WaitUntil([&] { return cycle.Calls() >= 1; }));  // held inside the cycle
+    EXPECT_FALSE(thread->SetCommand(tcPAUSE));
+    EXPECT_EQ(thread->ThreadStatus(), tsRUNNING);
+
+    cycle.Open();
+    const std::size_t held = cycle.Calls();
+    EXPECT_TRUE(WaitUntil([&] { return cycle.Calls() > held; })) << "polling stopped";
+    EXPECT_EQ(thread->ThreadStatus(), tsRUNNING);
+    EXPECT_TRUE(thread->SetCommand(tcPAUSE));
 }
 
 TEST_F(PollingThreadTest, PauseDoesNotWaitOutALongPeriod)

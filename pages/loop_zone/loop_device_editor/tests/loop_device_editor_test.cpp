@@ -6,9 +6,11 @@
 #include "common/generic_model/device_ref.h"
 #include "common/settings/version_number.h"
 #include "pages/loop_zone/loop_device_editor/device_tab_rules.h"
+#include "pages/loop_zone/input_channel/frame_canale_ingresso.h"
 #include "pages/loop_zone/loop_device_editor/frame_loop_device.h"
 #include "pages/loop_zone/loop_page/tests/loop_page_fixture.h"
 #include "pages/loop_zone/output_channel/frame_canale_uscita.h"
+#include "panel_model/channels/qv_input_channel.h"
 #include "panel_model/channels/qv_out_channel.h"
 #include "panel_model/devices/qv_logic_loop.h"
 #include "panel_model/devices/qv_loop_device.h"
@@ -162,6 +164,31 @@ TEST_F(LoopDeviceEditor, ALabelTypedForTwentyDevicesGoesToEveryOneAndShowsInTheL
         EXPECT_EQ(Loop().GetDevice(static_cast<quint16>(address - 1))->name(), u"Floor 2"_s) << address;
         EXPECT_FALSE(Loop().GetDevice(static_cast<quint16>(address - 1))->enabled()) << address;
     }
+}
+
+// The channel tabs looked at before the click show the new state and save it: none writes the
+// old one back.
+TEST_F(LoopDeviceEditor, UntickingEnabledReachesTheInputAndOutputTabsOpenedBefore)
+{
+    TQVLoopDevice& device = Add(1, dtHAX322);
+    ASSERT_TRUE(device.enabled());
+    Open();
+    Select({1});
+    TFrameLoopDevice* editor = Editor();
+    ASSERT_NE(editor, nullptr);
+    editor->pcDevProg->setCurrentIndex(TFrameLoopDevice::kFirstInPage);
+    editor->pcDevProg->setCurrentIndex(TFrameLoopDevice::kFirstOutPage);
+    ASSERT_NE(editor->inputChannel[0], nullptr);
+    ASSERT_NE(editor->outputChannel[0], nullptr);
+    ASSERT_TRUE(editor->inputChannel[0]->chkEnabled->isChecked());
+
+    editor->chkEnabled->click();
+    EXPECT_FALSE(editor->inputChannel[0]->chkEnabled->isChecked());
+    EXPECT_FALSE(editor->outputChannel[0]->chkEnabled->isChecked());
+    page->FormToData();
+    EXPECT_FALSE(device.GetInputChannel(0)->Enabled());
+    EXPECT_FALSE(device.GetOutputChannel(0)->enabled());
+    EXPECT_FALSE(device.enabled());
 }
 
 TEST_F(LoopDeviceEditor, AMovedDeviceStaysSelectedWithOneEditorAndIsWhatCopyTakes)

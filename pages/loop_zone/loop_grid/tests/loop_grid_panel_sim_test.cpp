@@ -1,7 +1,7 @@
 // A device disabled from the loop grid's real-time menu while real time runs against the
 // simulated panel: the installation view hosting the page takes the level-2 code, pauses real
 // time, sends one real-time action naming the whole device, and resumes; a cancelled keypad
-// and a pause the polling thread cannot confirm send nothing.
+// and a pause the polling thread cannot confirm send nothing, and real time goes on.
 #include "app/installation_view/frame_installation.h"
 #include "app/installation_view/installation_page_factories.h"
 #include "app/installation_view/installation_progress.h"
@@ -105,19 +105,50 @@ TEST_F(LoopGridRealTime, ACancelledKeypadSendsNothingAndLeavesRealTimeRunning)
     EXPECT_TRUE(view.PanelPolling(panel));
 }
 
-TEST_F(LoopGridRealTime, APauseThePollingThreadCannotConfirmSendsNoAction)
+TEST_F(LoopGridRealTime, TheKeypadIsAskedWhileTheCommandHoldsTheBusyFlag)
 {
-    // The thread waits three poll periods for the pause; the panel keeps the poll's reply far
-    // longer (a receive ends after a second of silence).
+    bool busyAtKeypad = false;
+    dialogs.forms.push_back([&](QDialog&) {
+        busyAtKeypad = view.Busy();
+        return int(QDialog::Rejected);
+    });
+    page->pnlGridView->DisableDevice1->trigger();
+    EXPECT_TRUE(busyAtKeypad);
+    EXPECT_FALSE(view.Busy());
+}
+
+namespace {
+// The panel's receives wait for a held reply until the test releases it.
+class LoopGridRealTimeHeld : public LoopGridRealTime
+{
+protected:
+    void SetUp() override
+    {
+        AwaitHeldReplies(panel);
+        LoopGridRealTime::SetUp();
+    }
+};
+} // namespace
+
+TEST_F(LoopGridRealTimeHeld, APauseThePollingThreadCannotConfirmSendsNoActionAndPollingGoesOn)
+{
+    // The panel keeps the poll's reply until released, so the thread cannot take the pause
+    // within its wait (three poll periods), however fast or slow the machine.
     PollingThreadOf(panel).SetPollPeriod_ms(TPollingThread::kMinPollPeriodMs);
     panels.sim().Control(u"mode Hold"_s);
     ASSERT_TRUE(panels.sim().WaitForLog(u"reply held"_s, 1));
     KeypadAnswers(u"12345"_s);
     page->pnlGridView->DisableDevice1->trigger();
+    const int cycles = panels.sim().CountRequests(u"RT_PANEL"_s);
     panels.sim().Control(u"clear"_s);
     panels.sim().Control(u"release"_s);
     EXPECT_EQ(dialogs.Messages(),
               QStringList{u"QvException Exception Occurred: with message: Unable to Pause real Time\nTFrameInstallation.EnableDisableLoopElement"_s});
     EXPECT_EQ(panels.sim().CountRequests(u"RT_ACTION"_s), 0);
     EXPECT_TRUE(view.gPnlProgress->isHidden());
+    EXPECT_FALSE(view.Busy());
+    // Real time goes on: the held cycle ends and the next one polls the panel again.
+    EXPECT_TRUE(panels.sim().WaitForRequests(u"RT_PANEL"_s, cycles + 1)) << "polling stopped";
+    EXPECT_TRUE(view.PanelPolling(panel));
+    EXPECT_TRUE(view.tbtnRealTime->isChecked());
 }

@@ -3,12 +3,17 @@
 // in real time nothing is written back.
 #include "app/widgets/clamping_spin_box.h"
 #include "common/generic_model/phisical_loop.h"
+#include "pages/loop_zone/loop_device_editor/frame_loop_device.h"
+#include "pages/loop_zone/loop_device_editor/frame_loop_device_manager_qv736.h"
 #include "pages/loop_zone/loop_loading/loop_loading_panel.h"
 #include "pages/loop_zone/loop_page/tests/loop_page_fixture.h"
 #include "panel_link/live/polling_thread.h"
 #include "panel_model/devices/qv_logic_loop.h"
+#include "panel_model/devices/qv_loop_device.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QTableView>
 #include <QProgressBar>
 #include <QSpinBox>
 #include <QTest>
@@ -67,4 +72,26 @@ TEST_F(LoopPageTest, LoadingPanelWritesNothingBackInRealTime)
     EXPECT_NE(loop.WireLength_m, page->loadingPanel->seWireLength->value());
     EXPECT_TRUE(page->pnlBottom->isHidden());
     ASSERT_TRUE(thread.SetCommand(tcPAUSE));
+}
+
+// A sounder base adds 7.04 mA to the 3.72 mA of a 326KM in alarm: the loading shows it as soon
+// as the editor's edits are stored, also when clearing the selection stores them.
+TEST_F(LoopPageTest, LoadingFollowsTheEditorsEditsWhenTheSelectionIsCleared)
+{
+    TQVLoopDevice& device = Add(1);
+    Open();
+    EXPECT_NEAR(page->PhiLoopLoadCalculation.AlarmCurrent_ma, 3.72, 0.005);
+    Select({1});
+    auto* editor = static_cast<TFrameLoopDevice*>(page->EditorHost().Editor());
+    ASSERT_NE(editor, nullptr);
+    QComboBox* bases = editor->Manager()->OptionGroups().Form().cmbBase;
+    const int sounder = bases->findData(static_cast<int>(ELoopDeviceBase_Type::btSOUNDER));
+    ASSERT_GE(sounder, 0);
+    bases->setCurrentIndex(sounder);
+    emit bases->activated(sounder);
+
+    page->lvDevices->clearSelection();
+    EXPECT_EQ(page->EditorHost().Editor(), nullptr);
+    EXPECT_EQ(device.BaseType(), ELoopDeviceBase_Type::btSOUNDER);
+    EXPECT_NEAR(page->PhiLoopLoadCalculation.AlarmCurrent_ma, 10.76, 0.005);
 }

@@ -1,7 +1,7 @@
 // Enabling and disabling a zone from the live grid against the simulated panel: the level-2
 // code asked on the keypad, real time paused around exactly one real-time action naming the
-// zone, and nothing sent when the keypad is cancelled, the pause refused or the zone is not
-// one of the panel's.
+// zone, and nothing sent when the keypad is cancelled, the pause refused (real time then goes
+// on) or the zone is not one of the panel's.
 #include "app/real_time/form_pwd_keypad.h"
 #include "pages/loop_zone/zones/tests/zone_grid_fixture.h"
 #include "pages/loop_zone/zones/zone_live_commands.h"
@@ -107,6 +107,44 @@ TEST_F(ZoneCommandSim, ACancelledKeypadOrARefusedPauseSendsNothing)
     EXPECT_TRUE(liveHost.progress.isHidden());
     EXPECT_FALSE(liveHost.busy);
     EXPECT_TRUE(panels.sim().RealTimeActions().isEmpty());
+}
+
+// The real polling thread, held inside its cycle by the panel keeping its reply: the pause is
+// refused, nothing is sent, the busy flag (held from the keypad on) and the progress area are
+// given back, and real time goes on once the reply comes.
+TEST_F(ZoneCommandSim, APauseThePollerCannotConfirmLeavesRealTimeRunning)
+{
+    DeviceInZone(1, 7);
+    AwaitHeldReplies(panel);
+    TPollingThread& thread = PollingThreadOf(panel);
+    thread.SetPollPeriod_ms(TPollingThread::kMinPollPeriodMs);
+    TPollingThreadPoller real(thread);
+    liveHost.UsePoller(real);
+    ASSERT_TRUE(thread.SetCommand(tcRUN));
+    OpenLive();
+    ClickTile(7);
+    panels.sim().Control(u"mode Hold"_s);
+    ASSERT_TRUE(panels.sim().WaitForLog(u"reply held"_s, 1));
+    bool busyAtKeypad = false;
+    dialogs.forms.push_back([&](QDialog& dialog) {
+        busyAtKeypad = liveHost.Busy();
+        static_cast<TFormPwdKeypad&>(dialog).SetPasswordValue(kInstallerCode);
+        return int(QDialog::Accepted);
+    });
+    page->mniDisableZone->trigger();
+    const int cycles = panels.sim().CountRequests(u"RT_PANEL"_s);
+    panels.sim().Control(u"clear"_s);
+    panels.sim().Control(u"release"_s);
+
+    EXPECT_TRUE(busyAtKeypad);
+    ASSERT_EQ(dialogs.Messages().size(), 1);
+    EXPECT_TRUE(dialogs.Messages().first().contains(u"Unable to Pause real Time"_s)) << dialogs.Messages().first().toStdString();
+    EXPECT_TRUE(liveHost.progress.isHidden());
+    EXPECT_FALSE(liveHost.busy);
+    EXPECT_TRUE(panels.sim().WaitForRequests(u"RT_PANEL"_s, cycles + 1)) << "polling stopped";
+    EXPECT_EQ(thread.ThreadStatus(), tsRUNNING);
+    EXPECT_TRUE(panels.sim().RealTimeActions().isEmpty());
+    EXPECT_TRUE(thread.SetCommand(tcPAUSE));
 }
 
 // A zone whose number is past the panel's zones (an index spoilt in the model) never reaches

@@ -17,6 +17,8 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
@@ -58,6 +60,26 @@ protected:
     TQVLoopDevice& outputModule;
     TQVLoopDevice& module;
 };
+
+// The region of the paint events a widget receives.
+class PaintedRegion : public QObject
+{
+public:
+    explicit PaintedRegion(QWidget& widget) { widget.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+    QRegion region;
+};
+
+// Paints what the ticks and edits asked to repaint (the tests give the blink ticks themselves).
+void PaintAsked()
+{
+    QCoreApplication::processEvents();
+}
 
 } // namespace
 
@@ -264,4 +286,60 @@ TEST_F(LiveMap, RealTimeBlinksStatesAndSendsTheDeviceCommands)
     }
     EXPECT_EQ(QList<QRgb>(centre).count(QColor(Qt::darkGray).rgb()), 1);
     EXPECT_EQ(QList<QRgb>(centre).count(QColor(Qt::white).rgb()), 1);
+}
+
+// A tick repaints the objects whose look changes, among them a point and an area whose state
+// cleared just after an "on" tick, and leaves alone those whose look stays.
+TEST_F(LiveMap, ATickRepaintsWhatChangesLookIncludingStatesJustCleared)
+{
+    QImage white(20, 20, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    const auto addPicturedPoint = [&](SLinkedObject link, QPoint at) -> TTavrinGraphicMapNode& {
+        TTavrinGraphicMapNode& point = AddBoundPoint(Root(), link, at);
+        point.ImgData = SaveJpegToBytes(white);
+        point.ImgSize = white.size();
+        return point;
+    };
+    addPicturedPoint(Link(0), {60, 60});
+    addPicturedPoint(Link(3), {60, 140});  // never in any state
+    Open();
+    AddBackground({300, 200});
+    DrawArea({{150, 20}, {280, 20}, {280, 100}, {150, 100}});
+    TTavrinGraphicMapNode& area = *Root().ChildNode(Root().ChildCount() - 1);
+    area.ObjData = {.PanelId = 0, .ZoneIdx = 1};
+    TQVZone& zone = *Master().GetQVZone(0);
+    const QPoint inPoint(60, 60), inArea(215, 80), inQuietPoint(60, 140);
+
+    host.polling = true;
+    detector.RtStatus().SetStatus({rtsFAULT});
+    zone.RtStatus().SetStatus({rtsALARM});
+    page->tmpBlinkingObjectTimer();
+    if (!page->HighlightSignal())
+        page->tmpBlinkingObjectTimer();
+    ASSERT_TRUE(page->HighlightSignal());
+    PaintAsked();
+
+    PaintedRegion painted(*page->pbxMappa);
+    detector.RtStatus().SetStatus({});
+    zone.RtStatus().SetStatus({});
+    page->tmpBlinkingObjectTimer();  // "off"
+    PaintAsked();
+    EXPECT_TRUE(painted.region.contains(inPoint));
+    EXPECT_TRUE(painted.region.contains(inArea));
+    EXPECT_FALSE(painted.region.contains(inQuietPoint));
+
+    painted.region = {};
+    page->tmpBlinkingObjectTimer();  // "on", nothing in any state
+    PaintAsked();
+    EXPECT_TRUE(painted.region.isEmpty());
+
+    detector.RtStatus().SetStatus({rtsFAULT});
+    page->tmpBlinkingObjectTimer();  // "off": the fault is not drawn yet
+    PaintAsked();
+    EXPECT_TRUE(painted.region.isEmpty());
+    page->tmpBlinkingObjectTimer();  // "on"
+    PaintAsked();
+    EXPECT_TRUE(painted.region.contains(inPoint));
+    EXPECT_FALSE(painted.region.contains(inArea));
+    EXPECT_FALSE(painted.region.contains(inQuietPoint));
 }

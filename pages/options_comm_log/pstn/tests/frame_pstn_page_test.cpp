@@ -9,6 +9,8 @@
 #include "pages/options_comm_log/pstn/frame_pstn_page.h"
 #include "pages/options_comm_log/pstn/voice_messages_model.h"
 #include "pages/options_comm_log/voice_message/frame_voice_message.h"
+#include "pages/options_comm_log/voice_message/tests/fake_voice_devices.h"
+#include "pages/options_comm_log/voice_message/voice_signal.h"
 #include "pages/options_comm_log/tests/linked_page_fixture.h"
 #include "panel_model/communicators/qv733_pstn.h"
 #include "panel_model/communicators/qv733_pstn_add_bk_entry.h"
@@ -26,6 +28,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -431,6 +434,54 @@ TEST_F(PstnPage, TheConsoleEditsTheSelectedMessageWithTheVoiceEditorAndTheListFo
     editor->FormToData();
     const QModelIndex label = page.lvMessages->model()->index(9, TVoiceMessagesModel::colLabel);
     EXPECT_TRUE(label.data().toString().startsWith(u"Car park")) << label.data().toString().toStdString();
+    TFramePSTNPage::SetVoiceMessageEditorMaker({});
+}
+
+// Leaving a message while its recording runs (another message selected, or a click beside the
+// rows) ends the recording into that message, as a tab change does.
+TEST_F(PstnPage, ARecordingUnderWayStaysInItsMessageWhenTheSelectionMoves)
+{
+    FakeCapture* microphone = nullptr;
+    TFramePSTNPage::SetVoiceMessageEditorMaker([&microphone](QWidget* parent, TQV733PSTN_VoxMex& message, TFramePSTNPage&) {
+        auto* editor = new TFrameVoiceMessage(parent);
+        auto capture = std::make_unique<FakeCapture>();
+        microphone = capture.get();
+        editor->SetVoiceDevices(std::move(capture), std::make_unique<FakePlayer>());
+        editor->LinkMexEntry(&message);
+        return editor;
+    });
+    page.resize(900, 700);
+    page.show();
+    page.pcTabPages->setCurrentIndex(TFramePSTNPage::tabMessages);
+    const struct {
+        const char* leaving;
+        int recorded;
+        int next;  // -1: a click beside the rows
+    } cases[] = {{"to another message", 9, 4}, {"to an empty part of the list", 12, -1}};
+    for (const auto& c : cases) {
+        const TQV733PSTN_VoxMex& recorded = *panel->CommunicatorPSTN()->VoiceMessages()[c.recorded];
+        page.lvMessages->selectRow(c.recorded);
+        page.lvMessagesClick();
+        auto* editor = qobject_cast<TFrameVoiceMessage*>(page.TheFrameMexEntry());
+        ASSERT_NE(editor, nullptr) << c.leaving;
+        editor->btnRec->click();
+        ASSERT_TRUE(microphone->Running()) << c.leaving;
+        const QByteArray samples(1600, static_cast<char>(0x60 + c.recorded));
+        microphone->Deliver(samples);
+        const FakeCapture* recording = microphone;
+        if (c.next >= 0)
+            page.lvMessages->selectRow(c.next);
+        else
+            page.lvMessages->clearSelection();
+        page.lvMessagesClick();
+        EXPECT_FALSE(recording->Running()) << c.leaving;
+        EXPECT_EQ(recorded.wavData, VoiceWavImage(samples)) << c.leaving;
+        if (c.next >= 0) {
+            EXPECT_TRUE(panel->CommunicatorPSTN()->VoiceMessages()[c.next]->wavData.isEmpty()) << c.leaving;
+        }
+        EXPECT_EQ(page.MessagesModel().index(c.recorded, TVoiceMessagesModel::colAudio).data().toString(), u"True"_s) << c.leaving;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     TFramePSTNPage::SetVoiceMessageEditorMaker({});
 }
 

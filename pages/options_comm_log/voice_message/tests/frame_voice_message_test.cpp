@@ -4,12 +4,14 @@
 #include "pages/options_comm_log/voice_message/frame_voice_message.h"
 
 #include "pages/options_comm_log/tests/linked_page_fixture.h"
+#include "pages/options_comm_log/voice_message/tests/fake_voice_devices.h"
 #include "pages/options_comm_log/voice_message/voice_signal.h"
 #include "panel_model/communicators/qv733_pstn.h"
 #include "panel_model/panel/qv_panel.h"
 #include "test_support/app/installation_view_fixture.h"
 #include "test_support/panel_link/drive_files_fixture.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,38 +24,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 const QString kTones = QStringLiteral(QV_SOURCE_DIR "/pages/options_comm_log/voice_message/tests/tones.py");
-
-class FakeCapture : public IVoiceCapture
-{
-public:
-    bool Start(std::function<void(QByteArrayView)> take) override
-    {
-        take_ = std::move(take);
-        running_ = true;
-        return true;
-    }
-    void Stop() override { running_ = false; }
-    bool Running() const override { return running_; }
-    // The microphone delivers a block while the capture runs.
-    void Deliver(const QByteArray& block)
-    {
-        if (running_)
-            take_(block);
-    }
-
-private:
-    std::function<void(QByteArrayView)> take_;
-    bool running_ = false;
-};
-
-class FakePlayer : public IVoicePlayer
-{
-public:
-    void Play(const QByteArray& wavImage) override { played << wavImage; }
-    void Stop() override { ++stops; }
-    QList<QByteArray> played;
-    int stops = 0;
-};
 
 class VoiceMessageEditor : public ::testing::Test
 {
@@ -193,10 +163,14 @@ TEST_F(VoiceMessageEditor, ARecordingStopsAtExactlyTheLimitWithoutAMessage)
     editor.btnRec->click();
     ASSERT_TRUE(microphone->Running());
     EXPECT_FALSE(editor.pbSoundPressure->isHidden());
-    for (int block = 0; block < 100 && microphone->Running(); ++block)
+    // The event loop turns between the microphone's blocks.
+    for (int block = 0; block < 100 && microphone->Running(); ++block) {
         microphone->Deliver(QByteArray(700, static_cast<char>(block % 2 == 0 ? 0xC0 : 0x40)));
+        QCoreApplication::sendPostedEvents();
+    }
 
     EXPECT_FALSE(microphone->Running());
+    EXPECT_EQ(microphone->stopsInsideDelivery, 0);
     EXPECT_EQ(Message(0).wavData.size(), 44 + 48000);
     EXPECT_EQ(Message(9).wavData, Message(0).wavData);
     EXPECT_EQ(editor.eRecTime->text(), u"6:00 s");
