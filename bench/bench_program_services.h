@@ -14,7 +14,7 @@
 #include <QTemporaryDir>
 #include <filesystem>
 
-inline QString RuntimeFolder()
+inline QString BenchProgramFolder()
 {
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
     return QString::fromStdString(program.parent_path().parent_path().string()) + u'/';
@@ -32,7 +32,7 @@ class ProgramServices : public ICoreServices
 public:
     ProgramServices()
     {
-        settings_.config.exeFolderPath = RuntimeFolder();
+        settings_.config.exeFolderPath = BenchProgramFolder();
         settings_.config.Language = QStringLiteral("ENGLISH");
     }
     const TApplicationConfiguration& AppData() const override { return settings_; }
@@ -42,11 +42,11 @@ public:
 
 private:
     QTemporaryDir folder_;
-    TApplicationConfiguration settings_{RuntimeFolder() + QStringLiteral("quorvanta-console"), folder_.path(), folder_.path()};
-    TlanguageMngr languages_{RuntimeFolder() + QStringLiteral("language"), QStringLiteral("ENGLISH"), QStringLiteral("ENGLISH"),
+    TApplicationConfiguration settings_{BenchProgramFolder() + QStringLiteral("quorvanta-console"), folder_.path(), folder_.path()};
+    TlanguageMngr languages_{BenchProgramFolder() + QStringLiteral("language"), QStringLiteral("ENGLISH"), QStringLiteral("ENGLISH"),
                              QStringLiteral("ln1")};
     TXmlClipboard clipboard_;
-    TCfgDb catalogue_{RuntimeFolder() + QStringLiteral("resources/Configurations.dat")};
+    TCfgDb catalogue_{BenchProgramFolder() + QStringLiteral("resources/Configurations.dat")};
     NoPorts ports_;
     TPanelLinkServices panelServices_{ports_};
     ScopedCoreServices installed_{*this};

@@ -5,44 +5,18 @@
 // same run: target, opening within 3 times the bare parse; the saving against pugixml printing
 // the tree it built.
 #include "bench/bench_program_services.h"
-#include "panel_model/catalogue/cfg_db.h"
-#include "panel_model/catalogue/firmware_cfg.h"
-#include "panel_model/catalogue/panel_cfg.h"
 #include "panel_model/catalogue/qv_stuff_factory.h"
 #include "panel_model/devices/qv_logic_loop.h"
 #include "panel_model/installation/qv_installation.h"
 #include "panel_model/panel/qv_panel.h"
+#include "test_support/panel_model/installation_fixture.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <sstream>
 
 namespace {
-using Dt = ELoopDevice_Type;
 using Clock = std::chrono::steady_clock;
-
-std::unique_ptr<TQVInstallation> LargestInstallation()
-{
-    const Epanel_Variant variant = Epanel_Variant::pvQV783;
-    const TFirmwareCfg& firmware = *CfgDb().PanelCfg(Epanel_Type::ptQV733).SearchClosestFirmware(variant, QString());
-    auto installation = TQVStuffFactory::CreateInstallation(nullptr, 0, variant, firmware);
-    for (quint8 role = 1; role < installation->Capacity(); ++role)
-        installation->AddPanel(QString(), variant, firmware, static_cast<EpanelNet_Type>(role));
-    const Dt models[] = {Dt::dt326KM, Dt::dt372KM, Dt::dt365K, Dt::dtLH346, Dt::dtTOF322, Dt::dtVRGE3nn, Dt::dtKEW322, Dt::dtHAX322};
-    for (int p = 0; p < installation->PanelsCount(); ++p) {
-        TQVPanel& panel = *installation->PanelsByIdx(p);
-        for (quint8 l = 0; l < panel.LOGICAL_LOOPS_NUM(); ++l) {
-            TQVLogicLoop& loop = *panel.GetQvLogicLoop(l);
-            for (quint16 address = 1; address <= loop.MAX_DEVICES_NUM(); ++address) {
-                auto device = TQVStuffFactory::CreateLoopDevice(QStringLiteral("Device %1").arg(address), &loop, address - 1,
-                                                                address, models[address % std::size(models)], panel.PanelType(),
-                                                                firmware.Version());
-                loop.AddDevice(device, static_cast<quint8>(address % loop.PHISICAL_LOOPS_NUM()));
-            }
-        }
-    }
-    return installation;
-}
 
 std::string XmlTextOf(const TQVInstallation& installation)
 {
@@ -69,7 +43,7 @@ void BuildLargestInstallation(benchmark::State& state)
     ProgramServices services;
     int devices = 0;
     for (auto _ : state)
-        devices = DeviceCount(*LargestInstallation());
+        devices = DeviceCount(*LargestNetworkInstallation());
     state.counters["devices"] = devices;
 }
 
@@ -78,7 +52,7 @@ void BuildLargestInstallation(benchmark::State& state)
 void SaveLargestInstallation(benchmark::State& state)
 {
     ProgramServices services;
-    const auto installation = LargestInstallation();
+    const auto installation = LargestNetworkInstallation();
     std::chrono::duration<double> printing{0};
     std::chrono::duration<double> saving{0};
     std::size_t bytes = 0;
@@ -106,7 +80,7 @@ void SaveLargestInstallation(benchmark::State& state)
 void OpenLargestInstallation(benchmark::State& state)
 {
     ProgramServices services;
-    const std::string xml = XmlTextOf(*LargestInstallation());
+    const std::string xml = XmlTextOf(*LargestNetworkInstallation());
     std::chrono::duration<double> parsing{0};
     std::chrono::duration<double> opening{0};
     int devices = 0;

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -49,6 +49,16 @@ std::string_view Trimmed(std::string_view text, std::string_view blanks)
     return text;
 }
 
+// The text is exactly the word.
+bool IsWord(const char* text, const char* word)
+{
+    while (*word != '\0' && *text == *word) {
+        ++text;
+        ++word;
+    }
+    return *text == '\0' && *word == '\0';
+}
+
 bool EqualsIgnoringAsciiCase(std::string_view text, std::string_view lowerWord)
 {
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
@@ -64,7 +74,7 @@ std::string_view WithoutPlus(std::string_view text)
     return text;
 }
 
-qint64 ParseInt64(const pugi::xml_node& element, const char* name, std::string_view text)
+qint64 ParseInt64Text(const pugi::xml_node& element, const char* name, std::string_view text)
 {
     const std::string_view digits = WithoutPlus(Trimmed(text, kXmlBlanks));
     qint64 value = 0;
@@ -74,6 +84,27 @@ qint64 ParseInt64(const pugi::xml_node& element, const char* name, std::string_v
     if (error != std::errc() || end != digits.data() + digits.size() || digits.empty())
         ThrowBadText(element, name, text, "integer value");
     return value;
+}
+
+// Plain decimal digits with an optional '-', as written: at most 18 digits cannot overflow.
+std::optional<qint64> PlainDecimal(const char* text)
+{
+    const bool negative = *text == '-';
+    const char* digits = negative ? text + 1 : text;
+    const char* end = digits;
+    qint64 value = 0;
+    while (*end >= '0' && *end <= '9' && end - digits < 18)
+        value = value * 10 + (*end++ - '0');
+    if (*end != '\0' || end == digits)
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
+qint64 ParseInt64(const pugi::xml_node& element, const char* name, const char* text)
+{
+    if (const std::optional<qint64> value = PlainDecimal(text))
+        return *value;
+    return ParseInt64Text(element, name, text);
 }
 
 double ParseDouble(const pugi::xml_node& element, const char* name, std::string_view text)
@@ -108,19 +139,19 @@ void SetAttr(pugi::xml_node element, const char* name, const char* text)
 
 bool ReadXmlAttrValue(const pugi::xml_node& element, const char* name, QString& value)
 {
-    const pugi::xml_attribute attribute = XmlAttrCursor::Find(element, name);
-    if (!attribute)
+    const char* text = XmlAttrCursor::FindValue(element, name);
+    if (text == nullptr)
         return false;
-    value = XmlSafeText(QString::fromUtf8(attribute.value()));
+    value = XmlSafeText(QString::fromUtf8(text));
     return true;
 }
 
 bool ReadXmlAttrInt64(const pugi::xml_node& element, const char* name, qint64& target)
 {
-    const pugi::xml_attribute attribute = XmlAttrCursor::Find(element, name);
-    if (!attribute)
+    const char* text = XmlAttrCursor::FindValue(element, name);
+    if (text == nullptr)
         return false;
-    target = ParseInt64(element, name, attribute.value());
+    target = ParseInt64(element, name, text);
     return true;
 }
 
@@ -153,12 +184,11 @@ bool ReadXmlAttrAnsiStr(const pugi::xml_node& element, const char* name, QByteAr
 
 bool ReadXmlAttrBool(const pugi::xml_node& element, const char* name, bool& target)
 {
-    const pugi::xml_attribute attribute = XmlAttrCursor::Find(element, name);
-    if (!attribute)
+    const char* value = XmlAttrCursor::FindValue(element, name);
+    if (value == nullptr)
         return false;
-    const char* value = attribute.value();
     // As written: no blanks, lower case.
-    if (std::strcmp(value, value[0] == 't' ? "true" : "false") == 0) {
+    if (IsWord(value, "true") || IsWord(value, "false")) {
         target = value[0] == 't';
         return true;
     }
@@ -174,30 +204,30 @@ bool ReadXmlAttrBool(const pugi::xml_node& element, const char* name, bool& targ
 
 bool ReadXmlAttrDouble(const pugi::xml_node& element, const char* name, double& target)
 {
-    const pugi::xml_attribute attribute = XmlAttrCursor::Find(element, name);
-    if (!attribute)
+    const char* text = XmlAttrCursor::FindValue(element, name);
+    if (text == nullptr)
         return false;
-    target = ParseDouble(element, name, attribute.value());
+    target = ParseDouble(element, name, text);
     return true;
 }
 
 bool ReadXmlAttrBase64(const pugi::xml_node& element, const char* name, QByteArray& target)
 {
-    const pugi::xml_attribute attribute = XmlAttrCursor::Find(element, name);
-    if (!attribute)
+    const char* text = XmlAttrCursor::FindValue(element, name);
+    if (text == nullptr)
         return false;
-    target = Base64DecodeStr(QByteArray(attribute.value()));
+    target = Base64DecodeStr(QByteArray(text));
     return true;
 }
 
 bool ReadXmlAttrMilli(const pugi::xml_node& element, const char* name, double& target)
 {
-    const pugi::xml_attribute attribute = XmlAttrCursor::Find(element, name);
-    if (!attribute)
+    const char* text = XmlAttrCursor::FindValue(element, name);
+    if (text == nullptr)
         return false;
-    const qint64 thousandths = ParseInt64(element, name, attribute.value());
+    const qint64 thousandths = ParseInt64(element, name, text);
     if (thousandths > kMaxThousandths || thousandths < -kMaxThousandths)
-        ThrowBadText(element, name, attribute.value(), "value in thousandths: beyond 10^15 either way");
+        ThrowBadText(element, name, text, "value in thousandths: beyond 10^15 either way");
     target = static_cast<double>(thousandths) / 1000.0;
     return true;
 }

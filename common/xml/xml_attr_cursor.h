@@ -3,7 +3,8 @@
 // attributes from the first, so an element with many fields, read field by field, costs a walk
 // per field. While an XmlAttrCursor for an element lives (on this thread), the readers of
 // xml_attr.h look that element's attributes up from where the previous lookup ended: read in
-// the order written, each field costs about one comparison.
+// the order written, each field costs about one comparison. Names are compared in place, not
+// through a library call: they are short.
 //
 // The answer is always that of the plain lookup, the first attribute of the name, also in a
 // damaged element that repeats a name: the cursor marks (by a short key of each name) what it
@@ -23,9 +24,9 @@ public:
     XmlAttrCursor(const XmlAttrCursor&) = delete;
     XmlAttrCursor& operator=(const XmlAttrCursor&) = delete;
 
-    // The first attribute of the element with this name (null when none): through the cursor
-    // that this thread has for the element, if any.
-    static pugi::xml_attribute Find(const pugi::xml_node& element, const char* name);
+    // The value of the element's first attribute with this name (null when none): through the
+    // cursor that this thread has for the element, if any.
+    static const char* FindValue(const pugi::xml_node& element, const char* name);
 
 private:
     class KeySet
@@ -38,7 +39,7 @@ private:
         std::array<std::uint64_t, 4> Fbits{};
     };
 
-    pugi::xml_attribute FindFromCursor(const char* name);
+    const char* FindFromCursor(const char* name);
 
     pugi::xml_node Felement;
     pugi::xml_attribute Fnext;   // where the next search starts; null: past the last

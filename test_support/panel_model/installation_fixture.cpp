@@ -2,6 +2,7 @@
 
 #include "common/generic_model/log_entry.h"
 #include "panel_model/catalogue/cfg_db.h"
+#include "panel_model/catalogue/firmware_cfg.h"
 #include "panel_model/catalogue/panel_cfg.h"
 #include "panel_model/catalogue/qv_stuff_factory.h"
 #include "panel_model/communicators/qv733_pstn.h"
@@ -110,6 +111,30 @@ std::unique_ptr<TQVInstallation> FullSecondFamilyInstallation()
 {
     auto installation = NewInstallation(Epanel_Variant::pvQV736G);
     PopulateInstallation(*installation);
+    return installation;
+}
+
+std::unique_ptr<TQVInstallation> LargestNetworkInstallation()
+{
+    using Dt = ELoopDevice_Type;
+    const Epanel_Variant variant = Epanel_Variant::pvQV783;
+    const TFirmwareCfg& firmware = LatestFirmware(variant);
+    auto installation = NewInstallation(variant);
+    for (quint8 role = 1; role < installation->Capacity(); ++role)
+        installation->AddPanel(QString(), variant, firmware, static_cast<EpanelNet_Type>(role));
+    const Dt models[] = {Dt::dt326KM, Dt::dt372KM, Dt::dt365K, Dt::dtLH346, Dt::dtTOF322, Dt::dtVRGE3nn, Dt::dtKEW322, Dt::dtHAX322};
+    for (int p = 0; p < installation->PanelsCount(); ++p) {
+        TQVPanel& panel = *installation->PanelsByIdx(p);
+        for (quint8 l = 0; l < panel.LOGICAL_LOOPS_NUM(); ++l) {
+            TQVLogicLoop& loop = *panel.GetQvLogicLoop(l);
+            for (quint16 address = 1; address <= loop.MAX_DEVICES_NUM(); ++address) {
+                auto device = TQVStuffFactory::CreateLoopDevice(QStringLiteral("Device %1").arg(address), &loop, address - 1,
+                                                                address, models[address % std::size(models)], panel.PanelType(),
+                                                                firmware.Version());
+                loop.AddDevice(device, static_cast<quint8>(address % loop.PHISICAL_LOOPS_NUM()));
+            }
+        }
+    }
     return installation;
 }
 

@@ -20,6 +20,10 @@ std::unique_ptr<TQVInstallation> NewInstallation(Epanel_Variant masterVariant);
 std::unique_ptr<TQVInstallation> FullFirstFamilyInstallation();
 // A second-family panel of variant pvQV736G, every part populated.
 std::unique_ptr<TQVInstallation> FullSecondFamilyInstallation();
+// The largest installation: a first-family network of 8 panels of variant pvQV783 with every
+// address of every logic loop in use (4000 devices of eight models in turn), the catalogue's
+// latest firmware.
+std::unique_ptr<TQVInstallation> LargestNetworkInstallation();
 // Places devices of the logic loop's first allowed models at addresses 1, 2, ... (up to
 // `count`), spread over its physical loops in turn.
 void AddDevices(TQVPanel& panel, int count, quint8 loopIdx = 0);

@@ -9,14 +9,12 @@
 #include "app/shell/frm_main.h"
 #include "app/shell/frm_new_panel.h"
 #include "app/shell/qon_core.h"
-#include "common/settings/qv_exception.h"
 #include "panel_model/installation/qv_installation.h"
-#include "panel_model/panel/panel_link_parts.h"
-#include "panel_model/panel/panel_services.h"
 #include "panel_model/panel/qv_mcu_firmware.h"
 #include "panel_model/panel/qv_panel.h"
 #include "test_support/app/console_fixture.h"
 #include "test_support/app/scripted_dialogs.h"
+#include "test_support/app/stopped_clock.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -72,30 +70,6 @@ QList<QByteArray> PythonDecompress(const QStringList& paths)
     return contents;
 }
 
-// The core's panel services with the clock stopped: writing stamps the customer's last change
-// with the present time, and two saves must give the same bytes.
-class StoppedClock : public IPanelServices
-{
-public:
-    explicit StoppedClock(const IPanelServices& running) : running_(running) {}
-    QDateTime Now() const override
-    {
-        if (broken)
-            throw QvException(QStringLiteral("clock broken"));
-        return QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53, 589));
-    }
-    std::unique_ptr<IPanelLinkParts> CreateLinkParts(TQVPanel& panel) const override
-    {
-        return running_.CreateLinkParts(panel);
-    }
-
-    // Writing an installation then fails half-way through its tree.
-    bool broken = false;
-
-private:
-    const IPanelServices& running_;
-};
-
 struct MainWindowFixture : ::testing::Test {
     // Creates an installation of the panel type and variant through the new-installation dialog.
     void NewInstallation(const QString& variant = QStringLiteral("QV736-E"), const QString& panelType = QStringLiteral("QV736"))
@@ -133,8 +107,7 @@ struct MainWindowFixture : ::testing::Test {
     ScriptedDialogs dialogs;
     ScratchConsole console;
     TfrmMain window{console.Core()};
-    StoppedClock clock{PanelServices()};
-    ScopedPanelServices stoppedClock{clock};
+    StoppedClock clock;
     QTemporaryDir files;
 };
 } // namespace
