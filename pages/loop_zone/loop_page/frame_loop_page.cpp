@@ -221,6 +221,7 @@ void TFrameLoopPage::CaricaLingua()
     if (guiShared() != nullptr)
         SetPageIcon(guiShared()->img20x20.Pixmap(kPageImage));
     emit model_.headerDataChanged(Qt::Horizontal, 0, TLoopDevicesModel::colCount - 1);
+    editorHost_.SetEmptyText(Tr(linkedLang, "Select a device to edit it"));
     const struct {
         QAction* action;
         const char* title;

@@ -402,6 +402,8 @@ QWidget* TFrameOpzioniGeneraliPage::BuildDelaysTab()
     layout->addWidget(gbAlarmDelays, 1, 0);
     layout->addWidget(Thresholds, 0, 1, 2, 1);
     layout->setRowStretch(2, 1);
+    // The groups keep their own width when the threshold sets are hidden (first family).
+    layout->setColumnStretch(2, 1);
     return tab;
 }
 
