@@ -5,6 +5,7 @@
 #include "app/page_framework/page_host.h"
 #include "app/pictures/gui_shared.h"
 #include "app/real_time/real_time_poller.h"
+#include "app/widgets/page_command_row.h"
 #include "common/codecs/hex_text.h"
 #include "common/generic_model/generic_panel_types.h"
 #include "common/generic_model/loop_device.h"
@@ -55,15 +56,6 @@ Widget* Named(Widget* widget, const char* name)
 {
     widget->setObjectName(QLatin1StringView(name));
     return widget;
-}
-
-QToolButton* ToolbarButton(const char* name)
-{
-    auto* button = Named(new QToolButton, name);
-    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    button->setIconSize(QSize(32, 32));
-    button->setAutoRaise(true);
-    return button;
 }
 
 QString Hint(const TlanguageMngr* language, const char* title, const char* text)
@@ -121,17 +113,14 @@ TFrameLogPage::~TFrameLogPage() = default;
 QWidget* TFrameLogPage::BuildToolbar()
 {
     auto* tbLeft = Named(new QFrame, "tbLeft");
-    auto* row = new QHBoxLayout(tbLeft);
-    row->setContentsMargins(0, 0, 0, 0);
-    tbtnUploadLog = ToolbarButton("tbtnUploadLog");
-    tbtnExportLogToFile = ToolbarButton("tbtnExportLogToFile");
-    tbtnImportLogFromFile = ToolbarButton("tbtnImportLogFromFile");
-    tbtnFilter = ToolbarButton("tbtnFilter");
-    tbtnDeleteLog = ToolbarButton("tbtnDeleteLog");
-    tbtnPrintToFile = ToolbarButton("tbtnPrintToFile");
-    for (QToolButton* button : {tbtnUploadLog, tbtnExportLogToFile, tbtnImportLogFromFile, tbtnFilter, tbtnDeleteLog, tbtnPrintToFile})
-        row->addWidget(button);
-    row->addStretch(1);
+    tbtnUploadLog = NewPageCommandButton("tbtnUploadLog", kReadImage);
+    tbtnExportLogToFile = NewPageCommandButton("tbtnExportLogToFile", kExportImage);
+    tbtnImportLogFromFile = NewPageCommandButton("tbtnImportLogFromFile", kImportImage);
+    tbtnFilter = NewPageCommandButton("tbtnFilter", kFilterImage);
+    tbtnDeleteLog = NewPageCommandButton("tbtnDeleteLog", kClearImage);
+    tbtnPrintToFile = NewPageCommandButton("tbtnPrintToFile", kPrintImage);
+    tbLeft->setLayout(NewPageCommandRow(
+        {tbtnUploadLog, tbtnExportLogToFile, tbtnImportLogFromFile, tbtnFilter, tbtnDeleteLog, tbtnPrintToFile}));
     return tbLeft;
 }
 
@@ -205,17 +194,16 @@ void TFrameLogPage::CaricaLingua()
 {
     SetTitle(Tr(linkedLang, "Panel Log").toUpper());
     model_.LinkLanguage(linkedLang);
-    if (guiShared() != nullptr) {
+    if (guiShared() != nullptr)
         SetPageIcon(guiShared()->img20x20.Pixmap(kPageImage));
-        const struct {
-            QToolButton* button;
-            int image;
-        } pictures[] = {{tbtnUploadLog, kReadImage}, {tbtnExportLogToFile, kExportImage}, {tbtnImportLogFromFile, kImportImage},
-                        {tbtnDeleteLog, kClearImage}, {tbtnPrintToFile, kPrintImage}};
-        for (const auto& picture : pictures)
-            picture.button->setIcon(guiShared()->img32x32.Icon(picture.image));
-    }
     ShowFilterButton();
+    // The buttons are captioned with their hints' titles.
+    const std::pair<QToolButton*, const char*> captions[] = {
+        {tbtnUploadLog, "Read Log"}, {tbtnExportLogToFile, "Export Log"}, {tbtnImportLogFromFile, "Import Log"},
+        {tbtnFilter, "Filters"},     {tbtnDeleteLog, "Clear the log"},    {tbtnPrintToFile, "Print to file"},
+    };
+    for (const auto& [button, caption] : captions)
+        button->setText(Tr(linkedLang, caption));
     SetControlHint(tbtnImportLogFromFile, Hint(linkedLang, "Import Log", "Imports a saved log from file"));
     SetControlHint(tbtnExportLogToFile, Hint(linkedLang, "Export Log", "Export log to a file"));
     SetControlHint(tbtnFilter, Hint(linkedLang, "Filters", "Filter log events"));

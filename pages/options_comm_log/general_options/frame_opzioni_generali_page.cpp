@@ -4,6 +4,7 @@
 #include "app/page_framework/page_host.h"
 #include "app/pictures/gui_shared.h"
 #include "app/real_time/real_time_poller.h"
+#include "app/widgets/page_command_row.h"
 #include "app/widgets/tspin_edit.h"
 #include "common/text/translated.h"
 #include "pages/options_comm_log/display_text_field.h"
@@ -71,16 +72,10 @@ struct TFrameOpzioniGeneraliPage::SDelaySpin {
 };
 
 TFrameOpzioniGeneraliPage::TFrameOpzioniGeneraliPage(QWidget* parent)
-    : TFramePageSimple(parent), Beep([] { QApplication::beep(); }), tbtnL1Upload(Named(new QToolButton, "tbtnL1Upload")),
-      tbtnL2Download(Named(new QToolButton, "tbtnL2Download")), pcTabPages(Named(new QTabWidget, "pcTabPages")),
+    : TFramePageSimple(parent), Beep([] { QApplication::beep(); }), tbtnL1Upload(NewPageCommandButton("tbtnL1Upload", kPageReadImage)),
+      tbtnL2Download(NewPageCommandButton("tbtnL2Download", kPageSendImage)), pcTabPages(Named(new QTabWidget, "pcTabPages")),
       commands_(std::make_unique<TGeneralOptionsCommands>(*this))
 {
-    auto* toolbar = new QHBoxLayout;
-    for (QToolButton* button : {tbtnL1Upload, tbtnL2Download}) {
-        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        toolbar->addWidget(button);
-    }
-    toolbar->addStretch(1);
     tabs = {BuildGeneralTab(), new QWidget, BuildCommunicatorsTab(), BuildNetworkTab(), BuildDelaysTab(), BuildGeneralOutputsTab()};
     Users = new TFramePanelUsers(tabs[tabUsers]);
     Users->setObjectName(QStringLiteral("Users"));
@@ -94,7 +89,7 @@ TFrameOpzioniGeneraliPage::TFrameOpzioniGeneraliPage(QWidget* parent)
         pcTabPages->addTab(scroll, QLatin1StringView(kTabCaptions[tab]));
     }
     auto* layout = new QVBoxLayout(pnlClient);
-    layout->addLayout(toolbar);
+    layout->addLayout(NewPageCommandRow({tbtnL1Upload, tbtnL2Download}));
     layout->addWidget(pcTabPages, 1);
 
     connect(pcTabPages, &QTabWidget::currentChanged, this, [this] { GuardSlot(QStringLiteral("pcTabPagesChange"), [this] { pcTabPagesChange(); }); });
