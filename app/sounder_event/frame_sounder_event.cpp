@@ -34,7 +34,8 @@ TFrameSounderEvent::TFrameSounderEvent(QWidget* owner, IAudioPlayer* audioPlayer
       pnlBeacon(Named(new QWidget(pnlSelObjBody), "pnlBeacon")),
       cbbBeaconIntensity(Named(new QComboBox(pnlBeacon), "cbbBeaconIntensity")),
       cbbBlinkMode(Named(new QComboBox(pnlBeacon), "cbbBlinkMode")),
-      audioPlayer_(audioPlayer)
+      audioPlayer_(audioPlayer),
+      body_(new QGridLayout(pnlSelObjBody))
 {
     setObjectName(u"TFrameSounderEvent"_s);
     InitBehaviour(false, 0, false);
@@ -71,11 +72,28 @@ TFrameSounderEvent::TFrameSounderEvent(QWidget* owner, IAudioPlayer* audioPlayer
     beacon->addWidget(cbbBeaconIntensity);
     beacon->addWidget(cbbBlinkMode);
 
-    auto* body = new QHBoxLayout(pnlSelObjBody);
-    body->setContentsMargins(0, 0, 0, 0);
-    body->setSpacing(0);
-    body->addWidget(grdpnlSounder, 1);
-    body->addWidget(pnlBeacon);
+    body_->setContentsMargins(0, 0, 0, 0);
+    body_->setSpacing(0);
+    body_->setVerticalSpacing(3);
+    body_->addWidget(grdpnlSounder, 0, 0);
+    body_->setColumnStretch(0, 1);
+    body_->addWidget(pnlBeacon, 0, 1);
+}
+
+void TFrameSounderEvent::SetBeaconBelow(bool below)
+{
+    beaconBelow_ = below;
+    body_->removeWidget(pnlBeacon);
+    if (below)
+        body_->addWidget(pnlBeacon, 1, 0, Qt::AlignRight);
+    else
+        body_->addWidget(pnlBeacon, 0, 1);
+    FitHeight();
+}
+
+void TFrameSounderEvent::FitHeight()
+{
+    setFixedHeight(beaconBelow_ && !pnlBeacon->isHidden() ? kTwoLineHeight : kRowHeight);
 }
 
 TFrameSounderEvent::~TFrameSounderEvent() = default;
@@ -126,6 +144,7 @@ void TFrameSounderEvent::ComputeVisibility()
 {
     if (TheManager != nullptr)
         TheManager->ComputeVisibility();
+    FitHeight();
 }
 
 void TFrameSounderEvent::DataToForm()

@@ -17,6 +17,7 @@
 
 class IAudioPlayer;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QToolButton;
 class TFrameSounderEventManagerQV736;
@@ -30,6 +31,8 @@ class TFrameSounderEvent : public TFrameSelectedObject
 
 public:
     static constexpr int kRowHeight = 28;
+    // A row whose beacon lists sit below its sounder line.
+    static constexpr int kTwoLineHeight = 2 * kRowHeight + 3;
     static constexpr int kMinimumWidth = 350;
 
     // `audioPlayer`: the host's player for tone previews, not owned; may be null.
@@ -51,7 +54,13 @@ public:
     // The type the linked events share; 0 without events or when they differ.
     int EventsType() const;
 
+    // In a narrow host (the device editor's panel) the beacon lists go on a line of their own
+    // below the sounder line, at its right end; elsewhere they close the one line.
+    void SetBeaconBelow(bool below);
+
     void CaricaLingua() override;
+    // Shows the controls the linked events have; the row takes two lines when its beacon lists
+    // show below.
     void ComputeVisibility();
     void DataToForm() override;
     void FormToData() override;
@@ -68,9 +77,12 @@ public:
 
 private:
     std::optional<EGeneralEvent_Type> SharedEventType() const;
+    void FitHeight();
 
     TQVPanel* panel_ = nullptr;
     IAudioPlayer* audioPlayer_;
     QList<TSoundEvent*> events_;
+    QGridLayout* body_;
+    bool beaconBelow_ = false;
     std::unique_ptr<TFrameSounderEventManagerQV736> TheManager;
 };

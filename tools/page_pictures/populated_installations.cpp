@@ -230,7 +230,7 @@ QByteArray FloorPlan(QSize size)
     painter.setPen(QPen(Qt::darkGray, 6));
     painter.drawRect(QRect(QPoint(20, 20), size - QSize(40, 40)));
     painter.setPen(QPen(Qt::gray, 3));
-    for (int x : {260, 520})
+    for (int x : {200, 390})
         painter.drawLine(x, 20, x, size.height() / 2);
     painter.drawLine(20, size.height() / 2, size.width() - 20, size.height() / 2);
     painter.end();
@@ -255,22 +255,24 @@ TTavrinGraphicMapNode& AddArea(TTavrinGraphicMapNode& page, const QString& name,
 }
 
 // The site plan of the graphic maps: the ground floor with its rooms as areas, one leading to
-// the first floor's map, and the first loop's first devices placed in them.
+// the first floor's map, and the first loop's first devices placed in them. The plan fits the
+// map area of the maps page and of the real-time view at the pictures' size, as the page offers
+// to fit a larger one when it is loaded.
 void DrawSitePlan(TQVInstallation& installation)
 {
     TTavrinGraphicMapNode& ground = installation.RtData().graphicMapRoot();
     ground.name = QStringLiteral("Ground floor");
-    ground.ImgSize = QSize(780, 520);
+    ground.ImgSize = QSize(580, 460);
     ground.ImgData = FloorPlan(ground.ImgSize);
     TTavrinGraphicMapNode& first = ground.AddChildNode();
     first.ObjType = E_Gmap_Object_Type::gmotNODE;
     first.name = QStringLiteral("First floor");
-    AddArea(ground, QStringLiteral("Lobby"), 0x0000FF, {{30, 30}, {250, 30}, {250, 250}, {30, 250}});
-    AddArea(ground, QStringLiteral("Stairs"), 0xFF0000, {{530, 30}, {750, 30}, {750, 250}, {530, 250}}).ObjData.mapNodeRef = first.Id;
+    AddArea(ground, QStringLiteral("Lobby"), 0x0000FF, {{30, 30}, {190, 30}, {190, 220}, {30, 220}});
+    AddArea(ground, QStringLiteral("Stairs"), 0xFF0000, {{400, 30}, {550, 30}, {550, 220}, {400, 220}}).ObjData.mapNodeRef = first.Id;
     const TQVLogicLoop& loop = *installation.PanelsByIdx(0)->GetQvLogicLoop(0);
     for (quint16 slot = 0; slot < 6; ++slot) {
         if (TQVLoopDevice* device = loop.GetDevice(slot))
-            AddDroppedPoint(ground, {device, 0, device->name()}, QPoint(90 + slot * 110, slot % 2 == 0 ? 330 : 430));
+            AddDroppedPoint(ground, {device, 0, device->name()}, QPoint(70 + slot * 88, slot % 2 == 0 ? 300 : 390));
     }
 }
 } // namespace

@@ -15,13 +15,16 @@
 #include "panel_model/devices/qv_logic_loop.h"
 #include "panel_model/devices/qv_out_mod_device.h"
 #include "panel_model/enumerations/enum_names.h"
+#include "panel_model/panel/qv_data_default_mapper.h"
 #include "panel_model/panel/qv_panel.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QShowEvent>
 #include <QSpinBox>
@@ -33,6 +36,10 @@ constexpr int kFeatureSize = 48;
 constexpr int kFeatureStep = 50;
 constexpr int kFeatureLeft = 10;
 constexpr int kDeviceSize = 250;
+// The length of a device label, as the device editor takes it.
+constexpr int kLabelLength = 20;
+// The description box holds a title and a body of a few lines whatever the model.
+constexpr int kDescriptionHeight = 170;
 
 // The models with sub-types.
 constexpr ELoopDevice_Type kModelsWithSubtypes[] = {ELoopDevice_Type::dtVRGE3nn, ELoopDevice_Type::dtVRNO3nn,
@@ -81,6 +88,8 @@ QComboBox* NewList(QWidget* parent, const char* name)
 {
     auto* list = new QComboBox(parent);
     list->setObjectName(QLatin1StringView(name));
+    // As wide as 16 letters whatever the entries, so a choice never widens the dialog.
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     list->setMinimumContentsLength(16);
     return list;
 }
@@ -128,6 +137,10 @@ TFrmAddDevice::TFrmAddDevice(QWidget* parent)
       lbllDescription(NewLabel(gbDescription, "lbllDescription")),
       gbFeatures(new QGroupBox(this)),
       pbxFeatures(new TPaintBox(gbFeatures)),
+      gbOptions(new QGroupBox(this)),
+      lblLabel(NewLabel(gbOptions, "lblLabel")),
+      eLabel(new QLineEdit(gbOptions)),
+      chkEnabled(new QCheckBox(gbOptions)),
       pbxDevice(new TPaintBox(this)),
       tbtnOk(new QToolButton(this)),
       tbtnCancel(new QToolButton(this))
@@ -136,6 +149,10 @@ TFrmAddDevice::TFrmAddDevice(QWidget* parent)
     seQuantity->setObjectName(QStringLiteral("seQuantity"));
     gbDescription->setObjectName(QStringLiteral("gbDescription"));
     gbFeatures->setObjectName(QStringLiteral("gbFeatures"));
+    gbOptions->setObjectName(QStringLiteral("gbOptions"));
+    eLabel->setObjectName(QStringLiteral("eLabel"));
+    eLabel->setMaxLength(kLabelLength);
+    chkEnabled->setObjectName(QStringLiteral("chkEnabled"));
     pbxFeatures->setObjectName(QStringLiteral("pbxFeatures"));
     pbxDevice->setObjectName(QStringLiteral("pbxDevice"));
     tbtnOk->setObjectName(QStringLiteral("tbtnOk"));
@@ -145,6 +162,10 @@ TFrmAddDevice::TFrmAddDevice(QWidget* parent)
     lblName->setFont(bold);
     lbllDescription->setWordWrap(true);
     lbllDescription->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    // Texts of any length take the space the dialog has instead of growing it.
+    lblName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lbllDescription->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    gbDescription->setMinimumHeight(kDescriptionHeight);
     pbxFeatures->setMinimumSize(kFeatureLeft + 5 * kFeatureStep, kFeatureSize + 8);
     pbxDevice->setFixedSize(kDeviceSize, kDeviceSize);
     for (QToolButton* button : {tbtnOk, tbtnCancel}) {
@@ -152,8 +173,13 @@ TFrmAddDevice::TFrmAddDevice(QWidget* parent)
         button->setMinimumSize(90, 32);
     }
     tbtnOk->setEnabled(false);
-    lblSubtype->hide();
-    cmbSubtype->hide();
+    // The sub-type row keeps its place while hidden, so OK and Quantity stay put.
+    for (QWidget* subtypeRow : std::initializer_list<QWidget*>{lblSubtype, cmbSubtype}) {
+        QSizePolicy policy = subtypeRow->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        subtypeRow->setSizePolicy(policy);
+        subtypeRow->hide();
+    }
 
     auto* choices = new QGridLayout;
     const std::tuple<QLabel*, QLabel*, QComboBox*> rows[] = {
@@ -176,10 +202,15 @@ TFrmAddDevice::TFrmAddDevice(QWidget* parent)
     description->addWidget(lblName);
     description->addWidget(lbllDescription, 1);
     (new QVBoxLayout(gbFeatures))->addWidget(pbxFeatures);
+    auto* options = new QGridLayout(gbOptions);
+    options->addWidget(lblLabel, 0, 0);
+    options->addWidget(eLabel, 0, 1);
+    options->addWidget(chkEnabled, 1, 1);
     auto* left = new QVBoxLayout;
     left->addLayout(choices);
     left->addWidget(gbDescription, 1);
     left->addWidget(gbFeatures);
+    left->addWidget(gbOptions);
     auto* right = new QVBoxLayout;
     right->addWidget(pbxDevice);
     right->addStretch(1);
@@ -245,18 +276,22 @@ void TFrmAddDevice::FormShow()
     cmbAddress->setCurrentIndex(preferred >= 0 ? preferred : 0);
     seQuantity->setRange(1, std::max(1, static_cast<int>(cmbAddress->count())));
     seQuantity->setValue(1);
+    eLabel->setText(linkedPanel != nullptr ? linkedPanel->DataMapper().DeviceDefaultLabel : QString());
+    chkEnabled->setChecked(true);
 
     lbllDescription->setText(Tr(linkedLang, "Select a device"));
     lblName->clear();
     const std::pair<QLabel*, const char*> captions[] = {
         {lblDevChoice, "All Devices"}, {lblAddress, "Address"},      {lblQuantity, "Quantity"},
         {lblSubtype, "Subtype"},       {lblDetectors, "Detectors"},  {lblCallPoints, "Activators"},
-        {lblSounders, "Sounders"},     {lblIo, "I/O Modules"},
+        {lblSounders, "Sounders"},     {lblIo, "I/O Modules"},        {lblLabel, "Label"},
     };
     for (const auto& [label, caption] : captions)
         label->setText(Tr(linkedLang, caption));
     gbDescription->setTitle(Tr(linkedLang, "Description"));
     gbFeatures->setTitle(Tr(linkedLang, "Features"));
+    gbOptions->setTitle(Tr(linkedLang, "Options"));
+    chkEnabled->setText(Tr(linkedLang, "Enabled"));
     tbtnOk->setText(Tr(linkedLang, "OK"));
     tbtnCancel->setText(Tr(linkedLang, "Cancel"));
     setWindowTitle(Tr(linkedLang, "Add Device(s) to the Loop"));
@@ -354,6 +389,8 @@ void TFrmAddDevice::tbtnOkClick()
     const int subtypeIndex = !cmbSubtype->isHidden() ? cmbSubtype->currentIndex() : -1;
     chosenSubType = subtypeIndex >= 0 ? availableSubtypes[subtypeIndex] : ELoopDeviceSub_Type::dstNONE;
     chosenQuantity = seQuantity->value();
+    chosenLabel = eLabel->text();
+    chosenEnabled = chkEnabled->isChecked();
     QList<int> freeAddresses;
     for (int i = 0; i < cmbAddress->count(); ++i)
         freeAddresses << cmbAddress->itemData(i).toInt();

@@ -1,15 +1,18 @@
 #pragma once
 // The dialog that chooses devices to add to a logic loop: a model allowed on the loop (from
 // all models or one family), its sub-type where the model has them (those the panel's
-// firmware manages), the first free address and a quantity. It shows the model's
-// description, features and picture, and changes nothing in the model: the loop page reads
-// the choice after OK and creates the devices.
+// firmware manages), the first free address and a quantity, and the options the new devices
+// start with (their label, enabled or not). It shows the model's description, features and
+// picture, keeps one size whatever is chosen, and changes nothing in the model: the loop page
+// reads the choice after OK and creates the devices.
 #include "panel_model/enumerations/panel_types.h"
 
 #include <QDialog>
 #include <QList>
 
+class QCheckBox;
 class QComboBox;
+class QLineEdit;
 class QGroupBox;
 class QLabel;
 class QSpinBox;
@@ -38,6 +41,9 @@ public:
     ELoopDeviceSub_Type chosenSubType = ELoopDeviceSub_Type::dstNONE;
     int chosenQuantity = 0;
     QList<int> chosenAddress;
+    // The options of the new devices.
+    QString chosenLabel;
+    bool chosenEnabled = true;
 
     // The models offered and, for the chosen model, its sub-types.
     const QList<ELoopDevice_Type>& AvailableDevices() const { return availableDevices; }
@@ -71,6 +77,10 @@ public:
     QLabel* lbllDescription;
     QGroupBox* gbFeatures;
     TPaintBox* pbxFeatures;
+    QGroupBox* gbOptions;
+    QLabel* lblLabel;
+    QLineEdit* eLabel;
+    QCheckBox* chkEnabled;
     TPaintBox* pbxDevice;
     QToolButton* tbtnOk;
     QToolButton* tbtnCancel;

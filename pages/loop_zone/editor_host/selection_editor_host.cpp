@@ -2,6 +2,7 @@
 
 #include "app/page_framework/frame_selected_object.h"
 
+#include <QLabel>
 #include <QVBoxLayout>
 
 TSelectionEditorHost::TSelectionEditorHost(QVBoxLayout& layout) : layout_(layout) {}
@@ -9,6 +10,27 @@ TSelectionEditorHost::TSelectionEditorHost(QVBoxLayout& layout) : layout_(layout
 TSelectionEditorHost::~TSelectionEditorHost()
 {
     Free();
+}
+
+void TSelectionEditorHost::SetEmptyText(const QString& text)
+{
+    if (emptyText_ == nullptr) {
+        emptyText_ = new QLabel(layout_.parentWidget());
+        emptyText_->setObjectName(QStringLiteral("lblNoSelection"));
+        emptyText_->setAlignment(Qt::AlignCenter);
+        emptyText_->setWordWrap(true);
+        emptyText_->setEnabled(false);
+        emptyText_->setContentsMargins(6, 24, 6, 24);
+        layout_.insertWidget(0, emptyText_);
+    }
+    emptyText_->setText(text);
+    ShowEmptyText();
+}
+
+void TSelectionEditorHost::ShowEmptyText()
+{
+    if (emptyText_ != nullptr)
+        emptyText_->setVisible(editor_ == nullptr && !emptyText_->text().isEmpty());
 }
 
 void TSelectionEditorHost::StoreEdits()
@@ -26,6 +48,7 @@ void TSelectionEditorHost::Free()
     layout_.removeWidget(editor);
     editor->UnlinkAll();
     editor->deleteLater();
+    ShowEmptyText();
 }
 
 void TSelectionEditorHost::Show(const QList<TNamed*>& objects, const TlanguageMngr* language, TTavrinFrame* page)
@@ -51,5 +74,6 @@ void TSelectionEditorHost::Show(const QList<TNamed*>& objects, const TlanguageMn
     layout_.insertWidget(0, editor);
     editor->CaricaLingua();
     editor->DataToForm();
+    ShowEmptyText();
     editor->show();
 }

@@ -2,10 +2,13 @@
 // The editor a list page shows in its right panel for the selected objects (devices, zones,
 // outputs). Every selection change stores the shown editor's edits, frees it and makes a new
 // one linked to all newly selected objects, through the maker the page installs; without a
-// maker the panel stays empty. The host never owns the objects.
+// maker the panel stays empty. While no editor is shown the panel shows the page's one-line
+// prompt, if it set one. The host never owns the objects.
 #include <QList>
+#include <QPointer>
 #include <functional>
 
+class QLabel;
 class QVBoxLayout;
 class QWidget;
 class TFrameSelectedObject;
@@ -31,6 +34,9 @@ public:
     using ObjectLinker = std::function<void(TFrameSelectedObject& editor, TNamed* object)>;
     void SetObjectLinker(ObjectLinker linker) { linker_ = std::move(linker); }
 
+    // The line shown in place of an editor (an empty text shows none).
+    void SetEmptyText(const QString& text);
+
     // Writes the shown editor's edits into its objects; nothing without an editor.
     void StoreEdits();
     // Hides and frees the editor (after control is back in the event loop: it may be the
@@ -43,7 +49,10 @@ public:
     TFrameSelectedObject* Editor() const { return editor_; }
 
 private:
+    void ShowEmptyText();
+
     QVBoxLayout& layout_;
+    QPointer<QLabel> emptyText_;
     EditorMaker maker_;
     ObjectLinker linker_;
     TFrameSelectedObject* editor_ = nullptr;

@@ -85,6 +85,8 @@ TDeviceSounderRows::TDeviceSounderRows(QList<TQVLoopDevice*> devices, const TQVP
         auto* row = new TFrameSounderEvent(parent, audioPlayer);
         row->setObjectName(QLatin1StringView(kind.name));
         row->LinkLangMngr(language);
+        // The device editor's panel is too narrow for the beacon lists beside the sounder's.
+        row->SetBeaconBelow(true);
         layout->addWidget(row);
         SounderBeaconEventsFrames.emplace_back(row);
     }

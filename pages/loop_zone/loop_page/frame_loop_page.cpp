@@ -44,27 +44,16 @@ void ShowRaised(const QString& between)
     TranslatedMessageDlg(MsgDlgType::Custom, QString(), raised.className + between + raised.text, {MsgDlgBtn::OK},
                          MsgDlgBtn::OK, nullptr);
 }
-
-QAction* AddMenuItem(QAction* button, const char* name)
-{
-    QAction* item = button->menu()->addAction(QString());
-    item->setObjectName(QLatin1StringView(name));
-    return item;
-}
 } // namespace
 
 TFrameLoopPage::TFrameLoopPage(QWidget* parent, quint8 loopNumber)
-    : TFramePage(parent),
+    : TFrameListPage(parent, {"SelectAll1", "InvertSelection1"}),
       lvDevices(new QTableView(pnlLeft)),
       loadingPanel(new TLoopLoadingPanel(pnlBottom)),
       pnlGridView(new TLoopGridPanel(pnlLeft)),
       tbtnListGrid(new QAction(this)),
-      UploadAll2(AddMenuItem(tbtn5Upload, "UploadAll2")),
-      UploadSelection1(AddMenuItem(tbtn5Upload, "UploadSelection1")),
-      DownloadSelection1(AddMenuItem(tbtn6Download, "DownloadSelection1")),
-      DownloadAll1(AddMenuItem(tbtn6Download, "DownloadAll1")),
-      SelectAll1(AddMenuItem(tbtn7Selection, "SelectAll1")),
-      InvertSelection1(AddMenuItem(tbtn7Selection, "InvertSelection1")),
+      SelectAll1(selectAllItem_),
+      InvertSelection1(invertSelectionItem_),
       phiLoopIdx(loopNumber),
       tonePreview_(std::make_unique<TQtAudioPlayer>()),
       editorHost_(*RightScrollLayout()),
@@ -121,9 +110,7 @@ TFrameLoopPage::TFrameLoopPage(QWidget* parent, quint8 loopNumber)
     connect(lvDevices->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { GuardSlot(QStringLiteral("TFrameLoopPage.lvDevicesClick"), [this] { lvDevicesSelectionChanged(); }); });
 
-    const auto bind = [this](QAction* action, const char* where, auto work) {
-        connect(action, &QAction::triggered, this, [where, work] { GuardSlot(QLatin1StringView(where), work); });
-    };
+    const auto bind = [this](QAction* action, const char* where, std::function<void()> work) { Bind(action, where, std::move(work)); };
     bind(tbtn1Add, "TFrameLoopPage.tbtn1AddClick", [this] { edits_->tbtn1AddClick(); });
     bind(tbtn2Remove, "TFrameLoopPage.tbtn2RemoveClick", [this] { edits_->tbtn2RemoveClick(); });
     bind(tbtn3Copy, "TFrameLoopPage.tbtn3CopyClick", [this] { edits_->tbtn3CopyClick(); });
@@ -205,16 +192,6 @@ quint8 TFrameLoopPage::LogicLoopIndex() const
     return lloop != nullptr ? static_cast<quint8>(lloop->Idx()) : 0;
 }
 
-bool TFrameLoopPage::RealTimeRuns() const
-{
-    return host_ != nullptr && host_->Poller().ThreadStatus() == tsRUNNING;
-}
-
-QString TFrameLoopPage::Hint(const char* title, const char* text, bool warning) const
-{
-    return Tr(linkedLang, title) + u'|' + Tr(linkedLang, text) + (warning ? QStringLiteral("|12") : QStringLiteral("|4"));
-}
-
 void TFrameLoopPage::CaricaLingua()
 {
     TFramePage::CaricaLingua();
@@ -224,11 +201,8 @@ void TFrameLoopPage::CaricaLingua()
     if (guiShared() != nullptr)
         SetPageIcon(guiShared()->img20x20.Pixmap(kPageImage));
     emit model_.headerDataChanged(Qt::Horizontal, 0, TLoopDevicesModel::colCount - 1);
-    const struct {
-        QAction* action;
-        const char* title;
-        const char* text;
-    } hints[] = {
+    editorHost_.SetEmptyText(Tr(linkedLang, "Select a device to edit it"));
+    CaricaToolbarTexts({
         {tbtn1Add, "Add", "Add Device(s) to the Loop"},
         {tbtn2Remove, "Remove", "Remove selected Device(s) from the Loop"},
         {tbtn3Copy, "Copy", "Copy selected element to clipboard"},
@@ -236,15 +210,7 @@ void TFrameLoopPage::CaricaLingua()
         {tbtn7Selection, "Selection", "Select all or invert selection"},
         {tbtn8Details, "Details", "Show device details"},
         {tbtn9Print, "Print to file", "Print Loop Configuration to a file"},
-    };
-    for (const auto& hint : hints)
-        SetControlHint(hint.action, Hint(hint.title, hint.text));
-    const std::pair<QAction*, const char*> captions[] = {
-        {UploadAll2, "Read All"},   {UploadSelection1, "Read Selection"}, {DownloadSelection1, "Send Selection"},
-        {DownloadAll1, "Send All"}, {SelectAll1, "Select All"},           {InvertSelection1, "Invert Selection"},
-    };
-    for (const auto& [item, caption] : captions)
-        item->setText(Tr(linkedLang, caption));
+    });
     UpdateToolbar();
 }
 
@@ -477,15 +443,12 @@ bool TFrameLoopPage::AllRowsSelected() const
 
 void TFrameLoopPage::SelectAll()
 {
-    lvDevices->selectAll();
+    SelectAllRows(*lvDevices);
 }
 
 void TFrameLoopPage::InvertSelection()
 {
-    if (sorted_.rowCount() == 0)
-        return;
-    const QItemSelection all(sorted_.index(0, 0), sorted_.index(sorted_.rowCount() - 1, TLoopDevicesModel::colCount - 1));
-    lvDevices->selectionModel()->select(all, QItemSelectionModel::Toggle | QItemSelectionModel::Rows);
+    InvertRows(*lvDevices);
 }
 
 void TFrameLoopPage::lvDevicesSelectionChanged()
@@ -534,9 +497,8 @@ void TFrameLoopPage::UpdateToolbar()
     };
     for (const auto& [action, enabled] : enablings)
         action->setEnabled(enabled);
-    const char* const refusal = "Operation not possible during Real Time";
-    SetControlHint(tbtn5Upload, Hint("Read Loop", realTime ? refusal : "Reads loop configuration from Panel", realTime));
-    SetControlHint(tbtn6Download, Hint("Send Element(s)", realTime ? refusal : "Sends selected elements to Panel", realTime));
+    ShowReadSendHints(realTime, {tbtn5Upload, "Read Loop", "Reads loop configuration from Panel"},
+                      {tbtn6Download, "Send Element(s)", "Sends selected elements to Panel"});
     if (guiShared() != nullptr)
         tbtnListGrid->setIcon(guiShared()->img32x32.Icon(GridShown ? kToListImage : kToGridImage));
     SetControlHint(tbtnListGrid, Hint(GridShown ? "Switch to List view" : "Switch to Grid view", "Switch between List and Grid views"));

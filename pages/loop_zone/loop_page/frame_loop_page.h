@@ -6,9 +6,9 @@
 // device at a time. In real time the page shows the grid with live states and its device
 // menu, every editing and panel command is disabled, the bottom panel hidden and the right
 // panel collapsed.
-#include "app/page_framework/frame_page.h"
 #include "app/real_time/real_time_grid_page.h"
 #include "pages/loop_zone/editor_host/selection_editor_host.h"
+#include "pages/loop_zone/list_page/frame_list_page.h"
 #include "pages/loop_zone/loop_loading/loop_loading_calc.h"
 #include "pages/loop_zone/loop_page/loop_devices_model.h"
 
@@ -28,7 +28,7 @@ class TPhisicalLoop;
 class TQVLogicLoop;
 class TQVLoopDevice;
 
-class TFrameLoopPage : public TFramePage, public IRealTimeGridPage
+class TFrameLoopPage : public TFrameListPage, public IRealTimeGridPage
 {
     Q_OBJECT
 
@@ -58,7 +58,7 @@ public:
     // Empties the list while the loop's devices are replaced under it (a read lets the window
     // repaint between its requests); CaricaLista shows them again.
     void DetachList();
-    void ClearSelection();
+    void ClearSelection() override;
     void UpdateToolbar();
     // Repaints the address grid with the devices' present states.
     void CaricaGriglia() override;
@@ -84,7 +84,6 @@ public:
     TPhisicalLoop* PhisicalLoop() const;
     // The logic loop's index on the panel, from 0.
     quint8 LogicLoopIndex() const;
-    bool RealTimeRuns() const;
 
     // The selected slots (address - 1), ascending.
     QList<quint16> SelectedSlots() const;
@@ -104,10 +103,6 @@ public:
     QAction* tbtnListGrid;
     SLoopLoadResult PhiLoopLoadCalculation;
     SLoopLoadResult LloopLoadCalculation;
-    QAction* UploadAll2;
-    QAction* UploadSelection1;
-    QAction* DownloadSelection1;
-    QAction* DownloadAll1;
     QAction* SelectAll1;
     QAction* InvertSelection1;
 
@@ -124,7 +119,6 @@ private:
     // Shows the list or the grid as GridShown says.
     void ShowView();
     void ApplyColumnWidths();
-    QString Hint(const char* title, const char* text, bool warning = false) const;
 
     const quint8 phiLoopIdx;
     quint8 phiLoopRelIdx = 0;

@@ -161,7 +161,8 @@ QVariant TLoopDevicesModel::data(const QModelIndex& index, int role) const
             return editedLabels_.value(device);
         return column.picture != nullptr ? QVariant() : QVariant(column.text(context));
     case Qt::ToolTipRole:
-        return column.picture != nullptr ? QVariant(column.text(context)) : QVariant();
+        // Pictures and model names (cut by the column's narrow width) show their whole text.
+        return column.picture != nullptr || index.column() == colDevice ? QVariant(column.text(context)) : QVariant();
     case Qt::DecorationRole: {
         const int picture = column.picture != nullptr ? column.picture(*device) : -1;
         if (picture < 0 || guiShared() == nullptr)

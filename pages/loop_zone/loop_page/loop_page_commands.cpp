@@ -4,7 +4,6 @@
 #include "app/page_framework/page_host.h"
 #include "app/page_framework/panel_operation.h"
 #include "common/generic_model/generic_panel_types.h"
-#include "common/presentation/translated_message_dlg.h"
 #include "common/text/translated.h"
 #include "pages/loop_zone/page_csv_print.h"
 #include "pages/loop_zone/loop_page/frame_loop_page.h"
@@ -15,13 +14,6 @@
 
 #include <QScopeGuard>
 #include <QTableView>
-
-namespace {
-void ShowMessage(MsgDlgType kind, const QString& caption, const QString& text)
-{
-    TranslatedMessageDlg(kind, caption, text, {MsgDlgBtn::OK}, MsgDlgBtn::OK, nullptr);
-}
-} // namespace
 
 QList<quint16> TLoopPageCommands::AddressesToTransfer(bool selectionOnly) const
 {
@@ -103,18 +95,9 @@ void TLoopPageCommands::tbtn6DownloadClick(ELoopSendScope scope)
         return;
     const QList<quint16> addresses = AddressesToTransfer(scope == ELoopSendScope::Selection);
     TPanelOperation operation(*host, static_cast<int>(addresses.size()) + 1);
-    if (!operation.Acquired())
+    if (!page_.OpenSend(operation, addresses.size()))
         return;
     const TlanguageMngr* language = page_.LinkedLang();
-    if (addresses.isEmpty()) {
-        ShowMessage(MsgDlgType::Information, Tr(language, "Information"),
-                    Tr(language, "Select Item(s) to send to the panel or select") + u' ' + Tr(language, "Send All") + u' '
-                        + Tr(language, "from the dropdown menu"));
-        return;
-    }
-    host->Progress().IncrementPb(0, Tr(language, "Storing Data"));
-    page_.FormToData();
-    page_.ClearSelection();
     const quint8 loopIndex = page_.LogicLoopIndex();
     const quint8 phisicalLoop = page_.PhiLoopRelIdx();
     CheckThenTransferEach(operation, addresses, Tr(language, "Writing To Panel"), QString(),

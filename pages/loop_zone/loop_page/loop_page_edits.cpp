@@ -59,16 +59,19 @@ void TLoopPageEdits::AfterDeviceListChange()
         host->AggiornaTestoLoopSuAlbero();
 }
 
-void TLoopPageEdits::AddNewDevice(int address, int type, int subtype)
+void TLoopPageEdits::AddNewDevice(int address, int type, int subtype, const QString& label, bool enabled)
 {
     TQVPanel& panel = *page_.LinkedPanel();
     TQVLogicLoop& loop = *page_.LogicLoop();
     std::unique_ptr<TQVLoopDevice> device =
-        TQVStuffFactory::CreateLoopDevice(panel.DataMapper().DeviceDefaultLabel, &loop, address - 1, address,
-                                          static_cast<ELoopDevice_Type>(type), panel.PanelType(), MainFirmware(panel));
+        TQVStuffFactory::CreateLoopDevice(label, &loop, address - 1, address, static_cast<ELoopDevice_Type>(type),
+                                          panel.PanelType(), MainFirmware(panel));
     if (device == nullptr)
         return;
     device->SetSubtype(static_cast<ELoopDeviceSub_Type>(subtype));
+    // A new device starts enabled; only the dialog's option turns it off.
+    if (!enabled)
+        device->SetEnabled(false);
     loop.AddDevice(device, page_.PhiLoopRelIdx());
 }
 
@@ -84,7 +87,8 @@ void TLoopPageEdits::tbtn1AddClick()
     if (DialogService().ExecModal(dialog) != QDialog::Accepted)
         return;
     for (const int address : dialog.chosenAddress)
-        AddNewDevice(address, EnumOrdinal(dialog.chosenDeviceType), EnumOrdinal(dialog.chosenSubType));
+        AddNewDevice(address, EnumOrdinal(dialog.chosenDeviceType), EnumOrdinal(dialog.chosenSubType), dialog.chosenLabel,
+                     dialog.chosenEnabled);
     page_.FormToData();
     AfterDeviceListChange();
 }

@@ -22,9 +22,10 @@ public:
     void tbtn4PasteClick();
 
 private:
-    // A new device of the model at the address on the page's physical loop, labelled with
-    // the panel's default device label; nothing when the loop does not take the model.
-    void AddNewDevice(int address, int type, int subtype);
+    // A new device of the model at the address on the page's physical loop, with the label
+    // and enabling the add dialog's options gave it; nothing when the loop does not take the
+    // model.
+    void AddNewDevice(int address, int type, int subtype, const QString& label, bool enabled);
     // Refreshes the list, toolbar and tree captions after the device list changed.
     void AfterDeviceListChange();
 

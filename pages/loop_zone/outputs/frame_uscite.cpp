@@ -25,13 +25,6 @@
 #include <QTableView>
 
 namespace {
-QAction* AddMenuItem(QAction* button, const char* name)
-{
-    QAction* item = button->menu()->addAction(QString());
-    item->setObjectName(QLatin1StringView(name));
-    return item;
-}
-
 void Inform(const TlanguageMngr* language, const char* text)
 {
     TranslatedMessageDlg(MsgDlgType::Information, Tr(language, "Information"), Tr(language, text), {MsgDlgBtn::OK},
@@ -40,14 +33,10 @@ void Inform(const TlanguageMngr* language, const char* text)
 } // namespace
 
 TFrameUscite::TFrameUscite(QWidget* parent)
-    : TFramePage(parent),
+    : TFrameListPage(parent, {"pumSel0All", "pumSel1Invert"}),
       lvOutputs(new QTableView(pnlLeft)),
-      pumSel0All(AddMenuItem(tbtn7Selection, "pumSel0All")),
-      pumSel1Invert(AddMenuItem(tbtn7Selection, "pumSel1Invert")),
-      UploadAll2(AddMenuItem(tbtn5Upload, "UploadAll2")),
-      UploadSelection1(AddMenuItem(tbtn5Upload, "UploadSelection1")),
-      DownloadSelection1(AddMenuItem(tbtn6Download, "DownloadSelection1")),
-      DownloadAll1(AddMenuItem(tbtn6Download, "DownloadAll1")),
+      pumSel0All(selectAllItem_),
+      pumSel1Invert(invertSelectionItem_),
       editorHost_(*RightScrollLayout()),
       commands_(std::make_unique<TOutputsPageCommands>(*this))
 {
@@ -77,9 +66,7 @@ TFrameUscite::TFrameUscite(QWidget* parent)
     connect(lvOutputs->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { GuardSlot(QStringLiteral("TFrameUscite.lvOutputsClick"), [this] { lvOutputsSelectionChanged(); }); });
 
-    const auto bind = [this](QAction* action, const char* where, auto work) {
-        connect(action, &QAction::triggered, this, [where, work] { GuardSlot(QLatin1StringView(where), work); });
-    };
+    const auto bind = [this](QAction* action, const char* where, std::function<void()> work) { Bind(action, where, std::move(work)); };
     bind(tbtn3Copy, "TFrameUscite.tbtn3CopyClick", [this] { tbtn3CopyClick(); });
     bind(tbtn4Paste, "TFrameUscite.tbtn4PasteClick", [this] { tbtn4PasteClick(); });
     bind(tbtn5Upload, "TFrameUscite.tbtn5UploadClick", [this] { commands_->tbtn5UploadClick(EOutputsScope::All); });
@@ -110,16 +97,6 @@ void TFrameUscite::UnlinkModel()
     TFramePage::UnlinkModel();
 }
 
-bool TFrameUscite::RealTimeRuns() const
-{
-    return host_ != nullptr && host_->Poller().ThreadStatus() == tsRUNNING;
-}
-
-QString TFrameUscite::Hint(const char* title, const char* text, bool warning) const
-{
-    return Tr(linkedLang, title) + u'|' + Tr(linkedLang, text) + (warning ? QStringLiteral("|12") : QStringLiteral("|4"));
-}
-
 void TFrameUscite::CaricaLingua()
 {
     TFramePage::CaricaLingua();
@@ -127,25 +104,13 @@ void TFrameUscite::CaricaLingua()
     if (guiShared() != nullptr)
         SetPageIcon(guiShared()->img20x20.Pixmap(kPageImage));
     emit model_.headerDataChanged(Qt::Horizontal, 0, TPanelOutputsModel::colCount - 1);
-    const struct {
-        QAction* action;
-        const char* title;
-        const char* text;
-    } hints[] = {
+    CaricaToolbarTexts({
         {tbtn3Copy, "Copy", "Copy selected element to clipboard"},
         {tbtn4Paste, "Paste", "Paste clipboard content"},
         {tbtn7Selection, "Selection", "Select all or invert selection"},
         {tbtn8Details, "Details", "Show details"},
         {tbtn9Print, "Print to file", "Print Output Configuration to a file"},
-    };
-    for (const auto& hint : hints)
-        SetControlHint(hint.action, Hint(hint.title, hint.text));
-    const std::pair<QAction*, const char*> captions[] = {
-        {pumSel0All, "Select All"},       {pumSel1Invert, "Invert Selection"}, {UploadAll2, "Read All"},
-        {UploadSelection1, "Read Selection"}, {DownloadSelection1, "Send Selection"}, {DownloadAll1, "Send All"},
-    };
-    for (const auto& [item, caption] : captions)
-        item->setText(Tr(linkedLang, caption));
+    });
     UpdateEnablings();
 }
 
@@ -311,9 +276,8 @@ void TFrameUscite::UpdateEnablings()
     };
     for (const auto& [action, enabled] : enablings)
         action->setEnabled(enabled);
-    const char* const refusal = "Operation not possible during Real Time";
-    SetControlHint(tbtn5Upload, Hint("Read Outputs", realTime ? refusal : "Reads Outputs configuration from Panel", realTime));
-    SetControlHint(tbtn6Download, Hint("Send Output(s)", realTime ? refusal : "Sends selected Output(s) to Panel", realTime));
+    ShowReadSendHints(realTime, {tbtn5Upload, "Read Outputs", "Reads Outputs configuration from Panel"},
+                      {tbtn6Download, "Send Output(s)", "Sends selected Output(s) to Panel"});
 }
 
 void TFrameUscite::tbtn3CopyClick()

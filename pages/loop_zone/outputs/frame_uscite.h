@@ -4,8 +4,8 @@
 // through the program's copy buffer, and Read and Send of the outputs (TOutputsPageCommands).
 // Selecting the FIRE relay asks first. In real time the panel commands, Copy and Paste are
 // disabled, the editor is read-only and its input is not stored.
-#include "app/page_framework/frame_page.h"
 #include "pages/loop_zone/editor_host/selection_editor_host.h"
+#include "pages/loop_zone/list_page/frame_list_page.h"
 #include "pages/loop_zone/outputs/panel_outputs_model.h"
 
 #include <QList>
@@ -16,7 +16,7 @@ class TFrameCanaleUscita;
 class TOutputsPageCommands;
 class TQVPanelOut;
 
-class TFrameUscite : public TFramePage
+class TFrameUscite : public TFrameListPage
 {
     Q_OBJECT
 
@@ -33,13 +33,12 @@ public:
     void DataToForm() override;
     void FormToData() override;
 
-    bool RealTimeRuns() const;
     // The selected outputs' slots, ascending (one mark per slot of the panel).
     QList<quint8> SelectedSlots() const;
     QList<TQVPanelOut*> SelectedOutputs() const;
     const QList<bool>& IsSelected() const { return FIsSelected; }
     // Clears the list selection without asking anything.
-    void ClearSelection();
+    void ClearSelection() override;
     void SelectAll();
     void InvertSelection();
     // The list shows the outputs' values again (after edits and Paste).
@@ -53,10 +52,6 @@ public:
     QTableView* lvOutputs;
     QAction* pumSel0All;
     QAction* pumSel1Invert;
-    QAction* UploadAll2;
-    QAction* UploadSelection1;
-    QAction* DownloadSelection1;
-    QAction* DownloadAll1;
 
 private:
     // The list selection changed (clicks, keys, menus): store and free the editor, apply the
@@ -64,7 +59,6 @@ private:
     void lvOutputsSelectionChanged();
     void SelectionRule();
     void ShowEditor();
-    QString Hint(const char* title, const char* text, bool warning = false) const;
 
     QList<bool> FIsSelected;
     int FselCount = 0;

@@ -3,7 +3,6 @@
 #include "app/installation_view/installation_progress.h"
 #include "app/page_framework/page_host.h"
 #include "app/page_framework/panel_operation.h"
-#include "common/presentation/translated_message_dlg.h"
 #include "common/text/translated.h"
 #include "pages/loop_zone/outputs/frame_uscite.h"
 #include "panel_link/message_manager/message_manager.h"
@@ -59,20 +58,9 @@ void TOutputsPageCommands::tbtn6DownloadClick(EOutputsScope scope)
         page_.SelectAll();
     const QList<quint8> chosen = page_.SelectedSlots();
     TPanelOperation operation(*host, static_cast<int>(chosen.size()) + 1);
-    if (!operation.Acquired())
+    if (!page_.OpenSend(operation, chosen.size(), scope != EOutputsScope::All))
         return;
     const TlanguageMngr* language = page_.LinkedLang();
-    if (chosen.isEmpty()) {
-        if (scope != EOutputsScope::All)
-            TranslatedMessageDlg(MsgDlgType::Information, Tr(language, "Information"),
-                                 Tr(language, "Select Item(s) to send to the panel or select") + u' ' + Tr(language, "Send All")
-                                     + u' ' + Tr(language, "from the dropdown menu"),
-                                 {MsgDlgBtn::OK}, MsgDlgBtn::OK, nullptr);
-        return;
-    }
-    host->Progress().IncrementPb(0, Tr(language, "Storing Data"));
-    page_.FormToData();
-    page_.ClearSelection();
     QCoreApplication::processEvents();
     EmmErrorCode errorCode = mmeNONE;
     operation.Step(Tr(language, "Verifying Connected Panel"));

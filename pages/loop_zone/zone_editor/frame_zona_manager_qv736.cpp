@@ -2,6 +2,7 @@
 
 #include "app/page_framework/control_state.h"
 #include "app/pictures/gui_shared.h"
+#include "app/widgets/key_filtered_field.h"
 #include "app/widgets/tspin_edit.h"
 #include "common/settings/version_number.h"
 #include "common/text/translated.h"
@@ -18,7 +19,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -34,30 +34,6 @@ bool Present(const TPanelCommunicator* communicator)
 {
     return communicator != nullptr && communicator->Presence == Epresence_Type::prtPRESENT_AND_ENABLED;
 }
-
-// A key typed into the label goes in as the panel display shows it, or not at all.
-class TLabelKeyFilter : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const QString typed = static_cast<QKeyEvent*>(event)->text();
-        if (typed.size() != 1 || !typed.front().isPrint())
-            return false;
-        QChar key = typed.front();
-        TguiShared::ValidateLCDCharacter(key);
-        if (key == typed.front())
-            return false;
-        if (!key.isNull())
-            static_cast<QLineEdit*>(watched)->insert(QString(key));
-        return true;
-    }
-};
 
 // Zone names with trailing blanks show and compare without them.
 QString ShownName(const TQVZone& zone)
@@ -113,7 +89,8 @@ TFrameZonaManagerQV736::TFrameZonaManagerQV736(TFrameZona* gui)
     binding_.BindNumber(
         gui->sePrealarmDuration, [](const TQVZone& zone) { return static_cast<double>(zone.PrealarmDuration_s); },
         [](TQVZone& zone, double seconds) { zone.PrealarmDuration_s = static_cast<qint32>(std::nearbyint(seconds)); });
-    gui->eName->installEventFilter(new TLabelKeyFilter(gui->eName));
+    // A key typed into the label goes in as the panel display shows it, or not at all.
+    FilterDisplayKeys(gui->eName);
 }
 
 void TFrameZonaManagerQV736::AttachHandlers()

@@ -36,13 +36,6 @@
 namespace {
 const QString kZoneCopyTag = QStringLiteral("CpZone");
 
-QAction* AddMenuItem(QAction* button, const char* name)
-{
-    QAction* item = button->menu()->addAction(QString());
-    item->setObjectName(QLatin1StringView(name));
-    return item;
-}
-
 void ShowInformation(const TlanguageMngr* language, const char* text)
 {
     TranslatedMessageDlg(MsgDlgType::Information, Tr(language, "Information"), Tr(language, text), {MsgDlgBtn::OK},
@@ -64,19 +57,15 @@ QTreeView* NewAssignedList(QGroupBox* group, const char* name, QStandardItemMode
 } // namespace
 
 TFrameZonePage::TFrameZonePage(QWidget* parent)
-    : TFramePage(parent),
+    : TFrameListPage(parent, {"SelectAll1", "InvertSelection1"}),
       lvZones(new QListView(pnlLeft)),
       gbAssDevices(new QGroupBox(pnlBottom)),
       lvAssDevices(nullptr),
       gbAssOutputs(new QGroupBox(pnlBottom)),
       lvAssOutputs(nullptr),
       sgGridView(new QTableView(pnlLeft)),
-      UploadAll2(AddMenuItem(tbtn5Upload, "UploadAll2")),
-      UploadSelection1(AddMenuItem(tbtn5Upload, "UploadSelection1")),
-      DownloadSelection1(AddMenuItem(tbtn6Download, "DownloadSelection1")),
-      DownloadAll1(AddMenuItem(tbtn6Download, "DownloadAll1")),
-      SelectAll1(AddMenuItem(tbtn7Selection, "SelectAll1")),
-      InvertSelection1(AddMenuItem(tbtn7Selection, "InvertSelection1")),
+      SelectAll1(selectAllItem_),
+      InvertSelection1(invertSelectionItem_),
       pumRtZones(new QMenu(this)),
       mniDisableZone(pumRtZones->addAction(QString())),
       mniEnableZone(pumRtZones->addAction(QString())),
@@ -152,9 +141,7 @@ TFrameZonePage::TFrameZonePage(QWidget* parent)
 
     connect(lvZones->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { GuardSlot(QStringLiteral("TFrameZonePage.lvZonesClick"), [this] { lvZonesSelectionChanged(); }); });
-    const auto bind = [this](QAction* action, const char* where, auto work) {
-        connect(action, &QAction::triggered, this, [where, work] { GuardSlot(QLatin1StringView(where), work); });
-    };
+    const auto bind = [this](QAction* action, const char* where, std::function<void()> work) { Bind(action, where, std::move(work)); };
     bind(tbtn3Copy, "TFrameZonePage.tbtn3CopyClick", [this] { tbtn3CopyClick(); });
     bind(tbtn4Paste, "TFrameZonePage.tbtn4PasteClick", [this] { tbtn4PasteClick(); });
     bind(tbtn5Upload, "TFrameZonePage.tbtn5UploadClick", [this] { commands_->tbtn5UploadClick(EZonesScope::All); });
@@ -228,16 +215,6 @@ void TFrameZonePage::UnlinkModel()
     TFramePage::UnlinkModel();
 }
 
-bool TFrameZonePage::RealTimeRuns() const
-{
-    return host_ != nullptr && host_->Poller().ThreadStatus() == tsRUNNING;
-}
-
-QString TFrameZonePage::Hint(const char* title, const char* text, bool warning) const
-{
-    return Tr(linkedLang, title) + u'|' + Tr(linkedLang, text) + (warning ? QStringLiteral("|12") : QStringLiteral("|4"));
-}
-
 void TFrameZonePage::CaricaLingua()
 {
     TFramePage::CaricaLingua();
@@ -254,25 +231,13 @@ void TFrameZonePage::CaricaLingua()
     };
     for (const auto& [item, caption] : menuItems)
         item->setText(Tr(linkedLang, caption));
-    const struct {
-        QAction* action;
-        const char* title;
-        const char* text;
-    } hints[] = {
+    CaricaToolbarTexts({
         {tbtn3Copy, "Copy", "Copy selected element to clipboard"},
         {tbtn4Paste, "Paste", "Paste clipboard content"},
         {tbtn7Selection, "Selection", "Select all or invert selection"},
         {tbtn8Details, "Details", "Show details"},
         {tbtn9Print, "Print to file", "Print Zones Configuration to a file"},
-    };
-    for (const auto& hint : hints)
-        SetControlHint(hint.action, Hint(hint.title, hint.text));
-    const std::pair<QAction*, const char*> captions[] = {
-        {UploadAll2, "Read All"},   {UploadSelection1, "Read Selection"}, {DownloadSelection1, "Send Selection"},
-        {DownloadAll1, "Send All"}, {SelectAll1, "Select All"},           {InvertSelection1, "Invert Selection"},
-    };
-    for (const auto& [item, caption] : captions)
-        item->setText(Tr(linkedLang, caption));
+    });
     UpdateToolbar();
 }
 
@@ -408,15 +373,12 @@ QList<TQVZone*> TFrameZonePage::SelectedZones() const
 
 void TFrameZonePage::SelectAll()
 {
-    lvZones->selectAll();
+    SelectAllRows(*lvZones);
 }
 
 void TFrameZonePage::InvertSelection()
 {
-    if (model_.rowCount() == 0)
-        return;
-    const QItemSelection all(model_.index(0), model_.index(model_.rowCount() - 1));
-    lvZones->selectionModel()->select(all, QItemSelectionModel::Toggle);
+    InvertRows(*lvZones);
 }
 
 // A selection change takes no busy flag: the editor always follows the list.
@@ -477,9 +439,8 @@ void TFrameZonePage::UpdateToolbar()
     };
     for (const auto& [action, enabled] : enablings)
         action->setEnabled(enabled);
-    const char* const refusal = "Operation not possible during Real Time";
-    SetControlHint(tbtn5Upload, Hint("Read Zones", realTime ? refusal : "Reads Zones configuration from Panel", realTime));
-    SetControlHint(tbtn6Download, Hint("Send Zone(s)", realTime ? refusal : "Sends selected zone(s) to Panel", realTime));
+    ShowReadSendHints(realTime, {tbtn5Upload, "Read Zones", "Reads Zones configuration from Panel"},
+                      {tbtn6Download, "Send Zone(s)", "Sends selected zone(s) to Panel"});
 }
 
 void TFrameZonePage::tbtn3CopyClick()

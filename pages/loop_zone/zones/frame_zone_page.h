@@ -7,10 +7,10 @@
 // and in user mode it shows the live zone grid instead, without editor: a tile per zone with
 // objects; a left click marks one zone and lists its objects, the devices in their live
 // colours; its menus enable and disable zones, devices and channels (TZoneLiveCommands).
-#include "app/page_framework/frame_page.h"
 #include "app/real_time/real_time_grid_page.h"
 #include "pages/loop_zone/zone_grid/zone_grid_model.h"
 #include "pages/loop_zone/editor_host/selection_editor_host.h"
+#include "pages/loop_zone/list_page/frame_list_page.h"
 #include "pages/loop_zone/zones/zone_list_model.h"
 
 #include <QList>
@@ -28,7 +28,7 @@ class TQVZone;
 class TZoneLiveCommands;
 class TZonesPageCommands;
 
-class TFrameZonePage : public TFramePage, public IRealTimeGridPage
+class TFrameZonePage : public TFrameListPage, public IRealTimeGridPage
 {
     Q_OBJECT
 
@@ -51,10 +51,9 @@ public:
 
     void LoadZoneList();
     void AggiornaLista();
-    void ClearSelection();
+    void ClearSelection() override;
     void UpdateToolbar();
     void FreeZoneEditor();
-    bool RealTimeRuns() const;
     bool GridShown() const { return gridShown_; }
 
     // The selected zones, ascending.
@@ -80,10 +79,6 @@ public:
     QGroupBox* gbAssOutputs;
     QTreeView* lvAssOutputs;
     QTableView* sgGridView;
-    QAction* UploadAll2;
-    QAction* UploadSelection1;
-    QAction* DownloadSelection1;
-    QAction* DownloadAll1;
     QAction* SelectAll1;
     QAction* InvertSelection1;
     QMenu* pumRtZones;
@@ -109,7 +104,6 @@ private:
     void BuildLiveMenus();
     void tbtn3CopyClick();
     void tbtn4PasteClick();
-    QString Hint(const char* title, const char* text, bool warning = false) const;
 
     TZoneListModel model_;
     TZoneGridModel gridModel_;

@@ -118,18 +118,9 @@ void TZonesPageCommands::tbtn6DownloadClick(EZonesScope scope)
         return;
     const QList<quint16> zones = ZoneNumbers(scope);
     TPanelOperation operation(*host, static_cast<int>(zones.size()) + 1);
-    if (!operation.Acquired())
+    if (!page_.OpenSend(operation, zones.size()))
         return;
     const TlanguageMngr* language = page_.LinkedLang();
-    if (zones.isEmpty()) {
-        ShowMessage(MsgDlgType::Information, Tr(language, "Information"),
-                    Tr(language, "Select Item(s) to send to the panel or select") + u' ' + Tr(language, "Send All") + u' '
-                        + Tr(language, "from the dropdown menu"));
-        return;
-    }
-    host->Progress().IncrementPb(0, Tr(language, "Storing Data"));
-    page_.FormToData();
-    page_.ClearSelection();
     if (!CheckPanel(operation) || !DelaysAllowSending(zones))
         return;
     host->Progress().IncrementPb(0, Tr(language, "Writing To Panel"));

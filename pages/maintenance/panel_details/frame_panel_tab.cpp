@@ -6,6 +6,7 @@
 #include "app/page_framework/page_host.h"
 #include "app/page_framework/panel_operation.h"
 #include "app/pictures/gui_shared.h"
+#include "app/widgets/key_filtered_field.h"
 #include "common/generic_model/generic_panel_types.h"
 #include "common/presentation/translated_message_dlg.h"
 #include "common/settings/application_configuration.h"
@@ -14,7 +15,6 @@
 #include "common/text/lcd_charset.h"
 #include "pages/maintenance/change_fw_version/frm_change_fw_ver.h"
 #include "pages/maintenance/panel_details/image_button.h"
-#include "pages/maintenance/panel_details/lcd_key_filter.h"
 #include "pages/maintenance/panel_details/panel_firmware_rows.h"
 #include "panel_link/message_manager/message_manager.h"
 #include "panel_model/catalogue/cfg_db.h"
@@ -111,7 +111,7 @@ TFramePanelTab::TFramePanelTab(QWidget* parent)
     cmbNetAddress->setObjectName(QStringLiteral("cmbNetAddress"));
     ePanelName->setObjectName(QStringLiteral("ePanelName"));
     ePanelName->setMaxLength(kPanelNameLength);
-    TLcdKeyFilter::Install(*ePanelName);
+    FilterDisplayKeys(ePanelName);
 
     auto* identity = new QFormLayout;
     identity->addRow(lblPanelID, lblPanelIdValue);

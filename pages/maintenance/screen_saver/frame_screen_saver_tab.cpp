@@ -5,9 +5,9 @@
 #include "app/page_framework/page_host.h"
 #include "app/page_framework/panel_operation.h"
 #include "app/pictures/gui_shared.h"
+#include "app/widgets/key_filtered_field.h"
 #include "common/text/lcd_charset.h"
 #include "pages/maintenance/panel_details/image_button.h"
-#include "pages/maintenance/panel_details/lcd_key_filter.h"
 #include "pages/maintenance/screen_saver/lcd_preview.h"
 #include "panel_link/message_manager/message_manager.h"
 #include "panel_model/panel/qv_panel.h"
@@ -45,7 +45,7 @@ TFrameScreenSaverTab::TFrameScreenSaverTab(QWidget* parent)
         eLinea[line]->setMaxLength(kLineLength);
         eLinea[line]->setFont(fixed);
         eLinea[line]->setMinimumWidth(QFontMetrics(fixed).horizontalAdvance(QString(kLineLength + 2, u'W')));
-        TLcdKeyFilter::Install(*eLinea[line]);
+        FilterDisplayKeys(eLinea[line]);
         cmbLinea[line] = new QComboBox(gbScreenSaverMessage);
         cmbLinea[line]->setObjectName(QStringLiteral("cmbLinea%1").arg(line));
         lines->addWidget(eLinea[line], line, 0);

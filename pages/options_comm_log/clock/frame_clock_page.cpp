@@ -6,6 +6,7 @@
 #include "app/pictures/gui_shared.h"
 #include "app/real_time/real_time_poller.h"
 #include "app/widgets/grid_cell_editor.h"
+#include "app/widgets/page_command_row.h"
 #include "common/text/translated.h"
 #include "pages/options_comm_log/clock/clock_commands.h"
 #include "panel_model/panel/panel_services.h"
@@ -37,13 +38,6 @@ Widget* Named(Widget* widget, const char* name)
 {
     widget->setObjectName(QLatin1StringView(name));
     return widget;
-}
-
-QToolButton* CommandButton(const char* name)
-{
-    auto* button = Named(new QToolButton, name);
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    return button;
 }
 }  // namespace
 
@@ -94,16 +88,11 @@ void TFrameClockPage::BuildDateTimeTab(QWidget* tab)
     fields->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     fields->addRow(QStringLiteral("Current Date"), CurrentDate);
     fields->addRow(QStringLiteral("Current Time"), currentTime);
-    tbtnUpdateCurrentTime = CommandButton("tbtnUpdateCurrentTime");
-    tbtnDownloadCurrentTime = CommandButton("tbtnDownloadCurrentTime");
-    gbDateTimeTools = new QGroupBox;
-    auto* tools = new QHBoxLayout(gbDateTimeTools);
-    tools->addWidget(tbtnUpdateCurrentTime);
-    tools->addWidget(tbtnDownloadCurrentTime);
-    tools->addStretch(1);
+    tbtnUpdateCurrentTime = NewPageCommandButton("tbtnUpdateCurrentTime", kPageReadImage);
+    tbtnDownloadCurrentTime = NewPageCommandButton("tbtnDownloadCurrentTime", kPageSendImage);
     auto* layout = new QVBoxLayout(tab);
+    layout->addLayout(NewPageCommandRow({tbtnUpdateCurrentTime, tbtnDownloadCurrentTime}));
     layout->addWidget(gbDateTime);
-    layout->addWidget(gbDateTimeTools);
     layout->addStretch(1);
 }
 
@@ -111,14 +100,12 @@ void TFrameClockPage::BuildDaylightSavingTab(QWidget* tab)
 {
     gbDaylightSaving = Named(new QGroupBox, "gbDaylightSaving");
     chkUsaOraLegale = Named(new QCheckBox, "chkUsaOraLegale");
-    tbtnUpdateTimeTable = CommandButton("tbtnUpdateTimeTable");
-    tbtnDownloadTimetable = CommandButton("tbtnDownloadTimetable");
-    tbtnTimeTableDefaults = CommandButton("tbtnTimeTableDefaults");
+    tbtnUpdateTimeTable = NewPageCommandButton("tbtnUpdateTimeTable", kPageReadImage);
+    tbtnDownloadTimetable = NewPageCommandButton("tbtnDownloadTimetable", kPageSendImage);
+    tbtnTimeTableDefaults = NewPageCommandButton("tbtnTimeTableDefaults", kPageResetImage);
     auto* top = new QHBoxLayout(gbDaylightSaving);
     top->addWidget(chkUsaOraLegale);
     top->addStretch(1);
-    for (QToolButton* button : {tbtnUpdateTimeTable, tbtnDownloadTimetable, tbtnTimeTableDefaults})
-        top->addWidget(button);
 
     gbDaylightSavingTable = Named(new QGroupBox, "gbDaylightSavingTable");
     sgrdDaylightSavingTimes = Named(new QTableView(gbDaylightSavingTable), "sgrdDaylightSavingTimes");
@@ -140,6 +127,7 @@ void TFrameClockPage::BuildDaylightSavingTab(QWidget* tab)
     (new QVBoxLayout(gbDaylightSavingTable))->addWidget(sgrdDaylightSavingTimes);
 
     auto* layout = new QVBoxLayout(tab);
+    layout->addLayout(NewPageCommandRow({tbtnUpdateTimeTable, tbtnDownloadTimetable, tbtnTimeTableDefaults}));
     layout->addWidget(gbDaylightSaving);
     layout->addWidget(gbDaylightSavingTable);
     layout->addStretch(1);
@@ -206,8 +194,10 @@ void TFrameClockPage::DataToForm()
     grid_.Load(panel.DaylightSavingTimeTable);
     ShowToolbarHints();
     const bool editable = !RealTimeRunning();
-    for (QGroupBox* group : {gbDateTime, gbDateTimeTools, gbDaylightSaving, gbDaylightSavingTable})
+    for (QGroupBox* group : {gbDateTime, gbDaylightSaving, gbDaylightSavingTable})
         group->setEnabled(editable);
+    // The read and send buttons follow real time with their hints; the reset goes with the table.
+    tbtnTimeTableDefaults->setEnabled(editable);
 }
 
 void TFrameClockPage::FormToData()

@@ -72,7 +72,6 @@ private:
 
     TDaylightSavingGridModel grid_;
     std::unique_ptr<TClockCommands> commands_;
-    QGroupBox* gbDateTimeTools;
     QModelIndex dateCell_;
     QModelIndex hourCell_;
 };

@@ -6,6 +6,7 @@
 #include "app/pictures/gui_shared.h"
 #include "app/real_time/real_time_poller.h"
 #include "app/widgets/drawable_text.h"
+#include "app/widgets/page_command_row.h"
 #include "common/codecs/hex_text.h"
 #include "common/generic_model/generic_panel_types.h"
 #include "common/generic_model/loop_device.h"
@@ -56,15 +57,6 @@ Widget* Named(Widget* widget, const char* name)
 {
     widget->setObjectName(QLatin1StringView(name));
     return widget;
-}
-
-QToolButton* ToolbarButton(const char* name)
-{
-    auto* button = Named(new QToolButton, name);
-    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    button->setIconSize(QSize(32, 32));
-    button->setAutoRaise(true);
-    return button;
 }
 
 QString Hint(const TlanguageMngr* language, const char* title, const char* text)
@@ -123,17 +115,14 @@ TFrameLogPage::~TFrameLogPage() = default;
 QWidget* TFrameLogPage::BuildToolbar()
 {
     auto* tbLeft = Named(new QFrame, "tbLeft");
-    auto* row = new QHBoxLayout(tbLeft);
-    row->setContentsMargins(0, 0, 0, 0);
-    tbtnUploadLog = ToolbarButton("tbtnUploadLog");
-    tbtnExportLogToFile = ToolbarButton("tbtnExportLogToFile");
-    tbtnImportLogFromFile = ToolbarButton("tbtnImportLogFromFile");
-    tbtnFilter = ToolbarButton("tbtnFilter");
-    tbtnDeleteLog = ToolbarButton("tbtnDeleteLog");
-    tbtnPrintToFile = ToolbarButton("tbtnPrintToFile");
-    for (QToolButton* button : {tbtnUploadLog, tbtnExportLogToFile, tbtnImportLogFromFile, tbtnFilter, tbtnDeleteLog, tbtnPrintToFile})
-        row->addWidget(button);
-    row->addStretch(1);
+    tbtnUploadLog = NewPageCommandButton("tbtnUploadLog", kReadImage);
+    tbtnExportLogToFile = NewPageCommandButton("tbtnExportLogToFile", kExportImage);
+    tbtnImportLogFromFile = NewPageCommandButton("tbtnImportLogFromFile", kImportImage);
+    tbtnFilter = NewPageCommandButton("tbtnFilter", kFilterImage);
+    tbtnDeleteLog = NewPageCommandButton("tbtnDeleteLog", kClearImage);
+    tbtnPrintToFile = NewPageCommandButton("tbtnPrintToFile", kPrintImage);
+    tbLeft->setLayout(NewPageCommandRow(
+        {tbtnUploadLog, tbtnExportLogToFile, tbtnImportLogFromFile, tbtnFilter, tbtnDeleteLog, tbtnPrintToFile}));
     return tbLeft;
 }
 
@@ -207,17 +196,16 @@ void TFrameLogPage::CaricaLingua()
 {
     SetTitle(Tr(linkedLang, "Panel Log").toUpper());
     model_.LinkLanguage(linkedLang);
-    if (guiShared() != nullptr) {
+    if (guiShared() != nullptr)
         SetPageIcon(guiShared()->img20x20.Pixmap(kPageImage));
-        const struct {
-            QToolButton* button;
-            int image;
-        } pictures[] = {{tbtnUploadLog, kReadImage}, {tbtnExportLogToFile, kExportImage}, {tbtnImportLogFromFile, kImportImage},
-                        {tbtnDeleteLog, kClearImage}, {tbtnPrintToFile, kPrintImage}};
-        for (const auto& picture : pictures)
-            picture.button->setIcon(guiShared()->img32x32.Icon(picture.image));
-    }
     ShowFilterButton();
+    // The buttons are captioned with their hints' titles.
+    const std::pair<QToolButton*, const char*> captions[] = {
+        {tbtnUploadLog, "Read Log"}, {tbtnExportLogToFile, "Export Log"}, {tbtnImportLogFromFile, "Import Log"},
+        {tbtnFilter, "Filters"},     {tbtnDeleteLog, "Clear the log"},    {tbtnPrintToFile, "Print to file"},
+    };
+    for (const auto& [button, caption] : captions)
+        button->setText(Tr(linkedLang, caption));
     SetControlHint(tbtnImportLogFromFile, Hint(linkedLang, "Import Log", "Imports a saved log from file"));
     SetControlHint(tbtnExportLogToFile, Hint(linkedLang, "Export Log", "Export log to a file"));
     SetControlHint(tbtnFilter, Hint(linkedLang, "Filters", "Filter log events"));
@@ -489,11 +477,12 @@ void TFrameLogPage::pnlLeftResize()
     font.setPointSize(width <= 700 ? width / 100 + 1 : 8);
     sgPanelLog->setFont(font);
     const double x = width / 100.0;
-    // A capped column never cuts its header, nor the number, date, time, class and loop it shows:
-    // the caps were set for a smaller font than this desktop's.
+    // A capped column never cuts its header, nor the number, date, time, class, loop and mode it
+    // shows: the caps were set for a smaller font than this desktop's.
     const auto capped = [this, x](int column, double factor, int most) {
         const bool fitsItsTexts = column == TEventLogModel::colNumber || column == TEventLogModel::colDate || column == TEventLogModel::colClass
-                                  || column == TEventLogModel::colTime || column == TEventLogModel::colLoop;
+                                  || column == TEventLogModel::colTime || column == TEventLogModel::colLoop
+                                  || column == TEventLogModel::colMode;
         const int texts = fitsItsTexts ? TextsWidth(column) : 0;
         const int fitted = std::max(texts, sgPanelLog->horizontalHeader()->sectionSizeHint(column));
         return std::max(std::min(static_cast<int>(std::nearbyint(factor * x)), most), fitted);

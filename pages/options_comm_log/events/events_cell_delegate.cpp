@@ -1,8 +1,8 @@
 #include "pages/options_comm_log/events/events_cell_delegate.h"
 
 #include "app/pictures/gui_shared.h"
+#include "app/widgets/key_filtered_field.h"
 #include "pages/options_comm_log/events/events_grid_model.h"
-#include "pages/options_comm_log/key_filtered_field.h"
 
 #include <QComboBox>
 #include <QLineEdit>

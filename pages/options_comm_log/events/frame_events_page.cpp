@@ -5,11 +5,12 @@
 #include "app/page_framework/page_host.h"
 #include "app/pictures/gui_shared.h"
 #include "app/real_time/real_time_poller.h"
+#include "app/widgets/key_filtered_field.h"
+#include "app/widgets/page_command_row.h"
 #include "common/text/translated.h"
 #include "pages/options_comm_log/events/events_cell_delegate.h"
 #include "pages/options_comm_log/events/events_commands.h"
 #include "pages/options_comm_log/events/events_group_header.h"
-#include "pages/options_comm_log/key_filtered_field.h"
 #include "panel_model/communicators/qv733_ip.h"
 #include "panel_model/communicators/qv733_ip_add_bk_entry.h"
 #include "panel_model/communicators/qv733_pstn.h"
@@ -55,22 +56,18 @@ constexpr SLegendEntry kLegend[] = {{21, "Voice Message"}, {39, "Telemonitoring"
 }  // namespace
 
 TFrameEventsPage::TFrameEventsPage(QWidget* parent)
-    : TFramePageSimple(parent), Beep([] { QApplication::beep(); }), tbtnUploadEvents(Named(new QToolButton, "tbtnUploadEvents")),
-      tbtnDownloadEvents(Named(new QToolButton, "tbtnDownloadEvents")),
-      tbtnResetCidSiaMsgToFactory(Named(new QToolButton, "tbtnResetCidSiaMsgToFactory")),
+    : TFramePageSimple(parent), Beep([] { QApplication::beep(); }), tbtnUploadEvents(NewPageCommandButton("tbtnUploadEvents", kPageReadImage)),
+      tbtnDownloadEvents(NewPageCommandButton("tbtnDownloadEvents", kPageSendImage)),
+      tbtnResetCidSiaMsgToFactory(NewPageCommandButton("tbtnResetCidSiaMsgToFactory", kPageResetImage)),
       pcTabPages(Named(new QTabWidget, "pcTabPages")), sgPanelEvents(Named(new QTableView, "sgPanelEvents")),
       gbIpOptions(Named(new QGroupBox, "gbIpOptions")), eSiaCustomerCode(Named(new QLineEdit, "eSiaCustomerCode")),
       delegate_(new TEventsCellDelegate(grid_, this)), sgHeader_(new TEventsGroupHeader(*sgPanelEvents, nullptr)),
       commands_(std::make_unique<TEventsCommands>(*this)), gbLegend(Named(new QGroupBox, "gbLegend")),
       gbEventsTable(Named(new QGroupBox, "gbEventsTable")), gbNetworkEvents(Named(new QGroupBox, "gbNetworkEvents"))
 {
-    auto* toolbar = new QHBoxLayout;
-    for (QToolButton* button : {tbtnUploadEvents, tbtnDownloadEvents, tbtnResetCidSiaMsgToFactory}) {
-        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        toolbar->addWidget(button);
-    }
-    toolbar->addWidget(BuildLegend());
-    toolbar->addStretch(1);
+    QHBoxLayout* toolbar = NewPageCommandRow({tbtnUploadEvents, tbtnDownloadEvents, tbtnResetCidSiaMsgToFactory});
+    // The legend sits after the commands, before the row's closing stretch.
+    toolbar->insertWidget(toolbar->count() - 1, BuildLegend());
 
     sgHeader_->setObjectName(QStringLiteral("sgHeader"));
     sgPanelEvents->setModel(&grid_);

@@ -5,6 +5,7 @@
 #include "app/pictures/gui_shared.h"
 #include "app/real_time/qt_audio_player.h"
 #include "app/real_time/real_time_poller.h"
+#include "app/widgets/page_command_row.h"
 #include "app/widgets/tspin_edit.h"
 #include "common/text/translated.h"
 #include "pages/options_comm_log/display_text_field.h"
@@ -73,16 +74,10 @@ struct TFrameOpzioniGeneraliPage::SDelaySpin {
 };
 
 TFrameOpzioniGeneraliPage::TFrameOpzioniGeneraliPage(QWidget* parent)
-    : TFramePageSimple(parent), Beep([] { QApplication::beep(); }), tbtnL1Upload(Named(new QToolButton, "tbtnL1Upload")),
-      tbtnL2Download(Named(new QToolButton, "tbtnL2Download")), pcTabPages(Named(new QTabWidget, "pcTabPages")),
+    : TFramePageSimple(parent), Beep([] { QApplication::beep(); }), tbtnL1Upload(NewPageCommandButton("tbtnL1Upload", kPageReadImage)),
+      tbtnL2Download(NewPageCommandButton("tbtnL2Download", kPageSendImage)), pcTabPages(Named(new QTabWidget, "pcTabPages")),
       commands_(std::make_unique<TGeneralOptionsCommands>(*this)), tonePreview_(std::make_unique<TQtAudioPlayer>())
 {
-    auto* toolbar = new QHBoxLayout;
-    for (QToolButton* button : {tbtnL1Upload, tbtnL2Download}) {
-        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        toolbar->addWidget(button);
-    }
-    toolbar->addStretch(1);
     tabs = {BuildGeneralTab(), new QWidget, BuildCommunicatorsTab(), BuildNetworkTab(), BuildDelaysTab(), BuildGeneralOutputsTab()};
     Users = new TFramePanelUsers(tabs[tabUsers]);
     Users->setObjectName(QStringLiteral("Users"));
@@ -96,7 +91,7 @@ TFrameOpzioniGeneraliPage::TFrameOpzioniGeneraliPage(QWidget* parent)
         pcTabPages->addTab(scroll, QLatin1StringView(kTabCaptions[tab]));
     }
     auto* layout = new QVBoxLayout(pnlClient);
-    layout->addLayout(toolbar);
+    layout->addLayout(NewPageCommandRow({tbtnL1Upload, tbtnL2Download}));
     layout->addWidget(pcTabPages, 1);
 
     connect(pcTabPages, &QTabWidget::currentChanged, this, [this] { GuardSlot(QStringLiteral("pcTabPagesChange"), [this] { pcTabPagesChange(); }); });
@@ -406,6 +401,8 @@ QWidget* TFrameOpzioniGeneraliPage::BuildDelaysTab()
     layout->addWidget(gbAlarmDelays, 1, 0);
     layout->addWidget(Thresholds, 0, 1, 2, 1);
     layout->setRowStretch(2, 1);
+    // The groups keep their own width when the threshold sets are hidden (first family).
+    layout->setColumnStretch(2, 1);
     return tab;
 }
 

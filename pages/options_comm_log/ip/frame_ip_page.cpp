@@ -5,6 +5,7 @@
 #include "app/page_framework/page_host.h"
 #include "app/pictures/gui_shared.h"
 #include "app/real_time/real_time_poller.h"
+#include "app/widgets/page_command_row.h"
 #include "app/widgets/tip_edit.h"
 #include "app/widgets/tspin_edit.h"
 #include "common/text/translated.h"
@@ -75,21 +76,15 @@ constexpr const char* kReceiverCaptions[] = {"Main Receiver", "Backup Receiver",
 }  // namespace
 
 TFrameIpPage::TFrameIpPage(QWidget* parent)
-    : TFramePageSimple(parent), tbtn5Upload(Named(new QToolButton, "tbtn5Upload")),
-      tbtn6Download(Named(new QToolButton, "tbtn6Download")), pcTabPages(Named(new QTabWidget, "pcTabPages")),
+    : TFramePageSimple(parent), tbtn5Upload(NewPageCommandButton("tbtn5Upload", kPageReadImage)),
+      tbtn6Download(NewPageCommandButton("tbtn6Download", kPageSendImage)), pcTabPages(Named(new QTabWidget, "pcTabPages")),
       commands_(std::make_unique<TIpCommands>(*this))
 {
-    auto* toolbar = new QHBoxLayout;
-    for (QToolButton* button : {tbtn5Upload, tbtn6Download}) {
-        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        toolbar->addWidget(button);
-    }
-    toolbar->addStretch(1);
     pcTabPages->addTab(BuildOptionsTab(), QStringLiteral("Options"));
     pcTabPages->addTab(BuildAddressBookTab(), QStringLiteral("Address Book"));
     pcTabPages->addTab(BuildAdvancedTab(), QStringLiteral("Advanced"));
     auto* layout = new QVBoxLayout(pnlClient);
-    layout->addLayout(toolbar);
+    layout->addLayout(NewPageCommandRow({tbtn5Upload, tbtn6Download}));
     layout->addWidget(pcTabPages);
     ConnectCommands();
 }

@@ -1,6 +1,6 @@
 #include "pages/options_comm_log/ip/ip_field_rules.h"
 
-#include "pages/options_comm_log/key_filtered_field.h"
+#include "app/widgets/key_filtered_field.h"
 
 #include <QEvent>
 #include <QLineEdit>

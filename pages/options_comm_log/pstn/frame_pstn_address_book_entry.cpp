@@ -1,10 +1,10 @@
 #include "pages/options_comm_log/pstn/frame_pstn_address_book_entry.h"
 
 #include "app/page_framework/control_hint.h"
+#include "app/widgets/key_filtered_field.h"
 #include "common/presentation/translated_message_dlg.h"
 #include "common/text/translated.h"
 #include "pages/options_comm_log/display_text_field.h"
-#include "pages/options_comm_log/key_filtered_field.h"
 #include "pages/options_comm_log/pstn/pstn_number_rules.h"
 
 #include <QButtonGroup>

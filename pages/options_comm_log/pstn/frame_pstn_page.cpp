@@ -6,6 +6,7 @@
 #include "app/page_framework/panel_operation.h"
 #include "app/pictures/gui_shared.h"
 #include "app/real_time/real_time_poller.h"
+#include "app/widgets/page_command_row.h"
 #include "app/widgets/tspin_edit.h"
 #include "common/text/translated.h"
 #include "pages/options_comm_log/pstn/frame_pstn_address_book_entry.h"
@@ -106,21 +107,15 @@ void TFramePSTNPage::SetVoiceMessageEditorMaker(VoiceMessageEditorMaker maker)
 }
 
 TFramePSTNPage::TFramePSTNPage(QWidget* parent)
-    : TFramePageSimple(parent), tbtnUploadFromPstn(Named(new QToolButton, "tbtnUploadFromPstn")),
-      tbtnDownloadToPstn(Named(new QToolButton, "tbtnDownloadToPstn")), pcTabPages(Named(new QTabWidget, "pcTabPages")),
+    : TFramePageSimple(parent), tbtnUploadFromPstn(NewPageCommandButton("tbtnUploadFromPstn", kPageReadImage)),
+      tbtnDownloadToPstn(NewPageCommandButton("tbtnDownloadToPstn", kPageSendImage)), pcTabPages(Named(new QTabWidget, "pcTabPages")),
       commands_(std::make_unique<TPstnCommands>(*this))
 {
-    auto* toolbar = new QHBoxLayout;
-    for (QToolButton* button : {tbtnUploadFromPstn, tbtnDownloadToPstn}) {
-        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        toolbar->addWidget(button);
-    }
-    toolbar->addStretch(1);
     pcTabPages->addTab(BuildOptionsTab(), QStringLiteral("Options"));
     pcTabPages->addTab(BuildAddressBookTab(), QStringLiteral("Address Book"));
     pcTabPages->addTab(BuildMessagesTab(), QStringLiteral("Voice Messages"));
     auto* layout = new QVBoxLayout(pnlClient);
-    layout->addLayout(toolbar);
+    layout->addLayout(NewPageCommandRow({tbtnUploadFromPstn, tbtnDownloadToPstn}));
     layout->addWidget(pcTabPages);
 
     connect(pcTabPages, &QTabWidget::currentChanged, this, [this] {

@@ -9,13 +9,18 @@
 #include "panel_model/devices/qv_logic_loop.h"
 #include "panel_model/enumerations/enum_names.h"
 #include "panel_model/installation/qv_installation.h"
+#include "panel_model/panel/qv_data_default_mapper.h"
 #include "panel_model/panel/qv_panel.h"
 #include "test_support/app/shared_pictures.h"
 #include "test_support/panel_model/installation_fixture.h"
 #include "test_support/panel_model/panel_fixture.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -176,4 +181,40 @@ TEST_F(AddDeviceDialog, AModelWithSubtypesOffersThoseTheFirmwareManagesAndWaitsF
     EXPECT_TRUE(dialog.AvailableSubtypes().isEmpty());
     dialog.tbtnOk->click();
     EXPECT_EQ(dialog.chosenSubType, ELoopDeviceSub_Type::dstNONE);
+}
+
+TEST_F(AddDeviceDialog, ChoosingModelsAndSubtypesNeverResizesTheDialog)
+{
+    dialog.show();
+    QCoreApplication::processEvents();
+    const QSize opened = dialog.size();
+    const QPoint ok = dialog.tbtnOk->mapTo(&dialog, QPoint());
+    const QPoint quantity = dialog.seQuantity->mapTo(&dialog, QPoint());
+    // Every model in turn (with sub-types: the sub-type list appears, then its longest entry).
+    for (int i = 0; i < dialog.cmbDevChoice->count(); ++i) {
+        dialog.cmbDevChoice->setCurrentIndex(i);
+        emit dialog.cmbDevChoice->activated(i);
+        if (!dialog.cmbSubtype->isHidden() && dialog.cmbSubtype->count() > 0) {
+            dialog.cmbSubtype->setCurrentIndex(dialog.cmbSubtype->count() - 1);
+            emit dialog.cmbSubtype->activated(dialog.cmbSubtype->count() - 1);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialog.size(), opened) << dialog.cmbDevChoice->currentText().toStdString();
+        EXPECT_EQ(dialog.tbtnOk->mapTo(&dialog, QPoint()), ok) << dialog.cmbDevChoice->currentText().toStdString();
+        EXPECT_EQ(dialog.seQuantity->mapTo(&dialog, QPoint()), quantity) << dialog.cmbDevChoice->currentText().toStdString();
+    }
+}
+
+TEST_F(AddDeviceDialog, TheOptionsStartAtTheDefaultLabelAndEnabledAndGoWithOk)
+{
+    dialog.show();
+    EXPECT_EQ(dialog.gbOptions->title(), u"Options"_s);
+    EXPECT_EQ(dialog.eLabel->text(), panel.DataMapper().DeviceDefaultLabel);
+    EXPECT_TRUE(dialog.chkEnabled->isChecked());
+    Choose(*dialog.cmbDetectorsChoice, ELoopDevice_Type::dt326KM);
+    dialog.eLabel->setText(u"Plant room"_s);
+    dialog.chkEnabled->setChecked(false);
+    dialog.tbtnOk->click();
+    EXPECT_EQ(dialog.chosenLabel, u"Plant room"_s);
+    EXPECT_FALSE(dialog.chosenEnabled);
 }

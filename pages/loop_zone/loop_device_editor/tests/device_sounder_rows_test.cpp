@@ -14,9 +14,13 @@
 #include "test_support/panel_model/installation_fixture.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QToolButton>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <random>
 
 using namespace Qt::StringLiterals;
@@ -69,7 +73,8 @@ TEST_F(DeviceSounderRows, PreAlarmAndWarningRowsComeWithVariantsEAndGFromMainFir
         TQVLoopDevice& device = bench.AddDevice(1, dtVRNO3nn);
         const auto rows = Rows(bench, {&device});
         EXPECT_EQ(Names(*rows), c.rows) << c.firmware;
-        EXPECT_EQ(rows->Height(), static_cast<int>(c.rows.size()) * (TFrameSounderEvent::kRowHeight + 3)) << c.firmware;
+        // A sounder/beacon: its beacon lists take a second line in the editor's narrow panel.
+        EXPECT_EQ(rows->Height(), static_cast<int>(c.rows.size()) * (TFrameSounderEvent::kTwoLineHeight + 3)) << c.firmware;
         const TSound* const records[] = {&Sounder(device).SndAlarm, &Sounder(device).SndPrealarm, &Sounder(device).SndWarning};
         const EGeneralEvent_Type types[] = {etALARM, etPREALARM, etWARNING};
         for (int i = 0; i < rows->Rows().size(); ++i) {
@@ -126,6 +131,38 @@ TEST_F(DeviceSounderRows, Models24And40EditedTogetherBothPlayTheChosen90dB)
     EXPECT_EQ(wall.GetVolume_dB(wall.SndAlarm.Volume), 90);
     EXPECT_EQ(base.SndAlarm.Volume, 3);
     EXPECT_EQ(wall.SndAlarm.Volume, 1);
+}
+
+TEST_F(DeviceSounderRows, AtTheEditorPanelsWidthNoControlOfARowIsCut)
+{
+    // The width the loop page's right panel leaves its editor's sounder group.
+    constexpr int kGroupWidth = 380;
+    for (const ELoopDevice_Type model : {dtVRNO3nn, dtVRGE3nn}) {
+        const OutputChannelBench bench(Epanel_Variant::pvQV736E, u"1.14.0.0"_s);
+        TQVLoopDevice& device = bench.AddDevice(1, model);
+        const auto rows = Rows(bench, {&device});
+        eventsPanel.resize(kGroupWidth, rows->Height());
+        eventsPanel.show();
+        QCoreApplication::processEvents();
+        for (TFrameSounderEvent* row : rows->Rows()) {
+            const QString where = TQVLoopDevice::GetDeviceTypeString(model) + u' ' + row->objectName();
+            EXPECT_EQ(row->pnlBeacon->isVisible(), model == dtVRNO3nn) << where.toStdString();
+            const QList<QWidget*> controls = {row->lblSounderEvent,    row->cbbSounderTone,      row->btnPlayTone,
+                                              row->trckbrSounderVolume, row->cbbBeaconIntensity, row->cbbBlinkMode};
+            for (QWidget* control : controls) {
+                if (!control->isVisible())
+                    continue;
+                const QRect inRow(control->mapTo(row, QPoint()), control->size());
+                EXPECT_TRUE(row->rect().contains(inRow)) << where.toStdString() << " " << control->objectName().toStdString();
+                // Not squeezed below the smaller of its own hints (a list sized to its entries asks less).
+                EXPECT_GE(control->width(), std::min(control->sizeHint().width(), control->minimumSizeHint().width()))
+                    << where.toStdString() << " " << control->objectName().toStdString();
+            }
+            EXPECT_LE(row->lblSounderEvent->heightForWidth(row->lblSounderEvent->width()), row->lblSounderEvent->height())
+                << where.toStdString() << ": the event's name shows whole";
+        }
+        eventsPanel.hide();
+    }
 }
 
 TEST_F(DeviceSounderRows, SetEnabledEnablesEveryRow)

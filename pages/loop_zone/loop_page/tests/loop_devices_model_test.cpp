@@ -89,6 +89,8 @@ TEST_F(LoopPageTest, ColumnsShowTheDeviceAsTheDesignSays)
     detector.SetName(u"Hall, \"east\""_s);
     Open();
     EXPECT_EQ(ColumnTexts(TLoopDevicesModel::colDevice), QStringList{TQVLoopDevice::GetDeviceTypeString(ELoopDevice_Type::dt326KM)});
+    EXPECT_EQ(ColumnTexts(TLoopDevicesModel::colDevice, Qt::ToolTipRole), ColumnTexts(TLoopDevicesModel::colDevice))
+        << "the narrow column's whole model name";
     EXPECT_EQ(ColumnTexts(TLoopDevicesModel::colType, Qt::ToolTipRole), QStringList{u"Detector"_s});
     EXPECT_EQ(ColumnTexts(TLoopDevicesModel::colType, TLoopDevicesModel::kCsvRole), QStringList{u"Detector"_s});
     EXPECT_EQ(ColumnTexts(TLoopDevicesModel::colEnabled), QStringList{u"Yes"_s});

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QScrollArea>
 #include <QTableView>
 
@@ -118,4 +119,16 @@ TEST_F(LoopPageEditorHost, SwitchingViewsStoresTheEditsAndAGridClickShowsTheClic
     log.clear();
     page->pnlGridView->SelectSlot(1);
     EXPECT_EQ(log, (QStringList{u"FormToData 9"_s, u"DataToForm 2"_s}));
+}
+
+TEST_F(LoopPageEditorHost, WithNothingSelectedTheRightPanelAsksForADevice)
+{
+    const auto* prompt = page->sbRightScrollArea->findChild<QLabel*>(u"lblNoSelection"_s);
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->text(), u"Select a device to edit it"_s);
+    EXPECT_TRUE(prompt->isVisible());
+    Select({5});
+    EXPECT_FALSE(prompt->isVisible()) << "the editor takes its place";
+    page->lvDevices->clearSelection();
+    EXPECT_TRUE(prompt->isVisible());
 }

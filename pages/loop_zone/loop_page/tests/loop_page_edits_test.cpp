@@ -13,7 +13,9 @@
 #include "panel_model/panel/qv_panel.h"
 #include "panel_model/panel/qv_panel_out.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QToolButton>
 
@@ -210,6 +212,29 @@ TEST_F(LoopPageTest, AddCreatesTheChosenQuantityAtConsecutiveFreeAddresses)
     EXPECT_EQ(ListedAddresses(), (QList<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(Loop().GetDevice(5)->name(), panel.DataMapper().DeviceDefaultLabel);
     EXPECT_EQ(host.treeCaptionRefreshes, refreshes + 1);
+}
+
+TEST_F(LoopPageTest, TheAddDialogsOptionsReachTheAddedDevices)
+{
+    Add(1);
+    Open();
+    dialogs.forms.push_back([&](QDialog& dialog) {
+        auto& add = static_cast<TFrmAddDevice&>(dialog);
+        add.cmbDevChoice->setCurrentText(TQVLoopDevice::GetDeviceTypeString(ELoopDevice_Type::dt326KM));
+        emit add.cmbDevChoice->activated(add.cmbDevChoice->currentIndex());
+        add.seQuantity->setValue(2);
+        add.eLabel->setText(u"Stair B"_s);
+        add.chkEnabled->setChecked(false);
+        add.tbtnOk->click();
+        return add.result();
+    });
+    page->tbtn1Add->trigger();
+    for (const int slot : {1, 2}) {
+        ASSERT_NE(Loop().GetDevice(slot), nullptr) << slot;
+        EXPECT_EQ(Loop().GetDevice(slot)->name(), u"Stair B"_s) << slot;
+        EXPECT_FALSE(Loop().GetDevice(slot)->enabled()) << slot;
+    }
+    EXPECT_TRUE(Loop().GetDevice(0)->enabled()) << "the devices already there keep theirs";
 }
 
 TEST_F(LoopPageTest, SendWithNothingSelectedInAListShowsTheNoticeAndSendsNothing)

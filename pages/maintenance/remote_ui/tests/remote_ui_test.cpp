@@ -14,6 +14,7 @@
 #include "app/installation_view/installation_progress.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -75,6 +76,23 @@ TEST(StatusLamps, FollowTheStatusTheSlavesAndThePollErrors)
     const SStatusLamps alarm = StatusLamps({rtsALARM, rtsNETWORK_ALARM}, true, false);
     EXPECT_TRUE(alarm.left[0].alarm && alarm.right[0].alarm);
     EXPECT_FALSE(alarm.left[1].alarm || alarm.right[1].alarm);
+}
+
+TEST(StatusLampsBox, AtItsNarrowestEveryLampTextFitsItsColumn)
+{
+    PanelTestServices services;
+    TStatusLampsBox box;
+    box.Link(nullptr, {}, &services.langMngr());
+    const int width = box.minimumWidth();
+    QFont font = box.font();
+    font.setPointSize(9);
+    const QFontMetrics metrics(font);
+    const SStatusLamps every = StatusLamps({}, true, false);
+    // Each text from 22 px right of its lamp to the column's end (design offsets).
+    for (const SStatusLamp& lamp : every.left)
+        EXPECT_LE(metrics.horizontalAdvance(QLatin1StringView(lamp.text)), width / 2 - 15 - 22) << lamp.text;
+    for (const SStatusLamp& lamp : every.right)
+        EXPECT_LE(metrics.horizontalAdvance(QLatin1StringView(lamp.text)), width - 15 - (width / 2 - 10 + 22)) << lamp.text;
 }
 
 // The view's side for the keypad: the busy flag, a scripted polling thread that notes how many

@@ -164,5 +164,6 @@ TEST(ClockPageRealTime, EveryControlIsDisabledWithTheRefusalHints)
         EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
         EXPECT_EQ(button->statusTip(), u"Operation not possible during Real Time"_s) << button->objectName().toStdString();
     }
+    EXPECT_FALSE(page.tbtnTimeTableDefaults->isEnabled());
 }
 }  // namespace

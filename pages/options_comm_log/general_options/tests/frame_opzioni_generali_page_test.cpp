@@ -7,6 +7,7 @@
 #include "common/generic_model/alarm_delay.h"
 #include "pages/options_comm_log/general_options/frame_opzioni_generali_page.h"
 #include "pages/options_comm_log/general_options/frame_panel_users.h"
+#include "pages/options_comm_log/general_options/frame_threshold_sets.h"
 #include "pages/options_comm_log/general_options/general_options_rules.h"
 #include "pages/options_comm_log/general_options/panel_wide_sounder_rows.h"
 #include "pages/options_comm_log/tests/linked_page_fixture.h"
@@ -19,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -536,5 +538,20 @@ TEST_F(GeneralOptionsPage, AnUnlinkedPageReachesNothingOfThePanel)
     page->FormToData();
     EXPECT_TRUE(host->busyChanges.isEmpty());
     EXPECT_TRUE(dialogs.Messages().isEmpty());
+}
+}  // namespace
+
+namespace {
+TEST_F(GeneralOptionsPage, OnAFirstFamilyPanelTheDelaySpinsKeepTheirOwnWidth)
+{
+    const std::unique_ptr<TQVPanel> first = NewFirstFamilyPanel();
+    Open(*first);
+    page->resize(1000, 700);
+    page->show();
+    page->pcTabPages->setCurrentIndex(TFrameOpzioniGeneraliPage::tabDelays);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(page->Thresholds->isVisible());
+    EXPECT_LE(page->seInvestigationTime->width(), 2 * page->seInvestigationTime->sizeHint().width());
+    EXPECT_LE(page->sePanelDelay[0]->width(), 2 * page->sePanelDelay[0]->sizeHint().width());
 }
 }  // namespace

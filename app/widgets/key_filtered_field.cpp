@@ -1,5 +1,6 @@
-#include "pages/options_comm_log/key_filtered_field.h"
+#include "app/widgets/key_filtered_field.h"
 
+#include "app/pictures/gui_shared.h"
 #include "common/text/key_filters.h"
 
 #include <QKeyEvent>
@@ -42,6 +43,17 @@ void FilterFieldKeys(QLineEdit* field, KeyFilter filter)
 bool HexDigitKey(QChar& key)
 {
     return FilterHexKey(key) && key.isLetterOrNumber();
+}
+
+bool DisplayKey(QChar& key)
+{
+    TguiShared::ValidateLCDCharacter(key);
+    return !key.isNull();
+}
+
+void FilterDisplayKeys(QLineEdit* field)
+{
+    FilterFieldKeys(field, DisplayKey);
 }
 
 QString LeadingHexDigits(const QString& text)
