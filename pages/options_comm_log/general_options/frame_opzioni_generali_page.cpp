@@ -5,6 +5,7 @@
 #include "app/pictures/gui_shared.h"
 #include "app/real_time/qt_audio_player.h"
 #include "app/real_time/real_time_poller.h"
+#include "app/sounder_event/frame_sounder_event.h"
 #include "app/widgets/page_command_row.h"
 #include "app/widgets/tspin_edit.h"
 #include "common/text/translated.h"
@@ -42,6 +43,9 @@
 namespace {
 constexpr int kMinutesPerDay = 1440;
 constexpr int kDelayNameLength = 10;
+// The spacing and the play button's and volume picture's width of a sounder row.
+constexpr int kSounderRowSpacing = 3;
+constexpr int kSounderRowButtonSize = 26;
 const char* const kTabCaptions[] = {"General", "Users", "Communicators", "Network", "Delays and Thresholds",
                                     "General Outputs Settings"};
 
@@ -410,15 +414,32 @@ QWidget* TFrameOpzioniGeneraliPage::BuildGeneralOutputsTab()
 {
     auto* tab = new QWidget;
     auto* layout = new QVBoxLayout(tab);
-    // The column headers, then one row per event (alarm, pre-alarm, warning); each row is the
-    // event's caption until the sounder-event editor sits there.
+    // The column headers above the rows (alarm, pre-alarm, warning), laid out as a row's
+    // columns: event name, tone with its play button, volume with its picture, then the beacon
+    // lists, whose width the header takes from the rows once they exist.
     const auto soundGroup = [&](const char* name, const char* title) {
         auto* group = static_cast<QGroupBox*>(Caption(Named(new QGroupBox, name), title));
         auto* rows = new QVBoxLayout(group);
         auto* headers = new QHBoxLayout;
-        headers->addSpacing(120);
-        for (const char* header : {"Tone", "Volume", "Beacon"})
-            headers->addWidget(Caption(new QLabel, header), 1);
+        auto* columns = new QGridLayout;
+        columns->setHorizontalSpacing(kSounderRowSpacing);
+        // A column without a header is as wide as the row's cell under it: its share of the
+        // width (the event names) or the button's size.
+        const std::pair<const char*, int> cells[] = {{nullptr, 2}, {"Tone", 3}, {nullptr, 0}, {"Volume", 2}, {nullptr, 0}};
+        for (int column = 0; column < static_cast<int>(std::size(cells)); ++column) {
+            const auto& [header, stretch] = cells[column];
+            columns->setColumnStretch(column, stretch);
+            if (header != nullptr)
+                columns->addWidget(Caption(new QLabel, header), 0, column);
+            else if (stretch > 0)
+                columns->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, column);
+            else
+                columns->addItem(new QSpacerItem(kSounderRowButtonSize, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), 0, column);
+        }
+        headers->addLayout(columns, 1);
+        auto* beacon = static_cast<QLabel*>(Caption(Named(new QLabel, "lblBeaconHeader"), "Beacon"));
+        beacon->setContentsMargins(kSounderRowSpacing, 0, 0, 0);
+        headers->addWidget(beacon);
         rows->addLayout(headers);
         layout->addWidget(group);
         return group;
@@ -451,8 +472,13 @@ void TFrameOpzioniGeneraliPage::LinkPanel(TQVPanel* PnlTolink, TQVInstallation* 
     generalOutputsShown_ = PnlTolink != nullptr && OptionsElementShown(QStringLiteral("tabGeneralOutputs"), *PnlTolink);
     pcTabPages->setTabVisible(tabGeneralOutputs, generalOutputsShown_);
     // Decided once: a later change of firmware or supply takes effect when the page reopens.
-    if (generalOutputsShown_ && sounderRows_ == nullptr)
+    if (generalOutputsShown_ && sounderRows_ == nullptr) {
         sounderRows_ = std::make_unique<TPanelWideSounderRows>(*PnlTolink, gbWallSounders, gbBaseSounders, tonePreview_.get());
+        // The beacon header stands above the rows' beacon lists.
+        const int beaconWidth = sounderRows_->Rows().first()->pnlBeacon->sizeHint().width();
+        for (QLabel* header : findChildren<QLabel*>(QStringLiteral("lblBeaconHeader")))
+            header->setFixedWidth(beaconWidth);
+    }
 }
 
 void TFrameOpzioniGeneraliPage::LinkLangMngr(const TlanguageMngr* LangToLink)
