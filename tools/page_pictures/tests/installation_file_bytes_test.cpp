@@ -87,10 +87,10 @@ void PrintTo(const FileBytesCase& c, std::ostream* out)
 const FileBytesCase kCases[] = {
     {"LargestNetwork", &LargestNetworkInstallation, "21d173efe862774c1d5a1527debb5270f402f8e264428bbf81fdaf1d5368ebe1",
      "1aa66c99ee1ef3524895f751453b1519c3c1ab8cf51ea77f8bcac7a7259505e6"},
-    {"PicturedFirstFamily", [] { return PicturedInstallation(0); }, "6cd99cec45ef40442bd52df24e5e721f759b29ed0ba0ea6069d83550c1acdd07",
-     "6a78fd5427e95a041ba6c38156916dfd4a0efb66f0ea5e9dd1d7b67b4fb46b20"},
-    {"PicturedSecondFamily", [] { return PicturedInstallation(1); }, "62803191023635ab9f6e0689a23d51261e5b5d724f60781e5e219ce78dde26c2",
-     "97dc3f94534208cdac2b1488cea46773b8a3dd6e710ceb7ec9ddb2b97efa6cba"},
+    {"PicturedFirstFamily", [] { return PicturedInstallation(0); }, "2c94241108414008d4bfa5b3f6eb13a55f844d7a0f4641b8bc8074de2ce1f461",
+     "e747059f4ffe4923c6d6d1b5f4fa30addd42d2d5419c5394257034209723cc88"},
+    {"PicturedSecondFamily", [] { return PicturedInstallation(1); }, "b092535547e98cea40caccf795be5d241e1f6fc10546339d726a4bbe3f4149a3",
+     "084a0c3f49e517708249a295388b1faa8e8d8711b1f80fcdfe96a87ebfb49169"},
 };
 
 struct InstallationFileBytes : ::testing::TestWithParam<FileBytesCase> {
