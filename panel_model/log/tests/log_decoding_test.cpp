@@ -146,6 +146,37 @@ TEST(LogDecoding, SecondFamilyRecordsToColumns)
     }
 }
 
+// The first family names an originator by console code, the second by its English word: with
+// the English file both must read the same, and none of the codes may fall on another area's text.
+TEST(LogDecoding, FirstFamilyOriginatorsReadInEnglishAsTheSecondFamilysWords)
+{
+    const TlanguageMngr english(qEnvironmentVariable("QV_RUNTIME_DIR") + QStringLiteral("/language"),
+                                QStringLiteral("ENGLISH"), QStringLiteral("ENGLISH"), QStringLiteral("ln1"));
+    const Tlanguage noPanelStrings(QStringLiteral("ENGLISH"));
+    const TLogTexts texts(english, noPanelStrings, QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const FakeLogPanel first = FirstFamilyPanel();
+    const FakeLogPanel second = SecondFamilyPanel();
+    // Originator kind byte and the addresses both families name alike.
+    const std::pair<int, QList<int>> kOriginators[] = {
+        {0, {0}}, {1, {0, 1, 2}}, {4, {0, 1}}, {6, {0}}, {7, {0}}, {8, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+        {11, {0}}, {12, {0}}, {13, {0}}, {14, {0}}};
+    for (const auto& [kind, addresses] : kOriginators) {
+        for (const int address : addresses) {
+            const TLogEntry firstEntry(QString(), nullptr, 0,
+                                       LogRecord(kFirst, {62, 255, address, 0x38, 0, kind, 0, 0, 0, 0, 1, 1, 20, 0, 2}));
+            const TLogEntry secondEntry(QString(), nullptr, 0,
+                                        LogRecord(kSecond, {62, 255, address, 0x38, 0, kind, 0, 0, 0, 0, 1, 1, 20, 0, 2, 0}));
+            TLogColumns firstColumns;
+            TLogColumns secondColumns;
+            ASSERT_TRUE(DecodeQv733LogEvent(&firstEntry, first, texts, firstColumns));
+            ASSERT_TRUE(DecodeQv736LogEvent(&secondEntry, second, texts, secondColumns));
+            EXPECT_EQ(firstColumns[1].toUpper().toStdString(), secondColumns[1].toStdString())
+                << "originator kind " << kind << ", address " << address;
+            EXPECT_EQ(firstColumns[0].toUpper().toStdString(), secondColumns[0].toStdString());
+        }
+    }
+}
+
 TEST(LogDecoding, NumbersFollowTheLocale)
 {
     const LogTextsFixture fixture(QLocale(QLocale::German, QLocale::Germany));
