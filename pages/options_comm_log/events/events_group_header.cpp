@@ -6,6 +6,8 @@
 
 TEventsGroupHeader::TEventsGroupHeader(QTableView& grid, QWidget* parent) : QWidget(parent), grid_(grid)
 {
+    // Always its own height: a tall grid must not squeeze the captions away.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     // The strip follows the grid's columns as they scroll or change width.
     connect(grid_.horizontalHeader(), &QHeaderView::sectionResized, this, [this] { update(); });
     connect(grid_.horizontalHeader(), &QHeaderView::geometriesChanged, this, [this] { update(); });

@@ -3,6 +3,7 @@
 // store, the message list, the SIA customer code, and opening then closing the page leaving
 // the events as they were.
 #include "pages/options_comm_log/events/events_cell_delegate.h"
+#include "pages/options_comm_log/events/events_group_header.h"
 #include "pages/options_comm_log/events/frame_events_page.h"
 #include "pages/options_comm_log/tests/linked_page_fixture.h"
 #include "panel_model/communicators/qv733_ip.h"
@@ -177,6 +178,24 @@ TEST_F(EventsPage, RowsAreCaptionedByKindAndThePagePaints)
     EXPECT_FALSE(page.grab().isNull());  // the group strip, hatching, bars and pictures
     EXPECT_EQ(Cell(page, RowOf(Grid(), EPanelEvent_Type::pePANEL_ALARM), 0).mid(2), u" PANEL ALARM"_s);
     EXPECT_EQ(Cell(page, 0, 0).left(3), u"01 "_s);
+}
+
+// The first family's table is longer than the page: the grid takes the room, never the strip.
+TEST(EventsPageStrip, KeepsItsHeightAboveATableTallerThanThePage)
+{
+    OfflinePanels panels;
+    ScriptedDialogs dialogs;
+    auto panel = NewFirstFamilyPanel();
+    Program(*panel);
+    TestPageHost host{*panel};
+    TFrameEventsPage page;
+    OpenPage(page, host, *panel);
+    page.resize(977, 754);
+    page.show();
+    QCoreApplication::processEvents();
+    const auto* strip = page.findChild<TEventsGroupHeader*>();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->height(), strip->sizeHint().height());
 }
 
 TEST_F(EventsPage, FaultNumbersRefuseAlarmsAndTheHeaderTogglesOnlyWhatTheyTake)
