@@ -477,12 +477,12 @@ void TFrameLogPage::pnlLeftResize()
     font.setPointSize(width <= 700 ? width / 100 + 1 : 8);
     sgPanelLog->setFont(font);
     const double x = width / 100.0;
-    // A capped column never cuts its header, nor the number, date, time, class, loop and mode it
-    // shows: the caps were set for a smaller font than this desktop's.
+    // A capped column never cuts its header, nor the number, date, time, class, panel, loop and
+    // mode it shows: the caps were set for a smaller font than this desktop's.
     const auto capped = [this, x](int column, double factor, int most) {
         const bool fitsItsTexts = column == TEventLogModel::colNumber || column == TEventLogModel::colDate || column == TEventLogModel::colClass
-                                  || column == TEventLogModel::colTime || column == TEventLogModel::colLoop
-                                  || column == TEventLogModel::colMode;
+                                  || column == TEventLogModel::colTime || column == TEventLogModel::colPanel
+                                  || column == TEventLogModel::colLoop || column == TEventLogModel::colMode;
         const int texts = fitsItsTexts ? TextsWidth(column) : 0;
         const int fitted = std::max(texts, sgPanelLog->horizontalHeader()->sectionSizeHint(column));
         return std::max(std::min(static_cast<int>(std::nearbyint(factor * x)), most), fitted);

@@ -204,6 +204,20 @@ TEST_F(LogPage, TheGridsFontFollowsItsWidthUpToEightPoints)
     }
 }
 
+TEST_F(LogPage, TheShortColumnsShowTheirWholeTextsAtTheWindowsSize)
+{
+    page.show();
+    page.sgPanelLog->resize(958, 600);
+    const QFontMetrics metrics(page.sgPanelLog->font());
+    using M = TEventLogModel;
+    for (const int column : {M::colNumber, M::colDate, M::colTime, M::colClass, M::colPanel, M::colLoop, M::colMode}) {
+        for (int row = 0; row < Rows(); ++row) {
+            const QString text = page.Model().index(row, column).data().toString();
+            EXPECT_GT(page.sgPanelLog->columnWidth(column), metrics.horizontalAdvance(text)) << column << ": " << text.toStdString();
+        }
+    }
+}
+
 namespace {
 // The bar's position and the normal line each time the bar moves on, as the user sees them.
 class ProgressSteps : public QObject
