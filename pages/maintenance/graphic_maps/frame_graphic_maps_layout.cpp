@@ -261,6 +261,13 @@ QWidget* TFrameGraphicMaps::BuildLegendTab()
         label->setProperty("english", QLatin1StringView(overlay.legendLabel));
         rows->addRow(picture, label);
     }
-    (new QVBoxLayout(tab))->addWidget(gbLegend);
+    // A short options panel scrolls the legend rather than laying its pictures over each other.
+    auto* scroller = new QScrollArea(tab);
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidget(gbLegend);
+    auto* column = new QVBoxLayout(tab);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(scroller);
     return tab;
 }

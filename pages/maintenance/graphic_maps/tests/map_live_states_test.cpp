@@ -16,6 +16,7 @@
 #include "test_support/app/installation_view_fixture.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <QMenu>
 #include <QPaintEvent>
 #include <QRegion>
@@ -290,6 +291,30 @@ TEST_F(LiveMap, RealTimeBlinksStatesAndSendsTheDeviceCommands)
 
 // A tick repaints the objects whose look changes, among them a point and an area whose state
 // cleared just after an "on" tick, and leaves alone those whose look stays.
+// In a short window the legend scrolls: its pictures never lie over each other.
+TEST_F(LiveMap, TheLegendsPicturesNeverOverlapInAShortWindow)
+{
+    Open();
+    host.polling = true;
+    page->tmpBlinkingObjectTimer();
+    page->pcEditOptions->setCurrentWidget(page->tsLegend);
+    page->setMinimumSize(1, 1);  // as inside the installation view, which gives the page what it has
+    page->resize(930, 520);
+    page->show();
+    QCoreApplication::processEvents();
+    QList<QRect> boxes;
+    for (const SMapOverlay& overlay : MapOverlays()) {
+        const auto* picture = page->gbLegend->findChild<QWidget*>(QLatin1StringView(overlay.legendBox));
+        ASSERT_NE(picture, nullptr) << overlay.legendBox;
+        boxes << QRect(picture->mapTo(page->gbLegend, QPoint(0, 0)), picture->size());
+    }
+    ASSERT_EQ(boxes.size(), 10);
+    for (qsizetype i = 0; i < boxes.size(); ++i) {
+        for (qsizetype j = i + 1; j < boxes.size(); ++j)
+            EXPECT_FALSE(boxes[i].intersects(boxes[j])) << i << " and " << j;
+    }
+}
+
 TEST_F(LiveMap, ATickRepaintsWhatChangesLookIncludingStatesJustCleared)
 {
     QImage white(20, 20, QImage::Format_RGB32);
