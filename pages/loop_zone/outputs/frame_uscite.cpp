@@ -104,6 +104,7 @@ void TFrameUscite::CaricaLingua()
     if (guiShared() != nullptr)
         SetPageIcon(guiShared()->img20x20.Pixmap(kPageImage));
     emit model_.headerDataChanged(Qt::Horizontal, 0, TPanelOutputsModel::colCount - 1);
+    editorHost_.SetEmptyText(Tr(linkedLang, "Select an output to edit it"));
     CaricaToolbarTexts({
         {tbtn3Copy, "Copy", "Copy selected element to clipboard"},
         {tbtn4Paste, "Paste", "Paste clipboard content"},

@@ -225,6 +225,7 @@ void TFrameZonePage::CaricaLingua()
     gbAssOutputs->setTitle(Tr(linkedLang, "Assigned panel outputs"));
     assignedDevices_->setHorizontalHeaderLabels({Tr(linkedLang, "Devices")});
     assignedOutputs_->setHorizontalHeaderLabels({Tr(linkedLang, "Outputs")});
+    editorHost_.SetEmptyText(Tr(linkedLang, "Select a zone to edit it"));
     const std::pair<QAction*, const char*> menuItems[] = {
         {mniDisableZone, "Disable Zone"}, {mniEnableZone, "Enable Zone"}, {DeviceDetails1, "Device Details"},
         {DeviceGraph1, "Device Graph"},   {DisableDevice1, "Disable"},    {EnableDevice1, "Enable"},

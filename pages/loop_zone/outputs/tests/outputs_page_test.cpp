@@ -24,7 +24,9 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTableView>
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -108,6 +110,17 @@ TEST_F(OutputsPage, ListsTheProgrammableOutputsInSlotOrder)
     EXPECT_EQ(Column(TPanelOutputsModel::colType), (QStringList{u"SC/NAC"_s, u"OC"_s, u"OC"_s, u"RELAY"_s}));
     EXPECT_EQ(Column(TPanelOutputsModel::colPin), (QStringList{u"SC2"_s, u"OC1"_s, u"OC2"_s, u"FIRE"_s}));
     EXPECT_EQ(page->Title(), u"PANEL OUTPUTS"_s);
+}
+
+TEST_F(OutputsPage, WithNothingSelectedTheRightPanelAsksForAnOutput)
+{
+    Open();
+    const auto* prompt = page->sbRightScrollArea->findChild<QLabel*>(u"lblNoSelection"_s);
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->text(), u"Select an output to edit it"_s);
+    EXPECT_TRUE(prompt->isVisible());
+    Select({2});
+    EXPECT_FALSE(prompt->isVisible()) << "the editor takes its place";
 }
 
 TEST_F(OutputsPage, TheEditorWritesNameAndEnabledOfTheSelectedRowsLive)

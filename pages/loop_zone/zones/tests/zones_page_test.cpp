@@ -15,8 +15,10 @@
 #include "panel_model/panel/qv_zone.h"
 
 #include <QFont>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QScrollArea>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -143,6 +145,17 @@ TEST_F(ZonesPage, TypingALabelRewritesTheSelectedRowsAtOnceAndSavingKeepsIt)
     Select({});
     EXPECT_EQ(Zone(3).name(), u"Lab"_s);
     EXPECT_EQ(Zone(4).name(), u"Lab"_s);
+}
+
+TEST_F(ZonesPage, WithNothingSelectedTheRightPanelAsksForAZone)
+{
+    Open();
+    const auto* prompt = page->sbRightScrollArea->findChild<QLabel*>(u"lblNoSelection"_s);
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->text(), u"Select a zone to edit it"_s);
+    EXPECT_TRUE(prompt->isVisible());
+    Select({2});
+    EXPECT_FALSE(prompt->isVisible()) << "the editor takes its place";
 }
 
 TEST_F(ZonesPage, TheEditorFollowsTheSelectionWhileAnotherCommandIsBusy)
