@@ -1,8 +1,8 @@
 // The option groups of the loop-device editor's Options tab: the groups and controls each
 // model shows, alone and mixed, the enabling rules, the handlers that change the model at
 // once (key safe, algorithm exclusions, door time, dual-detector connection), the Korvexalon
-// write, the thresholds grid; viewing devices of every family and closing the page saves the
-// installation unchanged.
+// write, the thresholds grid, the sounder rows fitting their group; viewing devices of every
+// family and closing the page saves the installation unchanged.
 #include "app/sounder_event/frame_sounder_event.h"
 #include "app/sounder_event/volume_track_bar.h"
 #include "app/widgets/tspin_edit.h"
