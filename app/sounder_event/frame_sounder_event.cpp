@@ -49,10 +49,18 @@ TFrameSounderEvent::TFrameSounderEvent(QWidget* owner, IAudioPlayer* audioPlayer
     if (guiShared() != nullptr)
         btnPlayTone->setIcon(guiShared()->img20x20.Icon(kPlayPicture));
     pbxVolume->setFixedSize(kButtonSize, kButtonSize);
+    // Hidden while the volume is undecided, the picture keeps its cell: the slider keeps its
+    // width and the columns stay under the group's headers.
+    QSizePolicy picturePolicy = pbxVolume->sizePolicy();
+    picturePolicy.setRetainSizeWhenHidden(true);
+    pbxVolume->setSizePolicy(picturePolicy);
     // In the narrow editor panel the tone list gives way before the volume slider does.
     cbbSounderTone->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cbbSounderTone->setMinimumContentsLength(kToneMinimumLetters);
     trckbrSounderVolume->setMinimumWidth(kVolumeMinimumWidth);
+    // The whole line's height: with the ticks below, a slider only as high as it asks has the
+    // top of its handle cut off.
+    trckbrSounderVolume->setSizePolicy(trckbrSounderVolume->sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
     for (QComboBox* list : {cbbBeaconIntensity, cbbBlinkMode})
         list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     pbxVolume->setAlignment(Qt::AlignLeft | Qt::AlignTop);

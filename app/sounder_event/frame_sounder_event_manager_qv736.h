@@ -5,8 +5,8 @@
 //
 // The volume is shown and compared by sound level, never by index: the track bar's steps are
 // the levels every linked sounder offers, and saving gives each record its own index of the
-// chosen level. Without a level in common the track bar is empty and disabled. The beacon
-// intensity and blinking are written only once the user chose an intensity.
+// chosen level. Without a level in common the track bar is disabled and its volume undecided.
+// The beacon intensity and blinking are written only once the user chose an intensity.
 #include "app/page_framework/gui_manager.h"
 #include "app/page_framework/multi_object_binding.h"
 #include "app/sounder_event/frame_sounder_event.h"

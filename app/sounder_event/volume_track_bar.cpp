@@ -7,6 +7,8 @@
 #include <QWheelEvent>
 
 namespace {
+constexpr qreal kUndecidedHandleOpacity = 0.4;
+
 // The keys with which a slider moves.
 bool MovesSlider(int key)
 {
@@ -46,6 +48,29 @@ void TVolumeTrackBar::ShowSliderForUser()
     emit sliderShownByUser();
 }
 
+QStyleOptionSlider TVolumeTrackBar::UndecidedHandleOption() const
+{
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    option.subControls = QStyle::SC_SliderHandle;
+    option.activeSubControls = QStyle::SC_None;
+    option.minimum = 0;
+    option.maximum = 2;
+    option.sliderPosition = 1;
+    option.sliderValue = 1;
+    return option;
+}
+
+QRect TVolumeTrackBar::HandleRect() const
+{
+    QStyleOptionSlider option;
+    if (sliderShown_)
+        initStyleOption(&option);
+    else
+        option = UndecidedHandleOption();
+    return style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+}
+
 void TVolumeTrackBar::paintEvent(QPaintEvent* event)
 {
     if (sliderShown_) {
@@ -55,8 +80,12 @@ void TVolumeTrackBar::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     QStyleOptionSlider option;
     initStyleOption(&option);
-    option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderTickmarks;
+    // Without a step (no level in common) there is nothing to mark.
+    option.subControls = maximum() > minimum() ? QStyle::SC_SliderGroove | QStyle::SC_SliderTickmarks : QStyle::SC_SliderGroove;
     style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
+    painter.setOpacity(kUndecidedHandleOpacity);
+    const QStyleOptionSlider handle = UndecidedHandleOption();
+    style()->drawComplexControl(QStyle::CC_Slider, &handle, &painter, this);
 }
 
 void TVolumeTrackBar::mousePressEvent(QMouseEvent* event)

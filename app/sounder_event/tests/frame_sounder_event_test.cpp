@@ -146,6 +146,30 @@ TEST_F(SounderEventRow, WithoutACommonLevelTheVolumeIsEmptyDisabledAndPaintsWith
     EXPECT_EQ(sounds[1].Volume, 1);
 }
 
+TEST_F(SounderEventRow, AnUndecidedVolumeDrawsItsHandleInTheGroovesMiddleAndDrawingSetsNothing)
+{
+    const std::pair<const char*, std::vector<std::uint8_t>> secondTables[] = {{"levels differ", kBaseVolumes},
+                                                                              {"no level in common", {70, 80}}};
+    for (const auto& [what, volumes] : secondTables) {
+        sounds.clear();
+        events.clear();
+        TFrameSounderEvent& shown = Show({{.sound = Sound(st2TONE, 1), .volumes = kWallVolumes},
+                                          {.sound = Sound(st2TONE, 0), .volumes = volumes}});
+        const TVolumeTrackBar& volume = *shown.trckbrSounderVolume;
+        ASSERT_FALSE(volume.SliderShown()) << what;
+        shown.resize(400, TFrameSounderEvent::kRowHeight);
+        shown.grab();
+        const QRect handle = volume.HandleRect();
+        EXPECT_FALSE(handle.isEmpty()) << what;
+        EXPECT_TRUE(volume.rect().contains(handle)) << what;
+        EXPECT_LE(std::abs(handle.center().x() - volume.rect().center().x()), 1) << what;
+        EXPECT_FALSE(volume.SliderShown()) << what;
+        shown.FormToData();
+        EXPECT_EQ(sounds[0].Volume, 1) << what;
+        EXPECT_EQ(sounds[1].Volume, 0) << what;
+    }
+}
+
 TEST_F(SounderEventRow, PassingThroughTheHiddenSliderWithTabOrTheWheelSetsNoVolume)
 {
     TFrameSounderEvent& shown = Show({{.sound = Sound(st2TONE, 1)}, {.sound = Sound(st2TONE, 2)}});

@@ -484,6 +484,34 @@ TEST_F(GeneralOptionsPage, ChoicesOnTheWallAlarmRowReachItsSoundRecord)
         EXPECT_EQ(*others[i], before[i]) << i;
 }
 
+// At the size the console gives the page, every control of the six rows lies inside its group
+// and the volume sliders' handles show whole.
+TEST_F(GeneralOptionsPage, TheSounderRowsFitTheirGroupsWithWholeVolumeHandles)
+{
+    SetMainVersion(*panel, "1.14.0");
+    Open(*panel);
+    // The page's share of the console's 1280 x 800 window.
+    page->resize(QSize(977, 754));
+    page->pcTabPages->setCurrentIndex(TFrameOpzioniGeneraliPage::tabGeneralOutputs);
+    page->show();
+    QCoreApplication::processEvents();
+    const QList<TFrameSounderEvent*> rows = page->SounderRows()->Rows();
+    ASSERT_EQ(rows.size(), 6);
+    for (int i = 0; i < rows.size(); ++i) {
+        const TFrameSounderEvent& row = *rows.at(i);
+        const QWidget& group = *row.parentWidget();
+        for (const QWidget* control : row.findChildren<QWidget*>()) {
+            if (!control->isVisible())
+                continue;
+            const QRect inGroup(control->mapTo(&group, QPoint()), control->size());
+            EXPECT_TRUE(group.contentsRect().contains(inGroup)) << i << " " << control->objectName().toStdString();
+        }
+        const QRect handle = row.trckbrSounderVolume->HandleRect();
+        EXPECT_FALSE(handle.isEmpty()) << i;
+        EXPECT_TRUE(row.trckbrSounderVolume->rect().contains(handle)) << i;
+    }
+}
+
 TEST_F(GeneralOptionsPage, NoSoundEventsWithoutTheGeneralOutputsTab)
 {
     SetMainVersion(*panel, "1.11.0");

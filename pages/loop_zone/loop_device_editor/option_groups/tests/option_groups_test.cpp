@@ -1,9 +1,10 @@
 // The option groups of the loop-device editor's Options tab: the groups and controls each
 // model shows, alone and mixed, the enabling rules, the handlers that change the model at
 // once (key safe, algorithm exclusions, door time, dual-detector connection), the Korvexalon
-// write, the thresholds grid; viewing devices of every family and closing the page saves the
-// installation unchanged.
+// write, the thresholds grid, the sounder rows fitting their group; viewing devices of every
+// family and closing the page saves the installation unchanged.
 #include "app/sounder_event/frame_sounder_event.h"
+#include "app/sounder_event/volume_track_bar.h"
 #include "app/widgets/tspin_edit.h"
 #include "common/generic_model/processing.h"
 #include "pages/loop_zone/input_channel/frame_canale_ingresso.h"
@@ -684,4 +685,43 @@ TEST_F(OptionGroups, ExternalPowerComparesAndWritesOnlyDevicesWithTheirOwnSupply
     page->ClearSelection();
     TFrameLoopDevice& three = Edit({1, 2, 3});
     EXPECT_EQ(Form(three).chkExtPowre->checkState(), Qt::PartiallyChecked);
+}
+
+TEST_F(OptionGroups, EverySounderRowFitsItsGroupWithAVisibleVolumeHandleAlsoForMixedVolumeTables)
+{
+    // One sounder, one sounder/beacon, and two sounders with no volume level in common.
+    const QList<ELoopDevice_Type> selections[] = {{dtVRGE3nn}, {dtVRNO3nn}, {dtVRGE3nn, dtVRNO5k}};
+    for (const QList<ELoopDevice_Type>& types : selections) {
+        for (TLoopDevice* device : Loop().OccupiedSlots())
+            Loop().RemoveDevice(static_cast<quint16>(device->addressOnLoop() - 1));
+        QList<int> addresses;
+        QString what;
+        for (const ELoopDevice_Type type : types) {
+            addresses << static_cast<int>(addresses.size()) + 1;
+            Add(addresses.last(), type);
+            what += TQVLoopDevice::GetDeviceTypeString(type) + u' ';
+        }
+        TOptionGroupsForm& form = Form(Edit(addresses));
+        QCoreApplication::processEvents();
+        const QList<TFrameSounderEvent*> rows = form.pnlSounderBeaconEvents->findChildren<TFrameSounderEvent*>();
+        ASSERT_FALSE(rows.isEmpty()) << what.toStdString();
+        const QRect group = form.gbSounder->contentsRect();
+        for (TFrameSounderEvent* row : rows) {
+            const std::string where = (what + row->objectName()).toStdString();
+            for (const QWidget* control : row->findChildren<QWidget*>()) {
+                if (!control->isVisible())
+                    continue;
+                const QRect inGroup(control->mapTo(form.gbSounder, QPoint()), control->size());
+                EXPECT_TRUE(group.contains(inGroup)) << where << " " << control->objectName().toStdString();
+            }
+            // The volume picture keeps its cell while hidden: the slider never runs into it.
+            const TVolumeTrackBar* volume = row->trckbrSounderVolume;
+            EXPECT_LE(volume->mapTo(row, QPoint(volume->width(), 0)).x(), row->pbxVolume->mapTo(row, QPoint()).x()) << where;
+            const QRect handle = volume->HandleRect();
+            EXPECT_FALSE(handle.isEmpty()) << where;
+            EXPECT_TRUE(volume->rect().contains(handle)) << where;
+            EXPECT_LE(row->lblSounderEvent->heightForWidth(row->lblSounderEvent->width()), row->lblSounderEvent->height())
+                << where << ": the event's name shows whole";
+        }
+    }
 }
