@@ -16,16 +16,22 @@
 
 #include <QTemporaryDir>
 
-std::vector<PagePicture> MakePagePictures(const QString& folder, PageVisitor visitor)
+std::vector<PagePicture> MakePagePictures(const QString& folder, const WalkCheck& check)
 {
-    PageWalk walk(folder, PageWalk::ERows::First, std::move(visitor));
+    PageWalk walk(folder, check.rows, check.visitor);
     QStringList messages;
     {
         PictureConsole console(kPictureWindowSize);
         const QTemporaryDir files;
         for (const FamilyInstallation& family : PopulatedInstallations(console.Country())) {
-            IInstallationView& view = console.Open(*family.installation, files.filePath(family.family + QStringLiteral(".xml")));
+            const QString fileName = files.filePath(family.family + QStringLiteral(".xml"));
+            IInstallationView& view = console.Open(*family.installation, fileName);
+            const OpenFamily open{family.family, console, view, fileName};
+            if (check.opened)
+                check.opened(open);
             walk.WalkTree(family.family, *view.Widget());
+            if (check.treeWalked)
+                check.treeWalked(open);
             PictureLoopDeviceEditors(walk, family.family, *view.Widget(), *family.installation);
             PictureInputChannelTabs(walk, family.family, *view.Widget(), *family.installation);
             PictureLoopGrid(walk, family.family, *view.Widget(), false);
@@ -40,6 +46,7 @@ std::vector<PagePicture> MakePagePictures(const QString& folder, PageVisitor vis
         walk.PictureWhole(QString(), QStringLiteral("main-window"), QStringLiteral("Main window"), console.Window());
         messages = console.Messages();
     }
-    WritePictureIndex(folder, walk.Pictures(), messages);
+    if (!folder.isEmpty())
+        WritePictureIndex(folder, walk.Pictures(), messages);
     return walk.Pictures();
 }

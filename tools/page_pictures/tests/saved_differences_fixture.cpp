@@ -1,23 +1,14 @@
-// Viewing changes nothing that is saved: a populated installation of each panel family is
-// opened and saved, then every node of its panel tree is selected, every tab of every page
-// brought forward, each row of each list page selected in turn and then all rows at once, the
-// tree's root selected again, and the installation saved once more. The two files are equal
-// but for the normalisations the pages make on purpose, listed below by name.
-#include "app/installation_view/installation_view.h"
+#include "tools/page_pictures/tests/saved_differences_fixture.h"
+
 #include "app/shell/frm_main.h"
 #include "common/xml/xml_document_bytes.h"
-#include "panel_model/installation/qv_installation.h"
-#include "tools/page_pictures/page_pictures.h"
-#include "tools/page_pictures/page_walk.h"
-#include "tools/page_pictures/picture_console.h"
-#include "tools/page_pictures/populated_installations.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QStringList>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
+#include <algorithm>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace {
 // A difference made on purpose: the attributes whose name matches, of the elements whose path
@@ -89,8 +80,9 @@ void ListDifferences(const pugi::xml_node& before, const pugi::xml_node& after, 
         }
     }
 }
+} // namespace
 
-QStringList Differences(const QByteArray& before, const QByteArray& after)
+QStringList SavedDifferences(const QByteArray& before, const QByteArray& after)
 {
     pugi::xml_document beforeDocument;
     pugi::xml_document afterDocument;
@@ -102,31 +94,10 @@ QStringList Differences(const QByteArray& before, const QByteArray& after)
     return found;
 }
 
-QByteArray Saved(TfrmMain& window, const QString& fileName)
+QByteArray SavedInstallation(TfrmMain& window, const QString& fileName)
 {
     if (!window.SaveInstallation())
         return {};
     QFile file(fileName);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-}  // namespace
-
-TEST(ViewThenSaveWalk, EveryPageTabAndRowViewedSavesTheInstallationAsItWas)
-{
-    PictureConsole console(kPictureWindowSize);
-    const QTemporaryDir files;
-    ASSERT_TRUE(files.isValid());
-    for (const FamilyInstallation& family : PopulatedInstallations(console.Country())) {
-        const QString fileName = files.filePath(family.family + QStringLiteral(".xml"));
-        IInstallationView& view = console.Open(*family.installation, fileName);
-        const QByteArray before = Saved(console.Window(), fileName);
-        ASSERT_FALSE(before.isEmpty()) << family.family.toStdString();
-
-        PageWalk walk(QString(), PageWalk::ERows::EachThenAll);
-        walk.WalkTree(family.family, *view.Widget());
-        PageWalk::SelectRoot(*view.Widget());
-        const QByteArray after = Saved(console.Window(), fileName);
-        ASSERT_FALSE(after.isEmpty()) << family.family.toStdString();
-        EXPECT_EQ(Differences(before, after).join(u'\n').toStdString(), std::string()) << family.family.toStdString();
-    }
 }
