@@ -195,7 +195,7 @@ void TFramePanelTab::DataToForm()
                                     && catalogue->CreateStringListOfAvailableFirmwares(linkedPanel->PanelVariant()).size() > 1);
     FillGrids();
     const QByteArray id = linkedPanel->PanelId();
-    lblPanelIdValue->setText(id.isEmpty() ? QStringLiteral("XXXX") : QString::fromLatin1(id));
+    lblPanelIdValue->setText(id.isEmpty() ? QStringLiteral("XXXX") : DrawableText(QString::fromLatin1(id), lblPanelIdValue->font()));
 }
 
 void TFramePanelTab::FillGrids()
