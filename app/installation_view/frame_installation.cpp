@@ -21,6 +21,7 @@
 #include "app/real_time/real_time_grid_page.h"
 #include "app/real_time/real_time_log_grid.h"
 #include "app/real_time/real_time_poller.h"
+#include "app/widgets/drawable_text.h"
 #include "common/presentation/translated_message_dlg.h"
 #include "common/settings/qv_exception.h"
 #include "common/text/language_mngr.h"
@@ -339,7 +340,7 @@ void TFrameInstallation::LinkInstall(TQVInstallation* InstTolink)
     linkedInstallation = InstTolink;
     viewed_ = std::make_unique<TViewedQVInstallation>(*InstTolink);
     treeModel_.LinkInstallation(viewed_.get());
-    pnlInstallationName->setText(InstTolink->name());
+    pnlInstallationName->setText(DrawableText(InstTolink->name(), pnlInstallationName->font()));
     tabPanel->setCurrentIndex(0);
     tabToPanelNetTypeMap = {EpanelNet_Type::pntMASTER};
     tbtnRemoveSlave->setEnabled(false);
@@ -409,16 +410,16 @@ void TFrameInstallation::BuildPanelTree()
 
 void TFrameInstallation::AggiornaTestoNomePannello()
 {
-    pnlName->setText(selPanel != nullptr ? selPanel->name() : QString());
+    pnlName->setText(DrawableText(selPanel != nullptr ? selPanel->name() : QString(), pnlName->font()));
 }
 
 void TFrameInstallation::ShowInstallationName(const QString& name)
 {
-    pnlInstallationName->setText(name);
+    pnlInstallationName->setText(DrawableText(name, pnlInstallationName->font()));
     // The main window shows the view as a page of its tab widget.
     for (QWidget* ancestor = parentWidget(); ancestor != nullptr; ancestor = ancestor->parentWidget()) {
         if (auto* tabs = qobject_cast<QTabWidget*>(ancestor); tabs != nullptr && tabs->indexOf(this) >= 0) {
-            tabs->setTabText(tabs->indexOf(this), name);
+            tabs->setTabText(tabs->indexOf(this), DrawableText(name, tabs->font()));
             return;
         }
     }

@@ -14,6 +14,7 @@
 // is still saved (see IsShownOnForm).
 #include "app/page_framework/multi_object_controls.h"
 #include "app/pictures/gui_shared.h"
+#include "app/widgets/drawable_text.h"
 #include "app/widgets/tspin_edit.h"
 
 #include <QCheckBox>
@@ -84,7 +85,7 @@ public:
                              },
                              [edit, set, undecided, touched](Obj& object) {
                                  if (TextDecided(edit, undecided(), *touched))
-                                     set(object, edit->text());
+                                     set(object, TextAsKept(edit));
                              }});
     }
 

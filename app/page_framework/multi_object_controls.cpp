@@ -1,6 +1,8 @@
 #include "app/page_framework/multi_object_controls.h"
 
 #include "app/page_framework/frame_selected_object.h"
+#include "app/widgets/combo_box_helpers.h"
+#include "app/widgets/drawable_text.h"
 #include "app/widgets/tspin_edit.h"
 
 #include <QCheckBox>
@@ -71,7 +73,7 @@ bool CheckDecided(const QCheckBox* box)
 
 void ShowCommonText(QLineEdit* edit, const std::optional<QString>& common, const QString& undecidedText)
 {
-    edit->setText(common ? *common : undecidedText);
+    ShowDrawableText(edit, common ? *common : undecidedText);
 }
 
 bool TextDecided(const QLineEdit* edit, const QString& undecidedText, bool touched)
@@ -90,7 +92,7 @@ void ShowCommonChoice(QComboBox* combo, const QList<ChoiceItem>& choices, std::o
 {
     combo->clear();
     for (const ChoiceItem& item : choices)
-        combo->addItem(item.caption, item.value);
+        AddDrawableItem(combo, item.caption, item.value);
     combo->setCurrentIndex(common ? combo->findData(*common) : -1);
 }
 

@@ -3,7 +3,7 @@
 // and whether the user has decided its value (only decided controls are saved):
 // - check box: the common state, or grey (undecided); a click on a grey box makes it an
 //   ordinary two-state box again, checked;
-// - text box: the common text, or its undecided text ("Multiple Sources", translated, or an
+// - text box: the common text (drawn as in drawable_text.h), or its undecided text ("Multiple Sources", translated, or an
 //   empty box for fields too short for it); only a text changed since the form was filled is
 //   decided, since the box may show a cut or normalised copy of the object's text;
 // - list: the choices every object offers, the common value selected, or no selection;

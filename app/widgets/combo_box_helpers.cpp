@@ -1,5 +1,7 @@
 #include "app/widgets/combo_box_helpers.h"
 
+#include "app/widgets/drawable_text.h"
+
 #include <QComboBox>
 
 int ComboIndexOfObject(int value, const QComboBox* combo)
@@ -14,4 +16,15 @@ int ComboIndexOfObject(int value, const QComboBox* combo)
         }
     }
     return -1;
+}
+
+void AddDrawableItem(QComboBox* combo, const QString& caption, const QVariant& data)
+{
+    combo->addItem(DrawableText(caption, combo->font()), data);
+}
+
+void AddDrawableItems(QComboBox* combo, const QStringList& captions)
+{
+    for (const QString& caption : captions)
+        AddDrawableItem(combo, caption);
 }

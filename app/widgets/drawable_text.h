@@ -7,6 +7,7 @@
 #include <QStyledItemDelegate>
 
 class QFont;
+class QLineEdit;
 
 // The text with every control character (U+0000 to U+001F) and every character the font
 // cannot draw replaced by a blank.
@@ -22,3 +23,12 @@ public:
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 };
+
+// A text box showing such a text: the box shows DrawableText of `text`, and `text` stays the
+// box's value (TextAsKept) until the user edits the box, so that viewing and saving writes the
+// text back as read.
+void ShowDrawableText(QLineEdit* box, const QString& text);
+
+// The text given to ShowDrawableText while the user has not edited the box and the box still
+// shows what it showed then; otherwise the box's text, as typed.
+QString TextAsKept(const QLineEdit* box);

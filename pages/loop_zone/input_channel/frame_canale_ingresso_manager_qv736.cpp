@@ -2,6 +2,7 @@
 
 #include "app/dialogs/slot_guard.h"
 #include "app/page_framework/control_state.h"
+#include "app/widgets/combo_box_helpers.h"
 #include "app/widgets/paint_box.h"
 #include "common/generic_model/processing.h"
 #include "common/presentation/translated_message_dlg.h"
@@ -244,7 +245,7 @@ void TFrameCanaleIngressoManagerQV736::DataToForm()
             const QSignalBlocker quietZone(gui->cmbZone1);
             const QSignalBlocker quietConnection(gui->cmbConnection);
             gui->cmbZone1->clear();
-            gui->cmbZone1->addItems(ZoneList);
+            AddDrawableItems(gui->cmbZone1, ZoneList);
             gui->cmbZone1->setCurrentIndex(gui->cmbZone1->count() > 0 ? 0 : -1);
             gui->cmbConnection->clear();
             for (int value = 0; value < EnumCount<EInputConnection_Type>(); ++value)

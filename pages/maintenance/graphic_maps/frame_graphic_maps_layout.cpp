@@ -2,6 +2,7 @@
 // left; the map-page tree with its toolbar and the option tabs on the right.
 #include "app/pictures/gui_shared.h"
 #include "app/widgets/clamping_spin_box.h"
+#include "app/widgets/drawable_text.h"
 #include "pages/maintenance/graphic_maps/frame_graphic_maps.h"
 #include "pages/maintenance/graphic_maps/map_state_overlays.h"
 
@@ -131,6 +132,7 @@ QWidget* TFrameGraphicMaps::BuildOptionsSide()
     auto* side = new QWidget(pnlClient);
     tvGraphicMaps = Named(new QTreeWidget(side), "tvGraphicMaps");
     tvGraphicMaps->setHeaderHidden(true);
+    tvGraphicMaps->setItemDelegate(new TDrawableTextDelegate(tvGraphicMaps));
     tvGraphicMaps->setIconSize(QSize(11 + 20, 20)); // the state picture beside the page picture
     tvGraphicMaps->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     tbMapTree = Named(new QToolBar(side), "tbMapTree");
@@ -143,6 +145,7 @@ QWidget* TFrameGraphicMaps::BuildOptionsSide()
     gbNodeElement = Named(new QGroupBox(tsNode), "gbNodeElement");
     tvInstallation = Named(new QTreeWidget(gbNodeElement), "tvInstallation");
     tvInstallation->setHeaderHidden(true);
+    tvInstallation->setItemDelegate(new TDrawableTextDelegate(tvInstallation));
     tvInstallation->setDragEnabled(true);
     tvInstallation->setDragDropMode(QAbstractItemView::DragOnly);
     (new QVBoxLayout(gbNodeElement))->addWidget(tvInstallation);
@@ -227,6 +230,7 @@ QWidget* TFrameGraphicMaps::BuildAreaTab()
     gbAreaLink = Named(new QGroupBox(tab), "gbAreaLink");
     lvAreas = Named(new QTreeWidget(gbAreaLink), "lvAreas");
     lvAreas->setColumnCount(1);
+    lvAreas->setItemDelegate(new TDrawableTextDelegate(lvAreas));
     lvAreas->setRootIsDecorated(false);
     pnlAreaOptions = Named(new QWidget(gbAreaLink), "pnlAreaOptions");
     edtAreaName = Named(new QLineEdit(pnlAreaOptions), "edtAreaName");

@@ -3,6 +3,8 @@
 #include "app/dialogs/dialog_service.h"
 #include "app/pictures/graphic_map_picture.h"
 #include "app/widgets/clamping_spin_box.h"
+#include "app/widgets/combo_box_helpers.h"
+#include "app/widgets/drawable_text.h"
 #include "pages/maintenance/graphic_maps/map_picture_choice.h"
 #include "pages/maintenance/graphic_maps/frame_graphic_maps.h"
 #include "pages/maintenance/graphic_maps/map_drawing.h"
@@ -305,7 +307,7 @@ void TFrameGraphicMaps::ShowAreaOptions(TTavrinGraphicMapNode* area)
         return;
     pnlAreaOptions->setEnabled(EditingAllowed());
     const QSignalBlocker blockName(edtAreaName);
-    edtAreaName->setText(area->name);
+    ShowDrawableText(edtAreaName, area->name);
     const QSignalBlocker blockColour(clrbLinkColor);
     const QColor colour = MapNodeColor(area->color);
     if (clrbLinkColor->findData(colour) < 0)
@@ -314,7 +316,7 @@ void TFrameGraphicMaps::ShowAreaOptions(TTavrinGraphicMapNode* area)
     const QSignalBlocker blockTarget(cmbLinkedNode);
     cmbLinkedNode->clear();
     for (const SPageEntry& entry : gmPagesList_)
-        cmbLinkedNode->addItem(entry.name, entry.id);
+        AddDrawableItem(cmbLinkedNode, entry.name, entry.id);
     cmbLinkedNode->setCurrentIndex(cmbLinkedNode->findData(area->ObjData.mapNodeRef));
 }
 

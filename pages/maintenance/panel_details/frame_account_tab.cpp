@@ -1,6 +1,7 @@
 #include "pages/maintenance/panel_details/frame_account_tab.h"
 
 #include "app/page_framework/page_host.h"
+#include "app/widgets/drawable_text.h"
 #include "common/settings/internet_connection.h"
 #include "pages/maintenance/panel_details/map_address.h"
 #include "panel_model/installation/qv_installation.h"
@@ -128,11 +129,11 @@ void TFrameAccountTab::DataToForm()
         return;
     const TCustomer& customer = linkedInstallation->CustomerData();
     std::fill(std::begin(touched_), std::end(touched_), false);
-    eName->setText(customer.name());
+    ShowDrawableText(eName, customer.name());
     eSerial->setText(customer.Serial);
-    eAddress->setText(customer.Address);
-    eCity->setText(customer.City);
-    eTelephone->setText(customer.Telephone);
+    ShowDrawableText(eAddress, customer.Address);
+    ShowDrawableText(eCity, customer.City);
+    ShowDrawableText(eTelephone, customer.Telephone);
     eNotes->setPlainText(customer.Notes);
     eDateLastModified->setText(QLocale().toString(customer.LastChange(), QLocale::ShortFormat));
     lblDateLastModified->setText(linkedInstallation->filename().isEmpty() ? Tr("Creation Date") : Tr("Last Save Date"));

@@ -6,6 +6,7 @@
 #include "app/page_framework/page_host.h"
 #include "app/page_framework/panel_operation.h"
 #include "app/pictures/gui_shared.h"
+#include "app/widgets/drawable_text.h"
 #include "app/widgets/key_filtered_field.h"
 #include "common/generic_model/generic_panel_types.h"
 #include "common/presentation/translated_message_dlg.h"
@@ -184,7 +185,7 @@ void TFramePanelTab::DataToForm()
     QString name = linkedPanel->name();
     while (name.endsWith(u' '))
         name.chop(1);
-    ePanelName->setText(name);
+    ShowDrawableText(ePanelName, name);
     lblPanelTypeValue->setText(CfgDb().AsString(linkedPanel->PanelVariant()));
     cmbNetAddress->clear();
     cmbNetAddress->addItem(PanelNetTypeToText(linkedPanel->PanelNetType()));
@@ -194,7 +195,7 @@ void TFramePanelTab::DataToForm()
                                     && catalogue->CreateStringListOfAvailableFirmwares(linkedPanel->PanelVariant()).size() > 1);
     FillGrids();
     const QByteArray id = linkedPanel->PanelId();
-    lblPanelIdValue->setText(id.isEmpty() ? QStringLiteral("XXXX") : QString::fromLatin1(id));
+    lblPanelIdValue->setText(id.isEmpty() ? QStringLiteral("XXXX") : DrawableText(QString::fromLatin1(id), lblPanelIdValue->font()));
 }
 
 void TFramePanelTab::FillGrids()

@@ -5,6 +5,8 @@
 #include "app/page_framework/page_host.h"
 #include "app/page_framework/panel_operation.h"
 #include "app/panel_commands/whole_panel_run.h"
+#include "app/widgets/combo_box_helpers.h"
+#include "app/widgets/drawable_text.h"
 #include "common/generic_model/mcu_firmware.h"
 #include "common/settings/qv_exception.h"
 #include "common/text/translated.h"
@@ -208,7 +210,7 @@ void TFramePanelLanguagesTab::DataToForm()
     const QStringList& names = linkedPanel->Languages();
     const std::array<QLineEdit*, 2> fields{eLanguage1, eLanguage2};
     for (std::size_t slot = 0; slot < fields.size(); ++slot) {
-        fields[slot]->setText(slot < static_cast<std::size_t>(names.size()) ? names[static_cast<qsizetype>(slot)] : QString());
+        ShowDrawableText(fields[slot], slot < static_cast<std::size_t>(names.size()) ? names[static_cast<qsizetype>(slot)] : QString());
         QFont font = fields[slot]->font();
         font.setBold(slot == linkedPanel->ActiveLanguage());
         fields[slot]->setFont(font);
@@ -266,7 +268,7 @@ void TFramePanelLanguagesTab::OpenSystemLanguage()
     cmbAvailLanguages->clear();
     cmbAvailLanguages->setPlaceholderText(SelectLanguageText());
     if (linkedPanel != nullptr)
-        cmbAvailLanguages->addItems(linkedPanel->Languages());
+        AddDrawableItems(cmbAvailLanguages, linkedPanel->Languages());
     cmbAvailLanguages->setCurrentIndex(-1);
     const QSignalBlocker filling(clbTargetElements);
     clbTargetElements->clear();

@@ -5,6 +5,7 @@
 #include "app/page_framework/page_host.h"
 #include "app/page_framework/panel_operation.h"
 #include "app/pictures/gui_shared.h"
+#include "app/widgets/drawable_text.h"
 #include "app/widgets/key_filtered_field.h"
 #include "common/text/lcd_charset.h"
 #include "pages/maintenance/panel_details/image_button.h"
@@ -105,7 +106,7 @@ void TFrameScreenSaverTab::DataToForm()
         QString text = stored != nullptr ? LcdCodePage().ConvertCodePageToUnicode(stored->MainLine) : QString();
         while (text.endsWith(u' '))
             text.chop(1);
-        eLinea[line]->setText(text);
+        ShowDrawableText(eLinea[line], text);
         FillEffects(line, stored != nullptr ? stored->Effects : -1);
     }
     ShowPreview();
@@ -120,7 +121,7 @@ void TFrameScreenSaverTab::FormToData()
         if (!touched_[line])
             continue;
         SScreenSaverMsgLine& stored = message->Lines[static_cast<std::size_t>(line)];
-        stored.MainLine = LcdCodePage().ConvertUnicodeToCodePageArray(eLinea[line]->text(), kLineLength);
+        stored.MainLine = LcdCodePage().ConvertUnicodeToCodePageArray(TextAsKept(eLinea[line]), kLineLength);
         if (cmbLinea[line]->currentIndex() >= 0)
             stored.Effects = static_cast<quint8>(cmbLinea[line]->currentData().toInt());
     }
@@ -142,8 +143,9 @@ void TFrameScreenSaverTab::eLineaChange(int line)
 void TFrameScreenSaverTab::ShowPreview()
 {
     QByteArray codes;
+    // The display shows the lines' codes as stored, whatever the boxes draw for them.
     for (const QLineEdit* edit : eLinea)
-        codes += LcdCodePage().ConvertUnicodeToCodePageArray(edit->text(), kLineLength);
+        codes += LcdCodePage().ConvertUnicodeToCodePageArray(TextAsKept(edit), kLineLength);
     pbxLcdDisplay->SetCodes(codes);
 }
 

@@ -5,6 +5,7 @@
 #include "app/page_framework/page_host.h"
 #include "app/pictures/gui_shared.h"
 #include "app/real_time/real_time_poller.h"
+#include "app/widgets/combo_box_helpers.h"
 #include "app/widgets/drawable_text.h"
 #include "app/widgets/page_command_row.h"
 #include "common/codecs/hex_text.h"
@@ -244,7 +245,7 @@ void TFrameLogPage::FillSourceLists()
         cmbLoop->addItem(Tr(linkedLang, "Loop") + QStringLiteral(" %1").arg(loop), loop);
     const QStringList zones = panel.CreateZonesList();
     for (int zone = 0; zone < zones.size(); ++zone)
-        cmbZone->addItem(zones[zone], zone + 1);
+        AddDrawableItem(cmbZone, zones[zone], zone + 1);
     for (QComboBox* list : {cmbPanel, cmbLoop, cmbZone})
         list->setCurrentIndex(-1);
 }
@@ -386,7 +387,7 @@ void TFrameLogPage::cmbLoopChange()
     if (const QList<TLoopDevice*>* devices = linkedPanel->GetRawAbsolutePhisicalLoop(static_cast<quint8>(loop + 1))) {
         for (const TLoopDevice* device : *devices) {
             if (device != nullptr)
-                cmbDevice->addItem(QStringLiteral("%1 - %2").arg(device->addressOnLoop()).arg(device->name()), device->addressOnLoop());
+                AddDrawableItem(cmbDevice, QStringLiteral("%1 - %2").arg(device->addressOnLoop()).arg(device->name()), device->addressOnLoop());
         }
     }
     cmbDevice->setCurrentIndex(cmbDevice->count() > 0 ? 0 : -1);

@@ -1,6 +1,7 @@
 #include "pages/options_comm_log/events/events_cell_delegate.h"
 
 #include "app/pictures/gui_shared.h"
+#include "app/widgets/combo_box_helpers.h"
 #include "app/widgets/key_filtered_field.h"
 #include "pages/options_comm_log/events/events_grid_model.h"
 
@@ -97,7 +98,9 @@ QWidget* TEventsCellDelegate::createEditor(QWidget* parent, const QStyleOptionVi
     if (index.column() == model_.MessageColumn()) {
         auto* list = new QComboBox(parent);
         list->setObjectName(QStringLiteral("cmbMessage"));
-        list->addItems(model_.MessageItems());
+        // Each entry holds its message's text as the cell holds it.
+        for (const QString& message : model_.MessageItems())
+            AddDrawableItem(list, message, message);
         editor = list;
     } else {
         auto* field = new QLineEdit(parent);
@@ -119,9 +122,9 @@ void TEventsCellDelegate::setEditorData(QWidget* editor, const QModelIndex& inde
 {
     const QString text = index.data(Qt::EditRole).toString();
     if (auto* list = qobject_cast<QComboBox*>(editor))
-        list->setCurrentIndex(list->findText(text));
+        list->setCurrentIndex(list->findData(text));
     else
-        static_cast<QLineEdit*>(editor)->setText(text);
+        ShowDrawableText(static_cast<QLineEdit*>(editor), text);
 }
 
 void TEventsCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
@@ -129,7 +132,7 @@ void TEventsCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* mode
     if (auto* list = qobject_cast<QComboBox*>(editor)) {
         // Without a chosen item (the cell's message is not offered) the cell keeps its text.
         if (list->currentIndex() >= 0)
-            model->setData(index, list->currentText(), Qt::EditRole);
+            model->setData(index, list->currentData(), Qt::EditRole);
         return;
     }
     if (!editor->property(kEdited).toBool())

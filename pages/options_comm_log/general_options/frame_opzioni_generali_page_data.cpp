@@ -5,6 +5,7 @@
 #include "app/page_framework/control_hint.h"
 #include "app/page_framework/multi_object_controls.h"
 #include "app/widgets/combo_box_helpers.h"
+#include "app/widgets/drawable_text.h"
 #include "app/widgets/tspin_edit.h"
 #include "common/presentation/translated_message_dlg.h"
 #include "common/settings/application_configuration.h"
@@ -197,7 +198,7 @@ void TFrameOpzioniGeneraliPage::DataToForm()
             if (delay == nullptr)
                 continue;
             sePanelDelay[i]->SetValue(delay->DelayValue);
-            ePanelDelayName[i]->setText(delay->name());
+            ShowDrawableText(ePanelDelayName[i], delay->name());
         }
     }
 
@@ -385,7 +386,7 @@ void TFrameOpzioniGeneraliPage::FormToData()
             if (delay == nullptr || !IsShownOnForm(sePanelDelay[i]))
                 continue;
             delay->DelayValue = value(sePanelDelay[i]);
-            delay->SetName(ePanelDelayName[i]->text());
+            delay->SetName(TextAsKept(ePanelDelayName[i]));
         }
     }
     if (IsShownOnForm(Thresholds))

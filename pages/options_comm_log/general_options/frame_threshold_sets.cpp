@@ -1,6 +1,7 @@
 #include "pages/options_comm_log/general_options/frame_threshold_sets.h"
 
 #include "app/pictures/gui_shared.h"
+#include "app/widgets/drawable_text.h"
 #include "app/widgets/tspin_edit.h"
 #include "common/text/translated.h"
 #include "pages/options_comm_log/display_text_field.h"
@@ -112,7 +113,7 @@ void TFrameThresholdSets::FormToData()
     TQVThresholdSet* set = panel_->GetNxbThreshold(static_cast<quint8>(shownSet_));
     if (shownSet_ < 0 || set == nullptr)
         return;
-    set->SetName(eThresholdsSetName->text());
+    set->SetName(TextAsKept(eThresholdsSetName));
     for (int k = 0; k < kLimits && k < static_cast<int>(set->Thresholds.size()); ++k)
         set->Thresholds[k] = static_cast<quint8>(std::nearbyint(10 * seMax[k]->Value()));
 }
@@ -131,7 +132,7 @@ void TFrameThresholdSets::ShowSet(int index)
     if (index < 0 || set == nullptr)
         return;
     shownSet_ = index;
-    eThresholdsSetName->setText(set->name());
+    ShowDrawableText(eThresholdsSetName, set->name());
     lblMin[0]->setText(Milliamperes(0));
     for (int k = 0; k < kLimits; ++k) {
         const double limit = k < static_cast<int>(set->Thresholds.size()) ? set->Thresholds[k] / 10.0 : 0.0;

@@ -6,6 +6,7 @@
 #include "app/page_framework/panel_operation.h"
 #include "app/pictures/gui_shared.h"
 #include "app/real_time/real_time_poller.h"
+#include "app/widgets/drawable_text.h"
 #include "app/widgets/page_command_row.h"
 #include "app/widgets/tspin_edit.h"
 #include "common/text/translated.h"
@@ -26,7 +27,6 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimeEdit>
@@ -71,14 +71,14 @@ TTspinEdit* SpinEdit(const char* name, int min, int max)
 }
 
 // Paints the entry's band of colour at the left of its row.
-class BandDelegate : public QStyledItemDelegate
+class BandDelegate : public TDrawableTextDelegate
 {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using TDrawableTextDelegate::TDrawableTextDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        QStyledItemDelegate::paint(painter, option, index);
+        TDrawableTextDelegate::paint(painter, option, index);
         const QVariant band = index.data(TAddressBookModel::kBandRole);
         if (band.isValid())
             painter->fillRect(QRect(option.rect.left(), option.rect.top(), kBandWidth, option.rect.height()), band.value<QColor>());
@@ -234,6 +234,7 @@ QWidget* TFramePSTNPage::BuildMessagesTab()
     gbMessages = Named(new QGroupBox, "gbMessages");
     lvMessages = Named(new QTableView, "lvMessages");
     lvMessages->setModel(&messages_);
+    lvMessages->setItemDelegate(new TDrawableTextDelegate(lvMessages));
     lvMessages->setSelectionMode(QAbstractItemView::SingleSelection);
     lvMessages->setSelectionBehavior(QAbstractItemView::SelectRows);
     lvMessages->setEditTriggers(QAbstractItemView::NoEditTriggers);

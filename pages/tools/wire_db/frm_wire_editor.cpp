@@ -1,6 +1,7 @@
 #include "pages/tools/wire_db/frm_wire_editor.h"
 
 #include "app/dialogs/dialog_service.h"
+#include "app/widgets/drawable_text.h"
 #include "app/widgets/tspin_edit.h"
 #include "common/generic_model/wire.h"
 #include "common/text/translated.h"
@@ -78,7 +79,7 @@ void TfrmWireEditor::CaricaLingua()
 
 void TfrmWireEditor::DataToForm()
 {
-    eWireDescription->setText(localWire->name());
+    ShowDrawableText(eWireDescription, localWire->name());
     bseWireResistance->SetValue(localWire->Resistance_Ohm_per_Km());
     bseWireSection->SetValue(localWire->Section_mm());
 }
@@ -87,7 +88,7 @@ void TfrmWireEditor::tbtnOkClick()
 {
     // Leaving a spin box being typed in makes it check the typed value first.
     tbSubmit->setFocus();
-    localWire->SetName(eWireDescription->text());
+    localWire->SetName(TextAsKept(eWireDescription));
     localWire->SetResistance_Ohm_per_Km(bseWireResistance->Value());
     localWire->SetSection_mm(bseWireSection->Value());
     accept();

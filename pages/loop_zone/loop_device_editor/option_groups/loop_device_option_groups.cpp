@@ -2,6 +2,7 @@
 
 #include "app/page_framework/control_state.h"
 #include "app/pictures/gui_shared.h"
+#include "app/widgets/combo_box_helpers.h"
 #include "common/presentation/translated_message_dlg.h"
 #include "common/settings/qv_exception.h"
 #include "common/text/translated.h"
@@ -144,7 +145,7 @@ void FillList(QComboBox* combo, const QList<ChoiceItem>& items)
     const QSignalBlocker quiet(combo);
     combo->clear();
     for (const ChoiceItem& item : items)
-        combo->addItem(item.caption, item.value);
+        AddDrawableItem(combo, item.caption, item.value);
     combo->setCurrentIndex(items.isEmpty() ? -1 : 0);
 }
 

@@ -1,6 +1,7 @@
 // The general options page with real widgets offscreen: what it shows for three panels, the
 // delay limits within the EN54 budget, an active language out of range, the production-test
-// mode's power supply, and opening then closing the page leaving the panel as it was.
+// mode's power supply, opening then closing the page leaving the panel as it was, and names
+// holding control characters shown as blanks.
 #include "app/sounder_event/frame_sounder_event.h"
 #include "app/sounder_event/volume_track_bar.h"
 #include "app/widgets/tspin_edit.h"
@@ -13,6 +14,7 @@
 #include "pages/options_comm_log/tests/linked_page_fixture.h"
 #include "panel_model/communicators/qv733_ip.h"
 #include "panel_model/communicators/qv733_pstn.h"
+#include "panel_model/options/qv_threshold_set.h"
 #include "panel_model/panel/qv_panel.h"
 #include "panel_model/panel/qv_zone.h"
 #include "test_support/app/installation_view_fixture.h"
@@ -31,6 +33,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <algorithm>
+#include <functional>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -581,5 +585,47 @@ TEST_F(GeneralOptionsPage, OnAFirstFamilyPanelTheDelaySpinsKeepTheirOwnWidth)
     ASSERT_FALSE(page->Thresholds->isVisible());
     EXPECT_LE(page->seInvestigationTime->width(), 2 * page->seInvestigationTime->sizeHint().width());
     EXPECT_LE(page->sePanelDelay[0]->width(), 2 * page->sePanelDelay[0]->sizeHint().width());
+}
+}  // namespace
+
+namespace {
+// A name box of the page over a name the panel holds.
+struct SNameBox {
+    const char* what;
+    std::function<QLineEdit*(const TFrameOpzioniGeneraliPage&)> box;
+    std::function<QString(const TQVPanel&)> name;
+    std::function<void(TQVPanel&, const QString&)> setName;
+};
+
+TEST_F(GeneralOptionsPage, NamesWithControlCharactersShowBlanksAndAreKeptUntilTyped)
+{
+    const SNameBox boxes[] = {
+        {"alarm delay 1", [](const TFrameOpzioniGeneraliPage& p) { return p.ePanelDelayName[0]; },
+         [](const TQVPanel& p) { return p.GetDelay(0)->name(); }, [](TQVPanel& p, const QString& n) { p.GetDelay(0)->SetName(n); }},
+        {"threshold set 1", [](const TFrameOpzioniGeneraliPage& p) { return p.Thresholds->eThresholdsSetName; },
+         [](const TQVPanel& p) { return p.GetNxbThreshold(0)->name(); },
+         [](TQVPanel& p, const QString& n) { p.GetNxbThreshold(0)->SetName(n); }},
+    };
+    const QString names[] = {QString(4, QChar(0)), u"A"_s + QChar(1) + u"B"_s};
+    for (const SNameBox& b : boxes) {
+        for (const QString& name : names) {
+            b.setName(*panel, name);
+            const QString stored = b.name(*panel);
+            Open(*panel);
+            QLineEdit* box = b.box(*page);
+            EXPECT_FALSE(std::any_of(box->text().begin(), box->text().end(), [](QChar c) { return c.unicode() < 0x20; }))
+                << b.what;
+            EXPECT_TRUE(box->text().startsWith(name.size() == 4 ? u"    "_s : u"A B"_s)) << b.what;
+            page->FormToData();
+            EXPECT_EQ(b.name(*panel), stored) << b.what;
+
+            box->selectAll();
+            QTest::keyClicks(box, u"Typed"_s);
+            page->FormToData();
+            EXPECT_TRUE(b.name(*panel).startsWith(u"Typed"_s)) << b.what << ": " << b.name(*panel).toStdString();
+            page.reset();
+            host.reset();
+        }
+    }
 }
 }  // namespace
