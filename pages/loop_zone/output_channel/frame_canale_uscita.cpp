@@ -24,6 +24,9 @@ namespace {
 const char* const kRowNames[TFrameCanaleUscita::kMatrixRows] = {"Panel", "Zone", "Network", "Point"};
 const char* const kColumnNames[TFrameCanaleUscita::kMatrixColumns] = {"Alarm", "PreAlarm", "Warning", "Fault", "DblKnock", "Test"};
 
+// The columns of the trigger-point grid; the device column holds the picture and the name.
+constexpr int kTpNumberColumn = 0, kTpLoopColumn = 1, kTpAddressColumn = 2, kTpChannelColumn = 3, kTpDeviceColumn = 4;
+
 // The cells that exist: the Zone row all six, Panel and Point the first four, Network Fault.
 bool CellExists(int row, int column)
 {
@@ -55,11 +58,10 @@ TFrameCanaleUscita::TFrameCanaleUscita(QWidget* parent)
       eName(Named(new QLineEdit(gbGeneral), u"eName"_s)),
       gbZones(Named(new QGroupBox(pnlSelObjBody), u"gbZones"_s)),
       gbTriggerPoints(Named(new QGroupBox(pnlSelObjBody), u"gbTriggerPoints"_s)),
-      pnlTpLabels(Named(new QWidget(gbTriggerPoints), u"pnlTpLabels"_s)),
-      lblTpLoop(Named(new QLabel(pnlTpLabels), u"lblTpLoop"_s)),
-      lblTpAddress(Named(new QLabel(pnlTpLabels), u"lblTpAddress"_s)),
-      lblTpChannel(Named(new QLabel(pnlTpLabels), u"lblTpChannel"_s)),
-      lblTpDevice(Named(new QLabel(pnlTpLabels), u"lblTpDevice"_s)),
+      lblTpLoop(Named(new QLabel(gbTriggerPoints), u"lblTpLoop"_s)),
+      lblTpAddress(Named(new QLabel(gbTriggerPoints), u"lblTpAddress"_s)),
+      lblTpChannel(Named(new QLabel(gbTriggerPoints), u"lblTpChannel"_s)),
+      lblTpDevice(Named(new QLabel(gbTriggerPoints), u"lblTpDevice"_s)),
       gbOptions(Named(new QGroupBox(pnlSelObjBody), u"gbOptions"_s)),
       GridPanel1(Named(new QWidget(gbOptions), u"GridPanel1"_s)),
       GridPanel2(Named(new QWidget(gbOptions), u"GridPanel2"_s)),
@@ -97,36 +99,34 @@ TFrameCanaleUscita::TFrameCanaleUscita(QWidget* parent)
     }
     zones->setColumnStretch(1, 1);
 
-    auto* triggers = new QVBoxLayout(gbTriggerPoints);
-    auto* heading = new QHBoxLayout(pnlTpLabels);
-    heading->setContentsMargins(0, 0, 0, 0);
-    for (QLabel* label : {lblTpLoop, lblTpAddress, lblTpChannel, lblTpDevice})
-        heading->addWidget(label);
-    heading->addStretch(1);
-    triggers->addWidget(pnlTpLabels);
+    // One grid for the heading and the rows, so that each heading stands over its column; a
+    // column whose controls are hidden takes no room, its heading is hidden with it.
+    auto* triggers = new QGridLayout(gbTriggerPoints);
+    triggers->addWidget(lblTpLoop, 0, kTpLoopColumn);
+    triggers->addWidget(lblTpAddress, 0, kTpAddressColumn);
+    triggers->addWidget(lblTpChannel, 0, kTpChannelColumn);
+    triggers->addWidget(lblTpDevice, 0, kTpDeviceColumn, 1, 2);
     for (int i = 0; i < kTriggerPoints; ++i) {
         const QString n = QString::number(i + 1);
-        pnlTriggerPoint[i] = Named(new QWidget(gbTriggerPoints), u"pnlTriggerPoint"_s + n);
-        lblTpNumber[i] = new QLabel(n + u'.', pnlTriggerPoint[i]);
-        seTpPloop[i] = Named(new TTspinEdit(pnlTriggerPoint[i]), u"seTpPloop"_s + n);
-        seTpAddr[i] = Named(new TTspinEdit(pnlTriggerPoint[i]), u"seTpAddr"_s + n);
+        lblTpNumber[i] = new QLabel(n + u'.', gbTriggerPoints);
+        seTpPloop[i] = Named(new TTspinEdit(gbTriggerPoints), u"seTpPloop"_s + n);
+        seTpAddr[i] = Named(new TTspinEdit(gbTriggerPoints), u"seTpAddr"_s + n);
         seTpAddr[i]->SetFormat(QStringLiteral("0"));
         seTpAddr[i]->SetIncrement(1);
-        cmbTpChannel[i] = Named(new QComboBox(pnlTriggerPoint[i]), u"cmbTpChannel"_s + n);
-        pbxTP[i] = Named(new QLabel(pnlTriggerPoint[i]), u"pbxTP"_s + n);
+        cmbTpChannel[i] = Named(new QComboBox(gbTriggerPoints), u"cmbTpChannel"_s + n);
+        pbxTP[i] = Named(new QLabel(gbTriggerPoints), u"pbxTP"_s + n);
         pbxTP[i]->setFixedSize(20, 20);
         pbxTP[i]->setScaledContents(true);
-        lblTpDeviceName[i] = Named(new QLabel(pnlTriggerPoint[i]), u"lblTp"_s + n + u"Device"_s);
-        auto* row = new QHBoxLayout(pnlTriggerPoint[i]);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->addWidget(lblTpNumber[i]);
-        row->addWidget(seTpPloop[i]);
-        row->addWidget(seTpAddr[i]);
-        row->addWidget(cmbTpChannel[i]);
-        row->addWidget(pbxTP[i]);
-        row->addWidget(lblTpDeviceName[i], 1);
-        triggers->addWidget(pnlTriggerPoint[i]);
+        lblTpDeviceName[i] = Named(new QLabel(gbTriggerPoints), u"lblTp"_s + n + u"Device"_s);
+        const int row = i + 1;
+        triggers->addWidget(lblTpNumber[i], row, kTpNumberColumn);
+        triggers->addWidget(seTpPloop[i], row, kTpLoopColumn);
+        triggers->addWidget(seTpAddr[i], row, kTpAddressColumn);
+        triggers->addWidget(cmbTpChannel[i], row, kTpChannelColumn);
+        triggers->addWidget(pbxTP[i], row, kTpDeviceColumn);
+        triggers->addWidget(lblTpDeviceName[i], row, kTpDeviceColumn + 1);
     }
+    triggers->setColumnStretch(kTpDeviceColumn + 1, 1);
 
     auto* cells = new QGridLayout(GridPanel1);
     cells->setContentsMargins(0, 0, 0, 0);

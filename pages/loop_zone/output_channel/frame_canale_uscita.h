@@ -66,13 +66,12 @@ public:
     QGroupBox* gbZones;
     std::array<QLabel*, kZones> lblZone;
     std::array<QComboBox*, kZones> cmbZone;
+    // The headings and the three rows share one grid in the group.
     QGroupBox* gbTriggerPoints;
-    QWidget* pnlTpLabels;
     QLabel* lblTpLoop;
     QLabel* lblTpAddress;
     QLabel* lblTpChannel;
     QLabel* lblTpDevice;
-    std::array<QWidget*, kTriggerPoints> pnlTriggerPoint;
     std::array<QLabel*, kTriggerPoints> lblTpNumber;
     std::array<TTspinEdit*, kTriggerPoints> seTpPloop;
     std::array<TTspinEdit*, kTriggerPoints> seTpAddr;

@@ -212,8 +212,7 @@ void TFrameCanaleUscitaManagerQV736::CaricaLingua()
 void TFrameCanaleUscitaManagerQV736::ComputeVisibility()
 {
     TFrameCanaleUscita* gui = TheGui();
-    for (QWidget* part : std::initializer_list<QWidget*>{gui->gbGeneral, gui->gbZones, gui->pnlTriggerPoint[0],
-                                                         gui->pnlTriggerPoint[1], gui->pnlTriggerPoint[2], gui->gbTriggerPoints,
+    for (QWidget* part : std::initializer_list<QWidget*>{gui->gbGeneral, gui->gbZones, gui->gbTriggerPoints,
                                                          gui->GridPanel1, gui->GridPanel2, gui->gbOptions, gui->gbNotes})
         SetControlsVisible(part, true);
     gui->gbPulseOn->setVisible(true);
@@ -476,8 +475,7 @@ void TFrameCanaleUscitaManagerQV736::ComputeEnablings()
     gui->chkEnabled->setEnabled(!nacFire);
     const bool activationLocked = nacFire || disablement || backup;
     SetControlsEnabled(gui->gbZones, !activationLocked);
-    for (QWidget* row : {gui->pnlTpLabels, gui->pnlTriggerPoint[0], gui->pnlTriggerPoint[1], gui->pnlTriggerPoint[2]})
-        SetControlsEnabled(row, !fixed);
+    SetControlsEnabled(gui->gbTriggerPoints, !fixed);
     gui->gbTriggerPoints->setEnabled(!fixed && !activationLocked);
     if (gui->gbOptions->isEnabled()) {
         SetControlsEnabled(gui->GridPanel2, !fixed);

@@ -222,7 +222,8 @@ QWidget* TFrameIpPage::BuildAddressBookTab()
 
     auto* tab = new QWidget;
     auto* layout = new QHBoxLayout(tab);
-    layout->addWidget(gbAddressBook);
+    // At its own height: the receivers follow the account code, spare room stays below.
+    layout->addWidget(gbAddressBook, 0, Qt::AlignTop);
     auto* right = new QVBoxLayout;
     right->addWidget(gbSupervision);
     right->addWidget(gbRxTimers);

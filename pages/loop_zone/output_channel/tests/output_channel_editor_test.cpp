@@ -14,6 +14,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -168,5 +171,42 @@ TEST_F(OutputChannelEditor, TheTriggerDisplayNamesWhatTheAddressHolds)
     for (const auto& c : cases) {
         editor->seTpAddr[0]->SetValue(c.address);
         EXPECT_EQ(editor->lblTpDeviceName[0]->text(), c.label) << c.address;
+    }
+}
+
+// Each shown heading of the trigger points has its middle over its column's controls in every
+// row, on both families; a heading is hidden with its column.
+TEST(OutputChannelLayout, EachTriggerHeadingStandsOverItsColumn)
+{
+    for (const Epanel_Variant variant : {Epanel_Variant::pvQV783, Epanel_Variant::pvQV736E}) {
+        const OutputChannelBench bench(variant);
+        const auto editor = bench.Editor({&bench.PanelOutput(0)});
+        editor->resize(380, 900);
+        editor->show();
+        QWidget* group = editor->gbTriggerPoints;
+        for (int row = 0; row < TFrameCanaleUscita::kTriggerPoints; ++row) {
+            const struct {
+                QLabel* heading;
+                std::vector<QWidget*> controls;
+            } columns[] = {
+                {editor->lblTpLoop, {editor->seTpPloop[row]}},
+                {editor->lblTpAddress, {editor->seTpAddr[row]}},
+                {editor->lblTpChannel, {editor->cmbTpChannel[row]}},
+                {editor->lblTpDevice, {editor->pbxTP[row], editor->lblTpDeviceName[row]}},
+            };
+            for (const auto& column : columns) {
+                const std::string where = column.heading->text().toStdString() + " row " + std::to_string(row + 1)
+                                          + " variant " + std::to_string(static_cast<int>(variant));
+                ASSERT_EQ(column.heading->isVisibleTo(group), column.controls.front()->isVisibleTo(group)) << where;
+                if (!column.heading->isVisibleTo(group))
+                    continue;
+                QRect span;
+                for (const QWidget* control : column.controls)
+                    span |= QRect(control->mapTo(group, QPoint(0, 0)), control->size());
+                const int middle = column.heading->mapTo(group, column.heading->rect().center()).x();
+                EXPECT_GE(middle, span.left()) << where;
+                EXPECT_LE(middle, span.right()) << where;
+            }
+        }
     }
 }

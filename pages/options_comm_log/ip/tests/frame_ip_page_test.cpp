@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -158,6 +159,17 @@ TEST_F(IpPage, TheSettingsFollowTheirSwitches)
     EXPECT_FALSE(page.chkSupervision->isEnabled());
     EXPECT_TRUE(page.chkTroubleLedPlexaFault->isHidden());
     EXPECT_TRUE(page.chkTroubleOutputPlexaFault->isHidden());
+}
+
+TEST_F(IpPage, TheReceiversFollowTheAccountCode)
+{
+    ASSERT_FALSE(page.gbAddressBook->isHidden());
+    page.resize(980, 760);
+    page.pcTabPages->setCurrentWidget(page.gbAddressBook->parentWidget());
+    page.show();
+    const int accountBottom = page.eAccountCode->mapTo(&page, QPoint(0, page.eAccountCode->height())).y();
+    const int receiverTop = page.receivers[0].group->mapTo(&page, QPoint(0, 0)).y();
+    EXPECT_LE(receiverTop - accountBottom, 3 * page.style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing));
 }
 
 TEST(IpPageRules, BoardCommandsOnlyOverTcpTheSettingsOnAnyChannel)
