@@ -42,6 +42,8 @@ TFrameLoopDevice::TFrameLoopDevice(QWidget* parent)
       pcDevProg(Named(new QTabWidget(pnlSelObjBody), u"pcDevProg"_s))
 {
     setObjectName(u"TFrameLoopDevice"_s);
+    // The English caption until a manager writes the selection's own title.
+    SetTitle(u"Device"_s);
     pbxSmallDeviceImage->setFixedSize(48, 48);
     eName->setMaxLength(20);
     auto* general = new QGridLayout(gbGeneral);

@@ -83,6 +83,8 @@ TFrameCanaleUscita::TFrameCanaleUscita(QWidget* parent)
       lblNotes(Named(new QLabel(gbNotes), u"lblNotes"_s))
 {
     setObjectName(QStringLiteral("TFrameCanaleUscita"));
+    // The English caption until a manager writes the selection's own title.
+    SetTitle(QStringLiteral("Output"));
     eName->setMaxLength(20);
     auto* general = new QGridLayout(gbGeneral);
     general->addWidget(chkEnabled, 0, 0, 1, 2);

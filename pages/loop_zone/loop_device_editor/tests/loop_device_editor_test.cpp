@@ -299,6 +299,7 @@ TEST(LoopDeviceEditorFirstFamily, ShowsItsEmptyBodyAndLeavesTheDevicesAlone)
     editor.FormToData();
 
     EXPECT_EQ(editor.Manager(), nullptr);
+    EXPECT_EQ(editor.Title(), u"Device"_s) << "the title bar is never blank";
     EXPECT_EQ(editor.LinkedDevices().size(), 3);
     EXPECT_TRUE(editor.eName->text().isEmpty());
     EXPECT_EQ(editor.cmbAddress->count(), 0);

@@ -176,6 +176,15 @@ TEST_F(OutputChannelEditor, TheTriggerDisplayNamesWhatTheAddressHolds)
 
 // Each shown heading of the trigger points has its middle over its column's controls in every
 // row, on both families; a heading is hidden with its column.
+// A first-family panel gets no manager: the editor keeps its English caption, never a blank bar.
+TEST(OutputChannelFirstFamily, KeepsItsEnglishTitle)
+{
+    const OutputChannelBench bench(Epanel_Variant::pvQV783);
+    const auto editor = bench.Editor({&bench.PanelOutput(0)});
+    EXPECT_EQ(editor->Manager(), nullptr);
+    EXPECT_EQ(editor->Title(), QStringLiteral("Output"));
+}
+
 TEST(OutputChannelLayout, EachTriggerHeadingStandsOverItsColumn)
 {
     for (const Epanel_Variant variant : {Epanel_Variant::pvQV783, Epanel_Variant::pvQV736E}) {
