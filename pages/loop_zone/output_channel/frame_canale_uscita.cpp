@@ -129,6 +129,7 @@ TFrameCanaleUscita::TFrameCanaleUscita(QWidget* parent)
         triggers->addWidget(lblTpDeviceName[i], row, kTpDeviceColumn + 1);
     }
     triggers->setColumnStretch(kTpDeviceColumn + 1, 1);
+    HideTriggerLoopAndChannel();
 
     auto* cells = new QGridLayout(GridPanel1);
     cells->setContentsMargins(0, 0, 0, 0);
@@ -270,6 +271,16 @@ void TFrameCanaleUscita::ComputeVisibility()
     visibilityComputed_ = true;
     if (TheManager)
         TheManager->ComputeVisibility();
+}
+
+void TFrameCanaleUscita::HideTriggerLoopAndChannel()
+{
+    for (int row = 0; row < kTriggerPoints; ++row) {
+        seTpPloop[row]->setVisible(false);
+        cmbTpChannel[row]->setVisible(false);
+    }
+    lblTpLoop->setVisible(false);
+    lblTpChannel->setVisible(false);
 }
 
 void TFrameCanaleUscita::DataToForm()

@@ -49,6 +49,8 @@ public:
     // editor is built, so that no control is ever shown without its caption.
     void SetCaptions(const TlanguageMngr* language);
     void ComputeVisibility();
+    // The trigger points' loop and channel columns, with their headings, are never shown.
+    void HideTriggerLoopAndChannel();
     void DataToForm() override;
     void FormToData() override;
 

@@ -224,12 +224,7 @@ void TFrameCanaleUscitaManagerQV736::ComputeVisibility()
         if (auto* control = gui->findChild<QWidget*>(name))
             control->setVisible(false);
     }
-    for (int row = 0; row < TFrameCanaleUscita::kTriggerPoints; ++row) {
-        gui->seTpPloop[row]->setVisible(false);
-        gui->cmbTpChannel[row]->setVisible(false);
-    }
-    gui->lblTpLoop->setVisible(false);
-    gui->lblTpChannel->setVisible(false);
+    gui->HideTriggerLoopAndChannel();
 }
 
 void TFrameCanaleUscitaManagerQV736::SetCheck(QCheckBox* box, bool on)

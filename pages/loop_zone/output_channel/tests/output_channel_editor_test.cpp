@@ -176,13 +176,19 @@ TEST_F(OutputChannelEditor, TheTriggerDisplayNamesWhatTheAddressHolds)
 
 // Each shown heading of the trigger points has its middle over its column's controls in every
 // row, on both families; a heading is hidden with its column.
-// A first-family panel gets no manager: the editor keeps its English caption, never a blank bar.
-TEST(OutputChannelFirstFamily, KeepsItsEnglishTitle)
+// A first-family panel gets no manager: the editor keeps its design state, which has an English
+// title (never a blank bar) and, as on every panel, no loop or channel column of trigger points.
+TEST(OutputChannelFirstFamily, ShowsItsEnglishTitleAndNoTriggerLoopOrChannel)
 {
     const OutputChannelBench bench(Epanel_Variant::pvQV783);
     const auto editor = bench.Editor({&bench.PanelOutput(0)});
+    editor->show();
     EXPECT_EQ(editor->Manager(), nullptr);
     EXPECT_EQ(editor->Title(), QStringLiteral("Output"));
+    for (const QWidget* hidden : {static_cast<QWidget*>(editor->lblTpLoop), static_cast<QWidget*>(editor->lblTpChannel),
+                                  static_cast<QWidget*>(editor->seTpPloop[0]), static_cast<QWidget*>(editor->cmbTpChannel[0])})
+        EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
+    EXPECT_TRUE(editor->seTpAddr[0]->isVisible());
 }
 
 TEST(OutputChannelLayout, EachTriggerHeadingStandsOverItsColumn)
