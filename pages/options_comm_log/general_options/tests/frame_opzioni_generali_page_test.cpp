@@ -613,9 +613,9 @@ TEST_F(GeneralOptionsPage, NamesWithControlCharactersShowBlanksAndAreKeptUntilTy
             const QString stored = b.name(*panel);
             Open(*panel);
             QLineEdit* box = b.box(*page);
-            EXPECT_FALSE(std::any_of(box->text().begin(), box->text().end(), [](QChar c) { return c.unicode() < 0x20; }))
-                << b.what;
-            EXPECT_TRUE(box->text().startsWith(name.size() == 4 ? u"    "_s : u"A B"_s)) << b.what;
+            const QString shown = box->text();
+            EXPECT_FALSE(std::any_of(shown.begin(), shown.end(), [](QChar c) { return c.unicode() < 0x20; })) << b.what;
+            EXPECT_TRUE(shown.startsWith(name.size() == 4 ? u"    "_s : u"A B"_s)) << b.what;
             page->FormToData();
             EXPECT_EQ(b.name(*panel), stored) << b.what;
 
