@@ -117,7 +117,9 @@ class Log:
         self.out = open(path, "a", buffering=1) if path else sys.stderr
 
     def line(self, link, text):
-        stamp = time.strftime("%H:%M:%S") + ".%03d" % (time.time() * 1000 % 1000)
+        # Seconds and milliseconds from one reading, so a stamp never goes back.
+        now = time.time()
+        stamp = time.strftime("%H:%M:%S", time.localtime(now)) + ".%03d" % (int(now * 1000) % 1000)
         self.out.write("%s %s %s\n" % (stamp, link, text))
         self.out.flush()
 
