@@ -1,21 +1,28 @@
-"""How a panel of each second-family variant starts in a new installation of the newest
-firmware line (1.14): the panel type code its version page reports, four repeaters and four MFI
-boards on its bus and its two display languages. --new-panel starts the simulated panel so, and
-a console's new installation of that variant then passes the panel check and the whole read.
+"""How a panel of each model starts in a new installation of its family's newest firmware line:
+the panel type code its version page reports, its main controller firmware, the repeaters and
+MFI boards on its bus and its two display languages. --new-panel starts the simulated panel so,
+and a console's new installation of that model then passes the panel check and the whole read.
+
+A second-family panel has four repeaters and four MFI boards; a first-family panel of a new
+installation is the network's master, which has eight repeaters and four MFI boards.
 """
 
-NEWEST_MAIN_VERSION = (1, 14, 2)
+import collections
 
-# Variant: (panel type code, display language names)
+FIRST_FAMILY_MAIN_VERSION = (2, 5, 1)
+SECOND_FAMILY_MAIN_VERSION = (1, 14, 2)
+
+NewPanel = collections.namedtuple("NewPanel", "family type_code main_version repeaters mfis languages")
+
 VARIANTS = {
-    "QV736-E": (4, "Italiano,English"),
-    "QV736-G": (4, "Italiano,English"),
-    "QV736-NE": (5, "English,Espanol"),
+    "QV736-E": NewPanel(2, 4, SECOND_FAMILY_MAIN_VERSION, 4, 4, "Italiano,English"),
+    "QV736-G": NewPanel(2, 4, SECOND_FAMILY_MAIN_VERSION, 4, 4, "Italiano,English"),
+    "QV736-NE": NewPanel(2, 5, SECOND_FAMILY_MAIN_VERSION, 4, 4, "English,Espanol"),
+    "QV763": NewPanel(1, 3, FIRST_FAMILY_MAIN_VERSION, 8, 4, "Italiano,English"),
+    "QV783": NewPanel(1, 1, FIRST_FAMILY_MAIN_VERSION, 8, 4, "Italiano,English"),
 }
 
 
 def defaults(variant):
     """The simulated panel's option defaults for a new panel of the variant."""
-    type_code, languages = VARIANTS[variant]
-    return {"family": 2, "type_code": type_code, "main_version": NEWEST_MAIN_VERSION,
-            "repeaters": 4, "mfis": 4, "languages": languages, "active_language": 0}
+    return dict(VARIANTS[variant]._asdict(), active_language=0)

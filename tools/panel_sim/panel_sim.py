@@ -117,7 +117,9 @@ class Log:
         self.out = open(path, "a", buffering=1) if path else sys.stderr
 
     def line(self, link, text):
-        stamp = time.strftime("%H:%M:%S") + ".%03d" % (time.time() * 1000 % 1000)
+        # Seconds and milliseconds from one reading, so a stamp never goes back.
+        now = time.time()
+        stamp = time.strftime("%H:%M:%S", time.localtime(now)) + ".%03d" % (int(now * 1000) % 1000)
         self.out.write("%s %s %s\n" % (stamp, link, text))
         self.out.flush()
 
@@ -435,8 +437,9 @@ def main(argv=None):
     parser = argparse.ArgumentParser(description=DESCRIPTION, epilog=EPILOG,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--new-panel", choices=sorted(new_panels.VARIANTS),
-                        help="start as a new panel of this variant in a new installation of the newest "
-                             "firmware: main 1.14, 4 repeaters, 4 MFI boards, its two languages "
+                        help="start as a new panel of this variant in a new installation of its family's "
+                             "newest firmware (main 1.14 or, for QV763 and QV783, 2.5), its repeaters "
+                             "(4, or 8 for QV763 and QV783), 4 MFI boards and its two languages "
                              "(the options below still change any of these)")
     parser.add_argument("--tcp-port", type=int, default=0,
                         help="loopback TCP port of the panel link (default: any free port)")

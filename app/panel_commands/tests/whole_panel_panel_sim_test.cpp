@@ -1,7 +1,9 @@
 // The whole-panel read and send of the installation view over the panel's own message manager
 // against the simulated panel on its serial pty: a panel read, edited, sent and read again
 // into a second installation gives the same installation file; the simulated panel's failure
-// modes show which failures end a run and which are shown and skipped.
+// modes show which failures end a run and which are shown and skipped; a new installation of
+// a first-family model passes the panel check, read and send of the simulated panel started by
+// hand as a new panel of that model.
 #include "app/installation_view/installation_progress.h"
 #include "app/panel_commands/message_manager_whole_panel_link.h"
 #include "app/panel_commands/whole_panel_commands.h"
@@ -36,6 +38,7 @@
 #include <functional>
 #include <netinet/in.h>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -470,6 +473,48 @@ TEST_F(ReadmeTcpFixedPorts, NewInstallationWithTheReadmesHostPassesTestAndGlobal
     EXPECT_TRUE(Run(panel, false));
     EXPECT_TRUE(Errors().isEmpty()) << Errors().join(u'\n').toStdString();
 }
+
+namespace {
+// A simulated panel started by hand as a new panel of a model ("--new-panel QV763").
+struct NewPanelPreset {
+    const char* name;
+    Epanel_Variant variant;
+};
+
+void PrintTo(const NewPanelPreset& preset, std::ostream* out)
+{
+    *out << preset.name;
+}
+
+class NewPanelPresetSim : public WholePanelPanelSim, public ::testing::WithParamInterface<NewPanelPreset>
+{
+protected:
+    NewPanelPresetSim()
+        : WholePanelPanelSim(SimPanels::AsGiven{{QStringLiteral("--new-panel"), QString::fromLatin1(GetParam().name)}})
+    {
+    }
+};
+} // namespace
+
+TEST_P(NewPanelPresetSim, ANewInstallationOfTheModelPassesTestGlobalReadAndGlobalSend)
+{
+    ASSERT_TRUE(panels.sim().Started());
+    const std::unique_ptr<TQVInstallation> installation = NewInstallation(GetParam().variant);
+    TQVPanel& panel = PanelOf(*installation);
+    TMessageManagerWholePanelLink link(MessageManagerOf(panel));
+    EmmErrorCode errorCode = mmeWRONG_DATA_RECEIVED;
+    EXPECT_TRUE(link.CheckPanelAndVersion(errorCode)) << link.LastAdditionalErrorInfo().toStdString();
+    EXPECT_EQ(errorCode, mmeNONE);
+    EXPECT_TRUE(Run(panel, false));
+    EXPECT_TRUE(Errors().isEmpty()) << Errors().join(u'\n').toStdString();
+    EXPECT_TRUE(Run(panel, true));
+    EXPECT_TRUE(Errors().isEmpty()) << Errors().join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstFamily, NewPanelPresetSim,
+                         ::testing::Values(NewPanelPreset{"QV763", Epanel_Variant::pvQV763},
+                                           NewPanelPreset{"QV783", Epanel_Variant::pvQV783}),
+                         [](const ::testing::TestParamInfo<NewPanelPreset>& preset) { return std::string(preset.param.name); });
 
 TEST_F(WholePanelPanelSim, ADeviceTheLoopDoesNotAllowIsSkippedAndTheReadGoesOn)
 {
