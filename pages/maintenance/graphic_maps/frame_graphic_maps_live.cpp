@@ -72,15 +72,21 @@ void TFrameGraphicMaps::UpdateBlinkingObjects()
 {
     if (currentNode_ == nullptr || background_.isNull())
         return;
-    const SMapDrawContext context = DrawContext(rtActive_ && highlightSignal_);
+    pbxMappa->update(ChangedLookRegion(DrawContext(rtActive_ && highlightSignal_)));
+}
+
+QRegion TFrameGraphicMaps::ChangedLookRegion(const SMapDrawContext& context) const
+{
+    QRegion changed;
     for (int i = 0; i < currentNode_->ChildCount(); ++i) {
         const TTavrinGraphicMapNode& child = *currentNode_->ChildNode(i);
         if (child.ObjType == E_Gmap_Object_Type::gmotNODE)
             continue;
         const auto drawn = drawnStates_.constFind(&child);
         if (drawn == drawnStates_.cend() || *drawn != ShownState(child, context))
-            pbxMappa->update(MapObjectBounds(child, mapFont_));
+            changed += MapObjectBounds(child, mapFont_);
     }
+    return changed;
 }
 
 void TFrameGraphicMaps::NoteDrawnStates(const QRegion& dirty, const QHash<const TTavrinGraphicMapNode*, S_RTStsSet_Type>& drawn)
