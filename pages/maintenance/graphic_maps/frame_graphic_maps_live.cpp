@@ -1,5 +1,6 @@
 // The graphic maps page in real time: the blink tick, the live states of map objects and map
 // pages, and the pop-up menu's device commands.
+#include "app/dialogs/slot_guard.h"
 #include "app/page_framework/map_live_host.h"
 #include "app/page_framework/page_host.h"
 #include "app/real_time/live_device_commands.h"
@@ -15,6 +16,8 @@
 #include <QRegion>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 constexpr quint8 kWholeDevice = 255;
@@ -63,7 +66,7 @@ void TFrameGraphicMaps::tmpBlinkingObjectTimer()
     if (!rtActive_)
         return;
     UpdateBlinkingObjects();
-    Guarded("AggiornaAlberoMappa", [this] { AggiornaAlberoMappa(); });
+    GuardUpdate(u"TFrameGraphicMaps.AggiornaAlberoMappa"_s, [this] { AggiornaAlberoMappa(); });
 }
 
 // Repaints only the objects of the page shown whose look changes: those that blink, and those
