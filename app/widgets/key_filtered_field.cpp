@@ -40,6 +40,11 @@ void FilterFieldKeys(QLineEdit* field, KeyFilter filter)
     field->installEventFilter(new FieldKeyFilter(field, std::move(filter)));
 }
 
+bool DigitKey(QChar& key)
+{
+    return key >= u'0' && key <= u'9';
+}
+
 bool HexDigitKey(QChar& key)
 {
     return FilterHexKey(key) && key.isLetterOrNumber();

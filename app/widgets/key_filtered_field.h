@@ -16,6 +16,8 @@ using KeyFilter = std::function<bool(QChar& key)>;
 
 void FilterFieldKeys(QLineEdit* field, KeyFilter filter);
 
+// The filter of number fields: 0-9 only.
+bool DigitKey(QChar& key);
 // The filter of hex fields: 0-9 and A-F, letters upper-cased.
 bool HexDigitKey(QChar& key);
 // The filter of texts for the panel display: a character the display has goes in as the

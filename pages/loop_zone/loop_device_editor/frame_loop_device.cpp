@@ -1,6 +1,7 @@
 #include "pages/loop_zone/loop_device_editor/frame_loop_device.h"
 
 #include "app/real_time/audio_player.h"
+#include "app/widgets/key_filtered_field.h"
 #include "common/settings/qv_exception.h"
 #include "pages/loop_zone/loop_device_editor/frame_loop_device_manager_qv736.h"
 #include "panel_model/devices/qv_logic_loop.h"
@@ -46,6 +47,8 @@ TFrameLoopDevice::TFrameLoopDevice(QWidget* parent)
     SetTitle(u"Device"_s);
     pbxSmallDeviceImage->setFixedSize(48, 48);
     eName->setMaxLength(20);
+    // A key typed into the label goes in as the panel display shows it, or not at all.
+    FilterDisplayKeys(eName);
     auto* general = new QGridLayout(gbGeneral);
     general->addWidget(pbxSmallDeviceImage, 0, 0, 3, 1);
     general->addWidget(lblAddress, 0, 1);

@@ -1,5 +1,6 @@
 #include "pages/loop_zone/output_channel/frame_canale_uscita.h"
 
+#include "app/widgets/key_filtered_field.h"
 #include "app/widgets/tspin_edit.h"
 #include "common/settings/qv_exception.h"
 #include "common/text/translated.h"
@@ -86,6 +87,8 @@ TFrameCanaleUscita::TFrameCanaleUscita(QWidget* parent)
     // The English caption until a manager writes the selection's own title.
     SetTitle(QStringLiteral("Output"));
     eName->setMaxLength(20);
+    // A key typed into the label goes in as the panel display shows it, or not at all.
+    FilterDisplayKeys(eName);
     auto* general = new QGridLayout(gbGeneral);
     general->addWidget(chkEnabled, 0, 0, 1, 2);
     general->addWidget(lblName, 1, 0);
@@ -115,6 +118,7 @@ TFrameCanaleUscita::TFrameCanaleUscita(QWidget* parent)
         seTpAddr[i] = Named(new TTspinEdit(gbTriggerPoints), u"seTpAddr"_s + n);
         seTpAddr[i]->SetFormat(QStringLiteral("0"));
         seTpAddr[i]->SetIncrement(1);
+        FilterFieldKeys(seTpAddr[i]->EditBox(), DigitKey);
         cmbTpChannel[i] = Named(new QComboBox(gbTriggerPoints), u"cmbTpChannel"_s + n);
         pbxTP[i] = Named(new QLabel(gbTriggerPoints), u"pbxTP"_s + n);
         pbxTP[i]->setFixedSize(20, 20);

@@ -34,7 +34,7 @@ bool SounderModel(ELoopDevice_Type type)
 // Models without an enabled box on their outputs.
 bool WithoutEnabledBox(ELoopDevice_Type type)
 {
-    return OneOf(type, {dtHOQ322, dtVRNO3nn, dtVRNO5k, dtVRTG322, dtVRTG397, dtVRTG5k}) || InRange(type, dtQV112FG, dtQV112UOG);
+    return OneOf(type, {dtHOQ322, dtVRNO3nn, dtVRNO5k, dtVRTG322, dtVRTG397, dtVRTG5k}) || InRange(type, dtQV112FG, dtQV116UOG);
 }
 
 // Models whose outputs are never active on disablement (from main firmware 1.10).

@@ -279,6 +279,8 @@ void TFrameGraphicMaps::ShowMapPage(TTavrinGraphicMapNode* page)
 void TFrameGraphicMaps::ReloadBackground()
 {
     background_ = QPixmap();
+    lastDrawnMap_ = QPixmap();
+    drawnStates_.clear();
     pictures_.Clear();
     if (currentNode_ != nullptr && !currentNode_->ImgData.isEmpty() && currentNode_->ImgSize.width() > 0 &&
         currentNode_->ImgSize.height() > 0) {
@@ -564,17 +566,41 @@ void TFrameGraphicMaps::DisegnaMappa()
     pbxMappa->update();
 }
 
+// The map is drawn into the last drawn map, which the widget then shows. While another command
+// holds the busy flag the full repaint waits: the last drawn map stays on screen and only the
+// objects whose look changed are drawn again over it, so live states keep blinking.
 void TFrameGraphicMaps::PaintMap(QPainter& painter, const QRegion& dirty)
 {
-    if (HostBusy() || currentNode_ == nullptr || background_.isNull())
+    if (currentNode_ == nullptr || background_.isNull())
         return;
-    painter.drawPixmap(dirty.boundingRect(), background_, dirty.boundingRect());
+    if (lastDrawnMap_.size() != background_.size()) {
+        lastDrawnMap_ = QPixmap(background_.size());
+        lastDrawnRegion_ = QRegion();
+    }
     SMapDrawContext context = DrawContext(rtActive_ && highlightSignal_);
     // The states as drawn, read once: the poller may change them meanwhile.
     QHash<const TTavrinGraphicMapNode*, S_RTStsSet_Type> drawn;
-    context.state = [this, &drawn](const TTavrinGraphicMapNode& node) { return drawn[&node] = GetMapObjectState(&node); };
+    context.state = [this, &drawn](const TTavrinGraphicMapNode& node) {
+        const auto known = drawn.constFind(&node);
+        return known != drawn.cend() ? *known : (drawn[&node] = GetMapObjectState(&node));
+    };
+    const QRegion redrawn = HostBusy() ? dirty.intersected(ChangedLookRegion(context)) : dirty;
+    if (!redrawn.isEmpty()) {
+        DrawMap(redrawn, context, drawn);
+        lastDrawnRegion_ += redrawn;
+    }
+    painter.setClipRegion(lastDrawnRegion_);
+    painter.drawPixmap(dirty.boundingRect(), lastDrawnMap_, dirty.boundingRect());
+}
+
+void TFrameGraphicMaps::DrawMap(const QRegion& region, const SMapDrawContext& context,
+                                const QHash<const TTavrinGraphicMapNode*, S_RTStsSet_Type>& drawn)
+{
+    QPainter painter(&lastDrawnMap_);
+    painter.setClipRegion(region);
+    painter.drawPixmap(region.boundingRect(), background_, region.boundingRect());
     DrawMapObjects(painter, *currentNode_, context);
-    NoteDrawnStates(dirty, drawn);
+    NoteDrawnStates(region, drawn);
     if (EditingAllowed() && selectedItem_ != nullptr)
         DrawSelectionHighlight(painter, *selectedItem_, context);
     if (drawingMode_ == EDrawingMode::dmDRAWING_AREA && !areaPolygon_.empty()) {

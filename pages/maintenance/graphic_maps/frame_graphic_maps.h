@@ -17,6 +17,7 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QStringList>
 #include <vector>
 
@@ -28,7 +29,6 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QRegion;
 class QScrollArea;
 class QSpinBox;
 class QTabWidget;
@@ -188,6 +188,9 @@ private:
 
     // Drawing.
     void PaintMap(QPainter& painter, const QRegion& dirty);
+    // Draws the region of the map into the last drawn map.
+    void DrawMap(const QRegion& region, const SMapDrawContext& context,
+                 const QHash<const TTavrinGraphicMapNode*, S_RTStsSet_Type>& drawn);
     void DisegnaMappa();
     SMapDrawContext DrawContext(bool statesShown);
     void CloseArea();
@@ -213,6 +216,8 @@ private:
     void ComputeRtActive();
     void AggiornaAlberoMappa();
     void UpdateBlinkingObjects();
+    // Where the objects of the page shown would look other than last drawn.
+    QRegion ChangedLookRegion(const SMapDrawContext& context) const;
     // Notes the state each object of the page shown was drawn with, for those the paint
     // covered whole (the states read while drawing, by object).
     void NoteDrawnStates(const QRegion& dirty, const QHash<const TTavrinGraphicMapNode*, S_RTStsSet_Type>& drawn);
@@ -226,6 +231,10 @@ private:
     TTavrinGraphicMapNode* currentNode_ = nullptr;
     TTavrinGraphicMapNode* selectedItem_ = nullptr;
     QPixmap background_;
+    // The map as last drawn, kept on screen while another command holds the busy flag, and
+    // the part of it drawn since the background was loaded.
+    QPixmap lastDrawnMap_;
+    QRegion lastDrawnRegion_;
     EDrawingMode drawingMode_ = EDrawingMode::dmNONE;
     QPoint mouseCoordinates_;
     std::vector<QPoint> areaPolygon_;

@@ -1,5 +1,6 @@
 // The graphic maps page in real time: the blink tick, the live states of map objects and map
 // pages, and the pop-up menu's device commands.
+#include "app/dialogs/slot_guard.h"
 #include "app/page_framework/map_live_host.h"
 #include "app/page_framework/page_host.h"
 #include "app/real_time/live_device_commands.h"
@@ -15,6 +16,8 @@
 #include <QRegion>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 constexpr quint8 kWholeDevice = 255;
@@ -63,7 +66,7 @@ void TFrameGraphicMaps::tmpBlinkingObjectTimer()
     if (!rtActive_)
         return;
     UpdateBlinkingObjects();
-    Guarded("AggiornaAlberoMappa", [this] { AggiornaAlberoMappa(); });
+    GuardUpdate(u"TFrameGraphicMaps.AggiornaAlberoMappa"_s, [this] { AggiornaAlberoMappa(); });
 }
 
 // Repaints only the objects of the page shown whose look changes: those that blink, and those
@@ -72,15 +75,21 @@ void TFrameGraphicMaps::UpdateBlinkingObjects()
 {
     if (currentNode_ == nullptr || background_.isNull())
         return;
-    const SMapDrawContext context = DrawContext(rtActive_ && highlightSignal_);
+    pbxMappa->update(ChangedLookRegion(DrawContext(rtActive_ && highlightSignal_)));
+}
+
+QRegion TFrameGraphicMaps::ChangedLookRegion(const SMapDrawContext& context) const
+{
+    QRegion changed;
     for (int i = 0; i < currentNode_->ChildCount(); ++i) {
         const TTavrinGraphicMapNode& child = *currentNode_->ChildNode(i);
         if (child.ObjType == E_Gmap_Object_Type::gmotNODE)
             continue;
         const auto drawn = drawnStates_.constFind(&child);
         if (drawn == drawnStates_.cend() || *drawn != ShownState(child, context))
-            pbxMappa->update(MapObjectBounds(child, mapFont_));
+            changed += MapObjectBounds(child, mapFont_);
     }
+    return changed;
 }
 
 void TFrameGraphicMaps::NoteDrawnStates(const QRegion& dirty, const QHash<const TTavrinGraphicMapNode*, S_RTStsSet_Type>& drawn)

@@ -7,11 +7,6 @@
 #include <algorithm>
 
 namespace {
-bool DigitKey(QChar& key)
-{
-    return key >= u'0' && key <= u'9';
-}
-
 // Runs `leave` on the field's text whenever the field loses the focus.
 class LeaveFilter : public QObject
 {

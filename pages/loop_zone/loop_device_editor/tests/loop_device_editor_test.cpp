@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <random>
 
 using namespace Qt::StringLiterals;
@@ -164,6 +165,21 @@ TEST_F(LoopDeviceEditor, ALabelTypedForTwentyDevicesGoesToEveryOneAndShowsInTheL
         EXPECT_EQ(Loop().GetDevice(static_cast<quint16>(address - 1))->name(), u"Floor 2"_s) << address;
         EXPECT_FALSE(Loop().GetDevice(static_cast<quint16>(address - 1))->enabled()) << address;
     }
+}
+
+// A key the panel display lacks is dropped from the label, not turned into a blank.
+TEST_F(LoopDeviceEditor, AKeyTheDisplayLacksIsDroppedFromTheLabel)
+{
+    TQVLoopDevice& device = Add(1, dt326KM);
+    Open();
+    Select({1});
+    TFrameLoopDevice* editor = Editor();
+    ASSERT_NE(editor, nullptr);
+    editor->eName->clear();
+    QTest::keyClicks(editor->eName, u"A\\B"_s);
+    EXPECT_EQ(editor->eName->text(), u"AB"_s);
+    page->FormToData();
+    EXPECT_EQ(device.name(), u"AB"_s);
 }
 
 // The channel tabs looked at before the click show the new state and save it: none writes the

@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,26 @@ TEST_F(OutputChannelEditor, TheTriggerDisplayNamesWhatTheAddressHolds)
     for (const auto& c : cases) {
         editor->seTpAddr[0]->SetValue(c.address);
         EXPECT_EQ(editor->lblTpDeviceName[0]->text(), c.label) << c.address;
+    }
+}
+
+// A typed key the field cannot take is dropped: the label takes what the panel display has, a
+// trigger address digits only.
+TEST_F(OutputChannelEditor, TypedKeysTheFieldCannotTakeAreDropped)
+{
+    const auto editor = bench.Editor({&oc1});
+    const struct {
+        QLineEdit* field;
+        QString typed;
+        QString shown;
+    } cases[] = {
+        {editor->eName, u"A\\B"_s, u"AB"_s},
+        {editor->seTpAddr[0]->EditBox(), u"1a-2 "_s, u"12"_s},
+    };
+    for (const auto& c : cases) {
+        c.field->clear();
+        QTest::keyClicks(c.field, c.typed);
+        EXPECT_EQ(c.field->text(), c.shown) << c.field->objectName().toStdString() << " " << c.typed.toStdString();
     }
 }
 

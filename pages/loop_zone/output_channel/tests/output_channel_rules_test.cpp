@@ -77,6 +77,8 @@ TEST(OutputChannelRules, WhatEachChannelShows)
         {"HOQ322 output", pvQV736E, "1.14.2.0", DeviceOut(dtHOQ322), {u"gbPulseOn"_s, u"chkClassChange"_s},
          {u"chkEnabled"_s, u"chkActiveOnDisablement"_s}},
         {"VRNO3nn beacon output", pvQV736E, "1.14.2.0", DeviceOut(dtVRNO3nn, 1), {}, {u"chkEnabled"_s, u"chkActiveOnDisablement"_s}},
+        {"QV116UOG output", pvQV736E, "1.14.2.0", DeviceOut(dtQV116UOG), {}, {u"chkEnabled"_s}},
+        {"QV112UOn output", pvQV736E, "1.14.2.0", DeviceOut(dtQV112UOn), {u"chkEnabled"_s}, {}},
         {"JEV372 output 4", pvQV736E, "1.14.2.0", DeviceOut(dtJEV372, 3), {u"chkActiveOnDisablement"_s, u"chkEnabled"_s}, {}},
         {"326KM base, E 1.14", pvQV736E, "1.14.2.0", BaseOut(dt326KM), {u"gbGeneral"_s, u"chkSetAsNacFire"_s},
          {u"chkActiveOnDisablement"_s, u"gbNotes"_s, u"chkUsePanelSettings"_s}},

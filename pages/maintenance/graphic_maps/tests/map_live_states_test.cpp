@@ -289,6 +289,40 @@ TEST_F(LiveMap, RealTimeBlinksStatesAndSendsTheDeviceCommands)
     EXPECT_EQ(QList<QRgb>(centre).count(QColor(Qt::white).rgb()), 1);
 }
 
+// While another command holds the busy flag (a device command's code keypad is open) the map
+// stays on screen and the ticks go on blinking the states over it.
+TEST_F(LiveMap, WhileBusyTheMapStaysAndItsStatesGoOnBlinking)
+{
+    TTavrinGraphicMapNode& point = AddBoundPoint(Root(), Link(0), {60, 60});
+    QImage white(20, 20, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    point.ImgData = SaveJpegToBytes(white);
+    point.ImgSize = white.size();
+    QPixmap red(48, 48);
+    red.fill(Qt::red);
+    pictures.Shared().img48x48.Put(43, red);  // the alarm overlay
+    Open();
+    AddBackground({200, 150});
+    host.polling = true;
+    detector.RtStatus().SetStatus({rtsALARM});
+    page->tmpBlinkingObjectTimer();
+    PaintAsked();
+
+    const QRgb window = page->pbxMappa->palette().color(QPalette::Window).rgb();
+    const QPoint inPoint(60, 60), onBackground(150, 120);
+    host.busy = true;
+    QList<QRgb> shown;
+    for (int tick = 0; tick < 2; ++tick) {
+        page->tmpBlinkingObjectTimer();
+        const QImage map = page->pbxMappa->grab().toImage();
+        shown << map.pixel(inPoint);
+        EXPECT_NE(map.pixel(onBackground), window) << "tick " << tick;
+    }
+    host.busy = false;
+    EXPECT_EQ(shown.count(QColor(Qt::red).rgb()), 1);
+    EXPECT_EQ(shown.count(QColor(Qt::white).rgb()), 1);
+}
+
 // A tick repaints the objects whose look changes, among them a point and an area whose state
 // cleared just after an "on" tick, and leaves alone those whose look stays.
 // In a short window the legend scrolls: its pictures never lie over each other.
