@@ -15,7 +15,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
@@ -155,6 +157,11 @@ TEST_F(ZoneEditorFirstFamily, ZonesOfAFirstFamilyPanelAreListedAndCopiedButNotEd
     Open();
     Select({1});
     EXPECT_EQ(Editor(), nullptr);
+    // The right panel tells why no editor comes, never "Select a zone" beside a selected zone.
+    const auto* prompt = page->sbRightScrollArea->findChild<QLabel*>(u"lblNoSelection"_s);
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_TRUE(prompt->isVisible());
+    EXPECT_EQ(prompt->text(), u"The zones of this panel have no settings to edit here"_s);
     page->tbtn3Copy->trigger();
     Select({2});
     page->tbtn4Paste->trigger();
