@@ -2,6 +2,7 @@
 
 #include "panel_link/message_manager/qv_panel_link_parts.h"
 #include "panel_link/transport/serial_port_names.h"
+#include "panel_model/panel/qv733p.h"
 #include "panel_model/panel/qv736p.h"
 #include "panel_model/panel/qv_mcu_firmware.h"
 #include "test_support/panel_model/installation_fixture.h"
@@ -14,22 +15,35 @@ constexpr int kReplyTimeoutMs = 400;
 // Silence that stands for "until released": far beyond any test's hang guard.
 constexpr int kHeldReplyTimeoutMs = 60 * 60 * 1000;
 
-// The simulated panel's arguments for a panel like this one.
+// A new panel of the variant, of either family (a first-family one is the network's master).
+std::unique_ptr<TQVPanel> MakePanel(Epanel_Variant variant)
+{
+    if (GetRelevantPanelType(variant) == Epanel_Type::ptQV733)
+        return std::make_unique<TQV733P>(QStringLiteral("Panel"), nullptr, 0, variant, LatestFirmware(variant),
+                                         EpanelNet_Type::pntMASTER);
+    return std::make_unique<TQV736P>(QStringLiteral("Panel"), nullptr, 0, variant, LatestFirmware(variant));
+}
+
+// The simulated panel's arguments for a panel like this one: a first-family panel names its
+// family and the type code of its variant (QV783 1, QV763 3).
 QStringList SimArgumentsFor(const TQVPanel& panel)
 {
     const TVersionNumber& version = panel.GetQVFirmware(EMcuId_Type::mfMAIN_CTRL)->Version();
     const QString triple = QStringLiteral("%1.%2.%3").arg(version.Major()).arg(version.Minor()).arg(version.Revision());
-    return {QStringLiteral("--no-tcp"), QStringLiteral("--main-version"), triple,
-            QStringLiteral("--languages"), panel.Languages().join(u','), QStringLiteral("--repeaters"),
-            QString::number(panel.Num_Repeaters()), QStringLiteral("--mfis"), QString::number(panel.Num_Mfis())};
+    QStringList arguments{QStringLiteral("--no-tcp"), QStringLiteral("--main-version"), triple,
+                          QStringLiteral("--languages"), panel.Languages().join(u','), QStringLiteral("--repeaters"),
+                          QString::number(panel.Num_Repeaters()), QStringLiteral("--mfis"), QString::number(panel.Num_Mfis())};
+    if (panel.PanelType() == Epanel_Type::ptQV733) {
+        const bool qv763 = panel.PanelVariant() == Epanel_Variant::pvQV763;
+        arguments << QStringLiteral("--family") << QStringLiteral("1") << QStringLiteral("--type-code")
+                  << (qv763 ? QStringLiteral("3") : QStringLiteral("1"));
+    }
+    return arguments;
 }
 } // namespace
 
 SimPanels::SimPanels(const QStringList& simArguments, Epanel_Variant variant)
-    : SimPanels(AsGiven{SimArgumentsFor(*std::make_unique<TQV736P>(QStringLiteral("Panel"), nullptr, 0, variant,
-                                                                    LatestFirmware(variant))) +
-                        simArguments},
-                variant)
+    : SimPanels(AsGiven{SimArgumentsFor(*MakePanel(variant)) + simArguments}, variant)
 {
 }
 
@@ -67,7 +81,7 @@ std::unique_ptr<IPanelLinkParts> SimPanels::CreateLinkParts(TQVPanel& panel) con
 
 std::unique_ptr<TQVPanel> SimPanels::NewPanel() const
 {
-    return std::make_unique<TQV736P>(QStringLiteral("Panel"), nullptr, 0, variant_, LatestFirmware(variant_));
+    return MakePanel(variant_);
 }
 
 TQVMessageManager& MessageManagerOf(const TQVPanel& panel)

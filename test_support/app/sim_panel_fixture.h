@@ -1,10 +1,11 @@
 #pragma once
-// Second-family panels with the program's own link-layer parts (channel, message manager,
+// Panels of either family with the program's own link-layer parts (channel, message manager,
 // polling thread), their channel on the simulated panel's serial pty, the one serial port the
 // computer has (so a panel opened from a file keeps it). The simulated panel
-// starts as a new panel of the variant is: the catalogue's latest firmware, the panel's two
-// languages, its repeaters and MFI boards, the default installer code and panel ID. Build
-// panels and installations under PanelTestServices while this lives.
+// starts as a new panel of the variant is: the catalogue's latest firmware, the panel's
+// languages, its repeaters and MFI boards, the default installer code and panel ID, and for a
+// first-family variant (the network's master) its family and type code. Build panels and
+// installations under PanelTestServices while this lives.
 #include "panel_link/transport/port_list_service.h"
 #include "panel_model/enumerations/panel_types.h"
 #include "panel_model/panel/panel_services.h"

@@ -158,13 +158,19 @@ QStringList PanelSimFixture::Requests(const QString& commandName) const
 
 QByteArray PanelSimFixture::LastPageWritten(EqvProgrammingPage_Type page) const
 {
+    const QList<QByteArray> pages = PagesWritten(page);
+    return pages.isEmpty() ? QByteArray() : pages.last();
+}
+
+QList<QByteArray> PanelSimFixture::PagesWritten(EqvProgrammingPage_Type page) const
+{
     constexpr qsizetype kPageIdAt = 7;  // after 0x7E, length, link command, application command
     constexpr qsizetype kPageAt = kPageIdAt + 3;
     constexpr qsizetype kFrameOverhead = 4;  // start byte, two length bytes, end byte
     const QRegularExpression write(QStringLiteral(" pty RX ([0-9A-F ]+)  WRITE_(SINGLE|BLOCK)_PAGE$"));
-    const QStringList lines = LogLines();
-    for (qsizetype l = lines.size() - 1; l >= 0; --l) {
-        const QRegularExpressionMatch match = write.match(lines[l]);
+    QList<QByteArray> pages;
+    for (const QString& line : LogLines()) {
+        const QRegularExpressionMatch match = write.match(line);
         if (!match.hasMatch())
             continue;
         const QByteArray stuffed = QByteArray::fromHex(match.captured(1).toLatin1());
@@ -177,9 +183,9 @@ QByteArray PanelSimFixture::LastPageWritten(EqvProgrammingPage_Type page) const
         if (length + kFrameOverhead != frame.size() || frame.size() <= kPageAt + 2
             || static_cast<quint8>(frame[kPageIdAt]) != static_cast<int>(page))
             continue;
-        return frame.mid(kPageAt, frame.size() - kPageAt - 3);  // without the checksum and the end byte
+        pages.append(frame.mid(kPageAt, frame.size() - kPageAt - 3));  // without the checksum and the end byte
     }
-    return {};
+    return pages;
 }
 
 template <class Entry, class Decode>

@@ -83,6 +83,9 @@ public:
     // the start byte, the length, the link and application commands, the page id and the two
     // parameters; empty when there was none.
     QByteArray LastPageWritten(EqvProgrammingPage_Type page) const;
+    // Every page of that page id the panel received written on its serial line, in order, each
+    // as LastPageWritten gives it.
+    QList<QByteArray> PagesWritten(EqvProgrammingPage_Type page) const;
     // The writing ends the panel took, in order: the number of block pages each one closed (0
     // for one outside a block run).
     QList<int> WritingEnds() const;

@@ -141,15 +141,17 @@ void ProgramIp(TQV733IP& ip)
     }
 }
 
-// The codes and voice message of a PSTN event of the kind, other than the defaults; the
-// dialler's own event of a kind and the panel's of that kind share one row of the events
-// table, so they get the same.
+// The codes and voice message of a PSTN event of the kind, other than the defaults. The dialler's
+// own events of kinds 1-3 get codes of their own, unlike the panel's events of those kinds, and
+// keep the voice message that the board image fixes for them.
 void SetCodes(TQVComm_Event& event)
 {
     const int kind = event.RawEvtSubtype();
-    event.CidCode = static_cast<quint16>(0x600 + kind);
-    event.SiaCode = {'Q', static_cast<char>('A' + kind)};
-    event.Id_Vocale = static_cast<quint8>(8 + kind % 4);
+    const bool dialler = event.evtOwner() == EEventOwner_Type::evoCOMM_INTERNAL;
+    event.CidCode = static_cast<quint16>((dialler ? 0x700 : 0x600) + kind);
+    event.SiaCode = {dialler ? 'R' : 'Q', static_cast<char>('A' + kind)};
+    if (!dialler)
+        event.Id_Vocale = static_cast<quint8>(8 + kind % 4);
 }
 
 // Every event reported to the numbers and receivers that take it, with its own codes.

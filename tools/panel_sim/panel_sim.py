@@ -165,7 +165,7 @@ class PanelSim:
         self.bridge = bridge.Bridge(lambda text: self.log.line("bridge", text), args.peripheral_flash,
                                     args.bootloader_status, args.bootloader_refuse)
         commands.COMMANDS.update(self.bridge.command_table())
-        self.pstn = pstn_board.PstnBoard(lambda text: self.log.line("pstn", text))
+        self.pstn = pstn_board.PstnBoard(lambda text: self.log.line("pstn", text), presets=dict(args.pstn_section))
         self.panel.boards[pstn_board.PSTN] = self.pstn
         commands.COMMANDS.update(self.pstn.command_table())
         self.panel.peripheral_result = args.peripheral_result
@@ -477,6 +477,8 @@ def main(argv=None):
     parser.add_argument("--board-section", type=board_section, action="append", default=[],
                         metavar="N=HEX", help="start value of a board section, e.g. 712=00 (repeatable)")
     parser.add_argument("--board-busy", action="store_true", help="the IP board answers nothing")
+    parser.add_argument("--pstn-section", type=board_section, action="append", default=[],
+                        metavar="N=HEX", help="start value of a PSTN board section, e.g. 611=01000000 (repeatable)")
     parser.add_argument("--peripheral-flash", metavar="DIR",
                         help="keep each peripheral's boot-loader flash and bridge-mode image in DIR")
     parser.add_argument("--bootloader-status", type=lambda text: int(text, 0), default=1,

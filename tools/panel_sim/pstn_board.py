@@ -10,6 +10,9 @@ programming result: 0 done (also when the panel holds no image at all: the board
 memory), 2 a record whose length is not its section's (with the section), 3 an image that is
 incomplete or whose sum does not close.
 
+The board starts with its factory memory, but for the sections the simulated panel's
+--pstn-section sets (a board programmed before).
+
 Reading back: START_BRIDGE_READ (peripheral) opens the panel's bridge to the board,
 PACKET_BRIDGE_READ passes a packet to the board and answers with the board's packet,
 STOP_BRIDGE_READ (peripheral) closes it; packets and stops outside an open bridge get the
@@ -62,7 +65,9 @@ SECTIONS = _sections()
 
 
 class PstnBoard:
-    def __init__(self, log):
+    def __init__(self, log, presets=None):
+        """presets: section number -> the bytes the board's memory holds there at the start
+        (as a board programmed before); a section it lacks or of another length is refused."""
         self.log = log
         self.places = {}
         address = FIRST_ADDRESS
@@ -72,6 +77,12 @@ class PstnBoard:
         self.eeprom = bytearray(EEPROM_SIZE)
         for number, (length, factory) in SECTIONS.items():
             self.eeprom[self.places[number]:self.places[number] + length] = factory
+        for number, data in (presets or {}).items():
+            if number not in SECTIONS:
+                raise ValueError("the PSTN board has no section %d" % number)
+            if len(data) != SECTIONS[number][0]:
+                raise ValueError("PSTN board section %d holds %d bytes" % (number, SECTIONS[number][0]))
+            self.eeprom[self.places[number]:self.places[number] + len(data)] = data
         self.bridge_open = False
         self.sections_asked = []
 

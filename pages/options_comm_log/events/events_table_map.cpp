@@ -23,15 +23,25 @@ bool Valid(const TQVCommunicator& communicator, int idx)
     return entry != nullptr && entry->IsValid();
 }
 
-// The panel's own events. The first family's list also holds the network events, which belong
-// to the network tab: sharing a row with the panel's events, their empty codes would be shown
-// and stored over the panel's.
+// The dialler's own kinds: auto alarm, auto fault and auto logic fault.
+bool DiallerKind(EPanelEvent_Type kind)
+{
+    return kind == EPanelEvent_Type::peAUTO_ALARM || kind == EPanelEvent_Type::peAUTO_FAULT
+           || kind == EPanelEvent_Type::peAUTO_LOGIC_FAULT;
+}
+
+// The panel's own events that the rows hold. The first family's list also holds the network
+// events, which belong to the network tab: sharing a row with the panel's events, their empty
+// codes would be shown and stored over the panel's. It also holds the panel's own PSTN and IP
+// events of the dialler's kinds 1-3, which no page carries: what reaches the dialler for those
+// kinds is its own events' part of the PSTN board image, so rows 01-03 hold the communicators'
+// own events alone. Both stay in the model and the file as they are.
 QList<TQVComm_Event*> PanelOwnEvents(const TQVPanel& panel)
 {
     QList<TQVComm_Event*> events;
     for (quint16 e = 0; e < panel.NUM_EVENTS(); ++e) {
         TQVComm_Event* event = panel.GetQVEvent(e);
-        if (event != nullptr && event->evtOwner() == EEventOwner_Type::evoPANEL)
+        if (event != nullptr && event->evtOwner() == EEventOwner_Type::evoPANEL && !DiallerKind(event->evtSubtype()))
             events.append(event);
     }
     return events;

@@ -4,7 +4,8 @@
 // (shown only for a valid entry of a communicator present and enabled; an IP communicator
 // shows one column for its receivers), one row per panel event kind with the panel's own events
 // of that kind and the communicators' internal events of that kind (the network events of the
-// panel's list are in no row).
+// panel's list are in no row, nor are the panel's own events of the kinds 1-3, auto alarm, auto
+// fault and auto logic fault, which no page carries: rows 01-03 hold the communicators' own).
 #include "common/generic_model/generic_panel_types.h"
 #include "panel_model/enumerations/panel_types.h"
 

@@ -69,11 +69,15 @@ QStringList PageJournal(const PanelSimFixture& sim, qsizetype from = 0);
 // The entries of a journal that write: everything but the reads.
 QStringList JournalWrites(const QStringList& journal);
 
-// The page on a new panel of the simulated panel (on its pty), with a mark in the simulated
-// panel's journal from which the test reads the requests of the command it runs.
+// The page on a new panel of the variant (a QV736-E unless told) of the simulated panel (on its
+// pty), with a mark in the simulated panel's journal from which the test reads the requests of
+// the command it runs.
 template <class Page>
 struct SimPage {
-    explicit SimPage(const QStringList& simArguments = {}) : panels(simArguments) {}
+    explicit SimPage(const QStringList& simArguments = {}, Epanel_Variant variant = Epanel_Variant::pvQV736E)
+        : panels(simArguments, variant)
+    {
+    }
     void Open() { OpenPage(page, host, *panel); }
     void MarkJournal() { from = panels.sim().LogLines().size(); }
     // Marks the journal, switches the simulated panel's failure mode on (when given) and clicks.

@@ -87,10 +87,10 @@ void PrintTo(const FileBytesCase& c, std::ostream* out)
 const FileBytesCase kCases[] = {
     {"LargestNetwork", &LargestNetworkInstallation, "21d173efe862774c1d5a1527debb5270f402f8e264428bbf81fdaf1d5368ebe1",
      "1aa66c99ee1ef3524895f751453b1519c3c1ab8cf51ea77f8bcac7a7259505e6"},
-    {"PicturedFirstFamily", [] { return PicturedInstallation(0); }, "2c94241108414008d4bfa5b3f6eb13a55f844d7a0f4641b8bc8074de2ce1f461",
-     "e747059f4ffe4923c6d6d1b5f4fa30addd42d2d5419c5394257034209723cc88"},
-    {"PicturedSecondFamily", [] { return PicturedInstallation(1); }, "b092535547e98cea40caccf795be5d241e1f6fc10546339d726a4bbe3f4149a3",
-     "084a0c3f49e517708249a295388b1faa8e8d8711b1f80fcdfe96a87ebfb49169"},
+    {"PicturedFirstFamily", [] { return PicturedInstallation(0); }, "1ff959fb2df17bae5942102f2aad8a0e69026b9fa1fa5fee33ed31b673b3c331",
+     "e481c5106caff308a689285f25691f16b4cf247022202929e28fec7da8000c29"},
+    {"PicturedSecondFamily", [] { return PicturedInstallation(1); }, "1a28120c7fe2f0244618048280c97bbb1183b4972e10aba644aefba5a84c6fae",
+     "7b975170f8cc77f1e1c8c0bcc46558aa0050d681496f1e8c1ab2cc6d481ba443"},
 };
 
 struct InstallationFileBytes : ::testing::TestWithParam<FileBytesCase> {

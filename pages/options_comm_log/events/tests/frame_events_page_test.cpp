@@ -396,11 +396,69 @@ TEST(EventsPageTabs, NetworkEventsOnlyForInstallationsOfSeveralPanels)
     }
 }
 
+// On a first-family panel rows 01-03 hold the dialler's own events (and on row 03 the IP
+// communicator's own logic fault), not the panel's own PSTN and IP events of those kinds, which
+// no page carries: the codes shown are the dialler's, the IP column of rows 01-02 has no event,
+// and a reset of the codes leaves the panel's own events of those kinds alone.
+TEST(EventsPageDiallerRows, FirstFamilyRows01To03HoldTheCommunicatorsOwnEvents)
+{
+    OfflinePanels panels;
+    ScriptedDialogs dialogs;
+    for (Epanel_Variant variant : {Epanel_Variant::pvQV763, Epanel_Variant::pvQV783}) {
+        SCOPED_TRACE(int(variant));
+        auto panel = NewFirstFamilyPanel(variant);
+        Program(*panel);
+        const auto own = [&panel](EPanelEvent_Type kind, EPanelCommunicator_Type type) -> TComm_Event& {
+            return *panel->GetEvent(EEventOwner_Type::evoPANEL, quint8(EnumOrdinal(kind)), type);
+        };
+        TComm_Event& ownAlarm = own(EPanelEvent_Type::peAUTO_ALARM, EPanelCommunicator_Type::pcPSTN);
+        ownAlarm.CidCode = 0x456;
+        ownAlarm.SiaCode = {'Z', 'Z'};
+        TQVComm_Event& diallerAlarm = *panel->CommunicatorPSTN()->GetEvent(0);
+        ASSERT_EQ(diallerAlarm.evtSubtype(), EPanelEvent_Type::peAUTO_ALARM);
+        diallerAlarm.CidCode = 0x123;
+        TestPageHost host(*panel);
+        TFrameEventsPage page;
+        OpenPage(page, host, *panel);
+        const TEventsGridModel& grid = page.GridModel();
+        const int ipColumn = ColumnOf(grid, EPanelCommunicator_Type::pcIP, 0);
+        ASSERT_GT(ipColumn, 0);
+        const struct {
+            EPanelEvent_Type kind;
+            QList<EPanelCommunicator_Type> events;
+            ETargetState ip;
+        } rows[] = {
+            {EPanelEvent_Type::peAUTO_ALARM, {EPanelCommunicator_Type::pcPSTN}, ETargetState::NoEvent},
+            {EPanelEvent_Type::peAUTO_FAULT, {EPanelCommunicator_Type::pcPSTN}, ETargetState::NoEvent},
+            {EPanelEvent_Type::peAUTO_LOGIC_FAULT, {EPanelCommunicator_Type::pcPSTN, EPanelCommunicator_Type::pcIP},
+             ETargetState::Refused},
+        };
+        for (int r = 0; r < 3; ++r) {
+            ASSERT_EQ(RowOf(grid, rows[r].kind), r);
+            QList<EPanelCommunicator_Type> types;
+            for (const TQVComm_Event* event : grid.Map().rows[size_t(r)].events) {
+                EXPECT_EQ(event->evtOwner(), EEventOwner_Type::evoCOMM_INTERNAL) << r;
+                types << event->CommType();
+            }
+            EXPECT_EQ(types, rows[r].events) << r;
+            EXPECT_EQ(grid.index(r, ipColumn).data(TEventsGridModel::kStateRole).toInt(), int(rows[r].ip)) << r;
+            EXPECT_EQ(Cell(page, r, 0).left(3), QStringLiteral("%1 ").arg(r + 1, 2, 10, QChar(u'0')));
+        }
+        EXPECT_EQ(Cell(page, 0, grid.CidColumn()), u"123"_s);
+
+        dialogs.answers.push_back(MsgDlgBtn::Yes);
+        page.tbtnResetCidSiaMsgToFactory->click();
+        EXPECT_NE(diallerAlarm.CidCode, 0x123);
+        EXPECT_EQ(ownAlarm.CidCode, 0x456);
+        EXPECT_EQ(QString::fromLatin1(ownAlarm.SiaCode.data(), 2), u"ZZ"_s);
+    }
+}
+
 // Opening the page, visiting both tabs, opening a code editor and closing the page leaves the
 // events as they were, on a panel of each family (the first family's list holds network events
-// too, which the page leaves alone and shows in no row). The normalisations: receiver 0's SIA
-// customer code is stored for receivers 1 to 3, and the PSTN events of a row (the panel's event
-// and the dialler's own of one kind) take the codes of the last.
+// too, and the panel's own events of the dialler's kinds 1-3, which the page leaves alone and
+// shows in no row). The one normalisation: receiver 0's SIA customer code is stored for
+// receivers 1 to 3.
 TEST(EventsPageIdentity, ViewThenSaveIsIdentity)
 {
     OfflinePanels panels;
@@ -427,21 +485,10 @@ TEST(EventsPageIdentity, ViewThenSaveIsIdentity)
             };
             for (quint16 e = 0; e < viewed->NUM_EVENTS(); ++e)
                 randomise(*viewed->GetQVEvent(e));
-            TQV733Pstn& pstn = *viewed->CommunicatorPSTN();
-            for (quint16 e = 0; e < pstn.NumInternalEvents(); ++e) {
-                TQVComm_Event& internal = *pstn.GetEvent(e);
-                randomise(internal);
-                // A row shows the codes of its last PSTN event, the dialler's own, and stores
-                // them into all its PSTN events: the panel's event of that kind takes them.
-                for (quint16 p = 0; p < viewed->NUM_EVENTS(); ++p) {
-                    TQVComm_Event& event = *viewed->GetQVEvent(p);
-                    if (event.evtOwner() == EEventOwner_Type::evoPANEL && event.CommType() == EPanelCommunicator_Type::pcPSTN
-                        && event.evtSubtype() == internal.evtSubtype()) {
-                        event.CidCode = internal.CidCode;
-                        event.SiaCode = internal.SiaCode;
-                        event.Id_Vocale = internal.Id_Vocale;
-                    }
-                }
+            for (TQVCommunicator* communicator : {static_cast<TQVCommunicator*>(viewed->CommunicatorPSTN()),
+                                                  static_cast<TQVCommunicator*>(viewed->CommunicatorIP())}) {
+                for (quint16 e = 0; e < communicator->NumInternalEvents(); ++e)
+                    randomise(*communicator->GetEvent(e));
             }
             const QString code = QString::number(pick(0, 0xFFFF), 16).toUpper().rightJustified(4, u'0');
             for (int i = 0; i < TQV733IP::kReceivers; ++i)
