@@ -102,8 +102,8 @@ TFrameEventsPage::TFrameEventsPage(QWidget* parent)
 
     eSiaCustomerCode->setMaxLength(kSiaCustomerCodeLength);
     FilterFieldKeys(eSiaCustomerCode, HexDigitKey);
+    KeepHexDigitsOfEdits(eSiaCustomerCode, [this] { Beep(); });
     eSiaCustomerCode->installEventFilter(this);
-    connect(eSiaCustomerCode, &QLineEdit::textEdited, this, [this](const QString& text) { eSiaCustomerCodeChange(text); });
     auto* ipOptions = new QFormLayout(gbIpOptions);
     ipOptions->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     ipOptions->addRow(Named(new QLabel, "lblSiaCustomerCode"), eSiaCustomerCode);
@@ -264,19 +264,6 @@ void TFrameEventsPage::FormToData()
     const QString code = SiaCustomerCodeText(eSiaCustomerCode->text());
     for (int i = 0; i < TQV733IP::kReceivers; ++i)
         ip->Receiver(i)->SiaCustomerCode = code;
-}
-
-void TFrameEventsPage::eSiaCustomerCodeChange(const QString& text)
-{
-    // Pasted text too: only its hex digits stay, so nothing is dropped unseen when it is stored.
-    const QString digits = HexDigits(text);
-    if (digits == text)
-        return;
-    const int cursor = int(HexDigits(text.left(eSiaCustomerCode->cursorPosition())).size());
-    eSiaCustomerCode->setText(digits);
-    eSiaCustomerCode->setCursorPosition(cursor);
-    if (digits.size() < text.size())
-        Beep();
 }
 
 void TFrameEventsPage::sgPanelEventsClick(const QModelIndex& cell)
