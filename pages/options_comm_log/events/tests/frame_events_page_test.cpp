@@ -17,9 +17,11 @@
 #include "test_support/panel_model/installation_fixture.h"
 #include "test_support/panel_model/xml_text_fixture.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -346,10 +348,42 @@ TEST_F(EventsPage, TheSiaCustomerCodeIsPaddedAndStoredForEveryReceiver)
     QFocusEvent out(QEvent::FocusOut);
     QCoreApplication::sendEvent(page.eSiaCustomerCode, &out);
     EXPECT_EQ(page.eSiaCustomerCode->text(), u"0012"_s);
-    page.eSiaCustomerCode->setText(u"a"_s);  // never left
+    page.eSiaCustomerCode->selectAll();
+    page.eSiaCustomerCode->insert(u"a"_s);  // typed, never left
     page.FormToData();
     for (int i = 0; i < TQV733IP::kReceivers; ++i)
         EXPECT_EQ(panel->CommunicatorIP()->Receiver(i)->SiaCustomerCode, u"000A"_s) << i;
+}
+
+// A code the user neither edits nor leaves is stored as read, also when it is short or lower
+// case, for every receiver.
+TEST_F(EventsPage, ViewingTheSiaCustomerCodeKeepsItAsItIs)
+{
+    for (const QString& code : {QString(), u"12"_s, u"ab"_s}) {
+        for (int i = 0; i < TQV733IP::kReceivers; ++i)
+            panel->CommunicatorIP()->Receiver(i)->SiaCustomerCode = code;
+        page.DataToForm();
+        page.pcTabPages->setCurrentIndex(TFrameEventsPage::tabNetworkEvents);
+        page.pcTabPages->setCurrentIndex(TFrameEventsPage::tabPanelEvents);
+        page.FormToData();
+        for (int i = 0; i < TQV733IP::kReceivers; ++i)
+            EXPECT_EQ(panel->CommunicatorIP()->Receiver(i)->SiaCustomerCode, code) << code.toStdString() << " receiver " << i;
+    }
+}
+
+// A context menu opening over the code, or another window taking the focus, does not leave the
+// field: the selection stays, and the menu's Paste replaces it.
+TEST_F(EventsPage, APasteFromTheContextMenuReplacesTheSelectedCode)
+{
+    QGuiApplication::clipboard()->setText(u"AB"_s);
+    for (Qt::FocusReason reason : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason}) {
+        page.eSiaCustomerCode->setText(u"12"_s);
+        page.eSiaCustomerCode->selectAll();
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QCoreApplication::sendEvent(page.eSiaCustomerCode, &out);
+        page.eSiaCustomerCode->paste();
+        EXPECT_EQ(page.eSiaCustomerCode->text(), u"AB"_s) << reason;
+    }
 }
 
 TEST_F(EventsPage, ResetAfterYesPutsTheDefaultCodesBackAndKeepsTheTargets)
