@@ -84,6 +84,8 @@ TFrameEventsPage::TFrameEventsPage(QWidget* parent)
     sgPanelEvents->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     sgPanelEvents->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     sgPanelEvents->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    // Never smaller than its rows and columns: the scroll box, not the grid, scrolls them.
+    sgPanelEvents->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     sgPanelEvents->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     sgPanelEvents->horizontalHeader()->setMinimumSectionSize(0);
     sgPanelEvents->installEventFilter(this);

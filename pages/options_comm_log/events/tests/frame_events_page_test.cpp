@@ -24,6 +24,8 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -182,22 +184,46 @@ TEST_F(EventsPage, RowsAreCaptionedByKindAndThePagePaints)
     EXPECT_EQ(Cell(page, 0, 0).left(3), u"01 "_s);
 }
 
-// The first family's table is longer than the page: the grid takes the room, never the strip.
-TEST(EventsPageStrip, KeepsItsHeightAboveATableTallerThanThePage)
+// The first family's table is taller than the page at the size the console gives the page (its
+// share of the 1280 x 800 window).
+class EventsPageTallerThanThePage : public ::testing::Test
 {
+protected:
+    void SetUp() override
+    {
+        Program(*panel);
+        OpenPage(page, host, *panel);
+        page.resize(977, 754);
+        page.show();
+        QCoreApplication::processEvents();
+    }
+
     OfflinePanels panels;
     ScriptedDialogs dialogs;
-    auto panel = NewFirstFamilyPanel();
-    Program(*panel);
+    std::unique_ptr<TQVPanel> panel = NewFirstFamilyPanel();
     TestPageHost host{*panel};
     TFrameEventsPage page;
-    OpenPage(page, host, *panel);
-    page.resize(977, 754);
-    page.show();
-    QCoreApplication::processEvents();
+};
+
+// The grid takes the room, never the strip.
+TEST_F(EventsPageTallerThanThePage, TheStripKeepsItsHeight)
+{
     const auto* strip = page.findChild<TEventsGroupHeader*>();
     ASSERT_NE(strip, nullptr);
     EXPECT_EQ(strip->height(), strip->sizeHint().height());
+}
+
+// The scroll box's bar reaches the last row, whole inside both the grid and the box.
+TEST_F(EventsPageTallerThanThePage, TheLastRowCanBeScrolledIntoView)
+{
+    auto* box = page.findChild<QScrollArea*>(u"sbEventsGrid"_s);
+    ASSERT_NE(box, nullptr);
+    box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    const QRect row = page.sgPanelEvents->visualRect(page.GridModel().index(page.GridModel().rowCount() - 1, 0));
+    EXPECT_TRUE(page.sgPanelEvents->viewport()->rect().contains(row)) << row.bottom();
+    const QRect shown(page.sgPanelEvents->viewport()->mapTo(box->viewport(), row.topLeft()), row.size());
+    EXPECT_TRUE(box->viewport()->rect().contains(shown)) << shown.bottom() << " in " << box->viewport()->height();
 }
 
 TEST_F(EventsPage, FaultNumbersRefuseAlarmsAndTheHeaderTogglesOnlyWhatTheyTake)
