@@ -61,6 +61,21 @@ void FilterDisplayKeys(QLineEdit* field)
     FilterFieldKeys(field, DisplayKey);
 }
 
+void KeepHexDigitsOfEdits(QLineEdit* field, std::function<void()> refused)
+{
+    QObject::connect(field, &QLineEdit::textEdited, field, [field, refused = std::move(refused)](const QString& text) {
+        const QString digits = HexDigits(text);
+        if (digits == text)
+            return;
+        const int cursor = int(HexDigits(text.left(field->cursorPosition())).size());
+        field->setText(digits);
+        field->setModified(true);
+        field->setCursorPosition(cursor);
+        if (digits.size() < text.size())
+            refused();
+    });
+}
+
 QString LeadingHexDigits(const QString& text)
 {
     QString digits;

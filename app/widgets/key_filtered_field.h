@@ -25,6 +25,10 @@ bool HexDigitKey(QChar& key);
 bool DisplayKey(QChar& key);
 // Filters the field's keys through DisplayKey for the field's life.
 void FilterDisplayKeys(QLineEdit* field);
+// Keeps only the hex digits, upper-cased, of every change the user makes to the field, pasted
+// text too, so nothing is dropped unseen when the field is stored; `refused` runs (a beep) when
+// a character was left out. The field stays marked as modified by the user.
+void KeepHexDigitsOfEdits(QLineEdit* field, std::function<void()> refused);
 // Upper-cased hex digits of the text, cut at the first other character.
 QString LeadingHexDigits(const QString& text);
 // Upper-cased hex digits of the text, every other character left out.

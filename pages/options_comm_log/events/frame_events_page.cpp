@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -45,6 +46,11 @@ Widget* Named(Widget* widget, const char* name)
 QString SiaCustomerCodeText(const QString& text)
 {
     return HexDigits(text).left(kSiaCustomerCodeLength).rightJustified(kSiaCustomerCodeLength, u'0');
+}
+
+bool LeavesField(const QFocusEvent& event)
+{
+    return event.reason() != Qt::PopupFocusReason && event.reason() != Qt::ActiveWindowFocusReason;
 }
 
 // The legend's entries: picture and caption.
@@ -78,6 +84,8 @@ TFrameEventsPage::TFrameEventsPage(QWidget* parent)
     sgPanelEvents->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     sgPanelEvents->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     sgPanelEvents->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    // Never smaller than its rows and columns: the scroll box, not the grid, scrolls them.
+    sgPanelEvents->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     sgPanelEvents->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     sgPanelEvents->horizontalHeader()->setMinimumSectionSize(0);
     sgPanelEvents->installEventFilter(this);
@@ -102,8 +110,8 @@ TFrameEventsPage::TFrameEventsPage(QWidget* parent)
 
     eSiaCustomerCode->setMaxLength(kSiaCustomerCodeLength);
     FilterFieldKeys(eSiaCustomerCode, HexDigitKey);
+    KeepHexDigitsOfEdits(eSiaCustomerCode, [this] { Beep(); });
     eSiaCustomerCode->installEventFilter(this);
-    connect(eSiaCustomerCode, &QLineEdit::textEdited, this, [this](const QString& text) { eSiaCustomerCodeChange(text); });
     auto* ipOptions = new QFormLayout(gbIpOptions);
     ipOptions->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     ipOptions->addRow(Named(new QLabel, "lblSiaCustomerCode"), eSiaCustomerCode);
@@ -260,23 +268,11 @@ void TFrameEventsPage::FormToData()
     TQV733IP* ip = linkedPanel->CommunicatorIP();
     if (ip == nullptr)
         return;
-    // A code typed or pasted and never left is stored as leaving the field would show it.
-    const QString code = SiaCustomerCodeText(eSiaCustomerCode->text());
+    // A code typed or pasted and never left is stored as leaving the field would show it; a
+    // code the user did not edit is stored as it is, so looking at the page changes nothing.
+    const QString code = eSiaCustomerCode->isModified() ? SiaCustomerCodeText(eSiaCustomerCode->text()) : eSiaCustomerCode->text();
     for (int i = 0; i < TQV733IP::kReceivers; ++i)
         ip->Receiver(i)->SiaCustomerCode = code;
-}
-
-void TFrameEventsPage::eSiaCustomerCodeChange(const QString& text)
-{
-    // Pasted text too: only its hex digits stay, so nothing is dropped unseen when it is stored.
-    const QString digits = HexDigits(text);
-    if (digits == text)
-        return;
-    const int cursor = int(HexDigits(text.left(eSiaCustomerCode->cursorPosition())).size());
-    eSiaCustomerCode->setText(digits);
-    eSiaCustomerCode->setCursorPosition(cursor);
-    if (digits.size() < text.size())
-        Beep();
 }
 
 void TFrameEventsPage::sgPanelEventsClick(const QModelIndex& cell)
@@ -296,7 +292,9 @@ void TFrameEventsPage::sgPanelEventsFixedCellClick(int column)
 
 bool TFrameEventsPage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == eSiaCustomerCode && event->type() == QEvent::FocusOut)
+    // Leaving the code pads it; a pop-up menu over it or another window taking the focus does
+    // not leave it (padding then would drop the selection a context-menu paste replaces).
+    if (watched == eSiaCustomerCode && event->type() == QEvent::FocusOut && LeavesField(*static_cast<QFocusEvent*>(event)))
         eSiaCustomerCode->setText(SiaCustomerCodeText(eSiaCustomerCode->text()));
     // Targets change only by mouse, and the wheel does not move the grid.
     if (watched == sgPanelEvents && event->type() == QEvent::KeyPress && grid_.IsTarget(sgPanelEvents->currentIndex().column()))

@@ -59,7 +59,6 @@ protected:
 
 private:
     void BuildEventsGrid();
-    void eSiaCustomerCodeChange(const QString& text);
     QWidget* BuildLegend();
     bool RealTimeRunning() const;
 

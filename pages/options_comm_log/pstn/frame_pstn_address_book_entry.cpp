@@ -7,6 +7,7 @@
 #include "pages/options_comm_log/display_text_field.h"
 #include "pages/options_comm_log/pstn/pstn_number_rules.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
@@ -35,7 +36,7 @@ int Ordinal(E_TelemonitoringProtocol_Type protocol)
 }  // namespace
 
 TFramePSTNAddressBookEntry::TFramePSTNAddressBookEntry(QWidget* parent, bool secondFamily)
-    : TFrameSelectedObject(parent), gbGeneral(Named(new QGroupBox, "gbGeneral")),
+    : TFrameSelectedObject(parent), Beep([] { QApplication::beep(); }), gbGeneral(Named(new QGroupBox, "gbGeneral")),
       eSelectedNumberLabel(Named(new QLineEdit, "eSelectedNumberLabel")),
       eTelephoneNumber(Named(new QLineEdit, "eTelephoneNumber")), rgbBehavoiur(Named(new QGroupBox, "rgbBehavoiur")),
       rdbNotSet(Named(new QRadioButton, "rdbNotSet")), rdbVoiceMessage(Named(new QRadioButton, "rdbVoiceMessage")),
@@ -50,6 +51,7 @@ TFramePSTNAddressBookEntry::TFramePSTNAddressBookEntry(QWidget* parent, bool sec
     eTelephoneNumber->installEventFilter(this);
     eCustomerCode->setMaxLength(kCustomerCodeLength);
     FilterFieldKeys(eCustomerCode, HexDigitKey);
+    KeepHexDigitsOfEdits(eCustomerCode, [this] { Beep(); });
 
     auto* general = new QFormLayout(gbGeneral);
     general->addRow(QStringLiteral("Name"), eSelectedNumberLabel);

@@ -34,6 +34,9 @@ public:
     void DataToForm() override;
     void FormToData() override;
 
+    // Sounds when the customer code refuses a character; tests count the beeps.
+    std::function<void()> Beep;
+
     // Entering and leaving the number field (focus changes run them too).
     void eTelephoneNumberEnter();
     void eTelephoneNumberExit();

@@ -17,11 +17,15 @@
 #include "test_support/panel_model/installation_fixture.h"
 #include "test_support/panel_model/xml_text_fixture.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -180,22 +184,46 @@ TEST_F(EventsPage, RowsAreCaptionedByKindAndThePagePaints)
     EXPECT_EQ(Cell(page, 0, 0).left(3), u"01 "_s);
 }
 
-// The first family's table is longer than the page: the grid takes the room, never the strip.
-TEST(EventsPageStrip, KeepsItsHeightAboveATableTallerThanThePage)
+// The first family's table is taller than the page at the size the console gives the page (its
+// share of the 1280 x 800 window).
+class EventsPageTallerThanThePage : public ::testing::Test
 {
+protected:
+    void SetUp() override
+    {
+        Program(*panel);
+        OpenPage(page, host, *panel);
+        page.resize(977, 754);
+        page.show();
+        QCoreApplication::processEvents();
+    }
+
     OfflinePanels panels;
     ScriptedDialogs dialogs;
-    auto panel = NewFirstFamilyPanel();
-    Program(*panel);
+    std::unique_ptr<TQVPanel> panel = NewFirstFamilyPanel();
     TestPageHost host{*panel};
     TFrameEventsPage page;
-    OpenPage(page, host, *panel);
-    page.resize(977, 754);
-    page.show();
-    QCoreApplication::processEvents();
+};
+
+// The grid takes the room, never the strip.
+TEST_F(EventsPageTallerThanThePage, TheStripKeepsItsHeight)
+{
     const auto* strip = page.findChild<TEventsGroupHeader*>();
     ASSERT_NE(strip, nullptr);
     EXPECT_EQ(strip->height(), strip->sizeHint().height());
+}
+
+// The scroll box's bar reaches the last row, whole inside both the grid and the box.
+TEST_F(EventsPageTallerThanThePage, TheLastRowCanBeScrolledIntoView)
+{
+    auto* box = page.findChild<QScrollArea*>(u"sbEventsGrid"_s);
+    ASSERT_NE(box, nullptr);
+    box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    const QRect row = page.sgPanelEvents->visualRect(page.GridModel().index(page.GridModel().rowCount() - 1, 0));
+    EXPECT_TRUE(page.sgPanelEvents->viewport()->rect().contains(row)) << row.bottom();
+    const QRect shown(page.sgPanelEvents->viewport()->mapTo(box->viewport(), row.topLeft()), row.size());
+    EXPECT_TRUE(box->viewport()->rect().contains(shown)) << shown.bottom() << " in " << box->viewport()->height();
 }
 
 TEST_F(EventsPage, FaultNumbersRefuseAlarmsAndTheHeaderTogglesOnlyWhatTheyTake)
@@ -346,10 +374,42 @@ TEST_F(EventsPage, TheSiaCustomerCodeIsPaddedAndStoredForEveryReceiver)
     QFocusEvent out(QEvent::FocusOut);
     QCoreApplication::sendEvent(page.eSiaCustomerCode, &out);
     EXPECT_EQ(page.eSiaCustomerCode->text(), u"0012"_s);
-    page.eSiaCustomerCode->setText(u"a"_s);  // never left
+    page.eSiaCustomerCode->selectAll();
+    page.eSiaCustomerCode->insert(u"a"_s);  // typed, never left
     page.FormToData();
     for (int i = 0; i < TQV733IP::kReceivers; ++i)
         EXPECT_EQ(panel->CommunicatorIP()->Receiver(i)->SiaCustomerCode, u"000A"_s) << i;
+}
+
+// A code the user neither edits nor leaves is stored as read, also when it is short or lower
+// case, for every receiver.
+TEST_F(EventsPage, ViewingTheSiaCustomerCodeKeepsItAsItIs)
+{
+    for (const QString& code : {QString(), u"12"_s, u"ab"_s}) {
+        for (int i = 0; i < TQV733IP::kReceivers; ++i)
+            panel->CommunicatorIP()->Receiver(i)->SiaCustomerCode = code;
+        page.DataToForm();
+        page.pcTabPages->setCurrentIndex(TFrameEventsPage::tabNetworkEvents);
+        page.pcTabPages->setCurrentIndex(TFrameEventsPage::tabPanelEvents);
+        page.FormToData();
+        for (int i = 0; i < TQV733IP::kReceivers; ++i)
+            EXPECT_EQ(panel->CommunicatorIP()->Receiver(i)->SiaCustomerCode, code) << code.toStdString() << " receiver " << i;
+    }
+}
+
+// A context menu opening over the code, or another window taking the focus, does not leave the
+// field: the selection stays, and the menu's Paste replaces it.
+TEST_F(EventsPage, APasteFromTheContextMenuReplacesTheSelectedCode)
+{
+    QGuiApplication::clipboard()->setText(u"AB"_s);
+    for (Qt::FocusReason reason : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason}) {
+        page.eSiaCustomerCode->setText(u"12"_s);
+        page.eSiaCustomerCode->selectAll();
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QCoreApplication::sendEvent(page.eSiaCustomerCode, &out);
+        page.eSiaCustomerCode->paste();
+        EXPECT_EQ(page.eSiaCustomerCode->text(), u"AB"_s) << reason;
+    }
 }
 
 TEST_F(EventsPage, ResetAfterYesPutsTheDefaultCodesBackAndKeepsTheTargets)

@@ -266,6 +266,21 @@ TEST_F(PstnPage, TheCustomerCodeTakesHexDigitsOnlyAndAnEmptyFieldKeepsTheCode)
     EXPECT_EQ(entry.customerCode, u"9"_s);
 }
 
+TEST_F(PstnPage, APastedCustomerCodeShowsWhatIsKeptWithABeep)
+{
+    TQV733PstnAddBkEntry& entry = EntryOf(*panel, 21);
+    entry.SetBehaviour(EAddBkEntryBehaviour_Type::pbTELEMONITORING);
+    SelectEntries(page, {21});
+    int beeps = 0;
+    Editor().Beep = [&beeps] { ++beeps; };
+    Editor().eCustomerCode->selectAll();
+    Editor().eCustomerCode->insert(u"9z"_s);  // pasted
+    EXPECT_EQ(Editor().eCustomerCode->text(), u"9"_s);
+    EXPECT_EQ(beeps, 1);
+    page.FormToData();
+    EXPECT_EQ(entry.customerCode, u"9"_s);
+}
+
 TEST_F(PstnPage, TheOptionSpinsChangeThroughTheirArrowsOnly)
 {
     for (TTspinEdit* spin : {page.seNumRings, page.seCallAttempts, page.seIterations, page.seDelayValue, page.sePeriodicTestPeriod}) {
