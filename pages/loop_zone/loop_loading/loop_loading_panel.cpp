@@ -76,7 +76,10 @@ TLoopLoadingPanel::TLoopLoadingPanel(QWidget* parent)
     wiring->addWidget(lblWireResCaption, 2, 0);
     wiring->addWidget(lblMaxWireRes, 2, 1);
     wiring->addWidget(AddCaption(group, "Suggested Wire from DB"), 3, 0);
-    wiring->addWidget(lblSuggestedWire, 3, 1);
+    // A wire's name can be longer than the panel is wide: it wraps between words rather than
+    // losing its end, which would name another wire ("... PH1" for "... PH120").
+    lblSuggestedWire->setWordWrap(true);
+    wiring->addWidget(lblSuggestedWire, 3, 1, 1, -1);
 
     QGridLayout* leds = Group(tabs, group);
     captions_.append({group, "Remote Leds", ""});

@@ -12,6 +12,7 @@
 #include "panel_model/devices/qv_loop_device.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTableView>
 #include <QProgressBar>
@@ -94,4 +95,26 @@ TEST_F(LoopPageTest, LoadingFollowsTheEditorsEditsWhenTheSelectionIsCleared)
     EXPECT_EQ(page->EditorHost().Editor(), nullptr);
     EXPECT_EQ(device.BaseType(), ELoopDeviceBase_Type::btSOUNDER);
     EXPECT_NEAR(page->PhiLoopLoadCalculation.AlarmCurrent_ma, 10.76, 0.005);
+}
+
+// The page as wide as at the pictures' window size: a wire name longer than the bottom panel is
+// wide wraps between its words, so its end ("PH120", not "PH1") stays on screen.
+TEST_F(LoopPageTest, ALongSuggestedWireNameShowsWhole)
+{
+    page->resize(977, 754);
+    Open();
+    TLoopLoadingPanel& loading = *page->loadingPanel;
+    loading.tabs->setCurrentIndex(1);
+    const QString name = u"Fire-resistant screened twisted pair cable 2x1.5 mm2 PH120"_s;
+    loading.lblSuggestedWire->setText(name);
+    QCoreApplication::processEvents();
+
+    const QLabel& label = *loading.lblSuggestedWire;
+    const QRect shown(label.mapTo(page->pnlBottom, QPoint(0, 0)), label.size());
+    EXPECT_TRUE(page->pnlBottom->rect().contains(shown)) << "the label reaches past the panel";
+    const int wrap = label.wordWrap() ? Qt::TextWordWrap : 0;
+    const QRect text = QFontMetrics(label.font()).boundingRect(label.contentsRect(), Qt::AlignLeft | wrap, name);
+    EXPECT_TRUE(label.contentsRect().contains(text)) << "the name needs " << text.width() << "x" << text.height()
+                                                     << " px, the label has " << label.contentsRect().width() << "x"
+                                                     << label.contentsRect().height();
 }
