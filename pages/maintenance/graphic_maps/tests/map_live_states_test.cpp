@@ -323,8 +323,6 @@ TEST_F(LiveMap, WhileBusyTheMapStaysAndItsStatesGoOnBlinking)
     EXPECT_EQ(shown.count(QColor(Qt::white).rgb()), 1);
 }
 
-// A tick repaints the objects whose look changes, among them a point and an area whose state
-// cleared just after an "on" tick, and leaves alone those whose look stays.
 // In a short window the legend scrolls: its pictures never lie over each other.
 TEST_F(LiveMap, TheLegendsPicturesNeverOverlapInAShortWindow)
 {
@@ -349,6 +347,8 @@ TEST_F(LiveMap, TheLegendsPicturesNeverOverlapInAShortWindow)
     }
 }
 
+// A tick repaints the objects whose look changes, among them a point and an area whose state
+// cleared just after an "on" tick, and leaves alone those whose look stays.
 TEST_F(LiveMap, ATickRepaintsWhatChangesLookIncludingStatesJustCleared)
 {
     QImage white(20, 20, QImage::Format_RGB32);
