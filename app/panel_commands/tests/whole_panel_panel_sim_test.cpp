@@ -75,6 +75,15 @@ protected:
 
     static TQVPanel& PanelOf(const TQVInstallation& installation) { return *installation.GetPanel(EpanelNet_Type::pntMASTER); }
 
+    // The panel check (the "TEST" button) finds the panel the installation describes.
+    static void ExpectPanelCheckPasses(TQVPanel& panel)
+    {
+        TMessageManagerWholePanelLink link(MessageManagerOf(panel));
+        EmmErrorCode errorCode = mmeWRONG_DATA_RECEIVED;
+        EXPECT_TRUE(link.CheckPanelAndVersion(errorCode)) << link.LastAdditionalErrorInfo().toStdString();
+        EXPECT_EQ(errorCode, mmeNONE);
+    }
+
     // Global Read or Global Send as the view runs it; true when it came to "Done".
     bool Run(TQVPanel& panel, bool send)
     {
@@ -434,10 +443,7 @@ TEST_F(ReadmeSimPanel, NewInstallationPassesTestAndGlobalRead)
     ASSERT_TRUE(panels.sim().Started());
     const std::unique_ptr<TQVInstallation> installation = NewSimInstallation();
     TQVPanel& panel = PanelOf(*installation);
-    TMessageManagerWholePanelLink link(MessageManagerOf(panel));
-    EmmErrorCode errorCode = mmeWRONG_DATA_RECEIVED;
-    EXPECT_TRUE(link.CheckPanelAndVersion(errorCode)) << link.LastAdditionalErrorInfo().toStdString();
-    EXPECT_EQ(errorCode, mmeNONE);
+    ExpectPanelCheckPasses(panel);
     EXPECT_TRUE(Run(panel, false));
     EXPECT_TRUE(Errors().isEmpty()) << Errors().join(u'\n').toStdString();
 }
@@ -464,10 +470,7 @@ TEST_F(ReadmeTcpFixedPorts, NewInstallationWithTheReadmesHostPassesTestAndGlobal
     EXPECT_EQ(channel.InitCanaleTcp.Port, tcpPort);
     EXPECT_EQ(channel.InitCanaleTcp.BoardPort, boardPort);
 
-    TMessageManagerWholePanelLink link(MessageManagerOf(panel));
-    EmmErrorCode errorCode = mmeWRONG_DATA_RECEIVED;
-    EXPECT_TRUE(link.CheckPanelAndVersion(errorCode)) << link.LastAdditionalErrorInfo().toStdString();
-    EXPECT_EQ(errorCode, mmeNONE);
+    ExpectPanelCheckPasses(panel);
     EXPECT_GT(panels.sim().CountLog(QStringLiteral("board#")), 0);  // the IP board was asked first
     EXPECT_EQ(channel.InitCanaleTcp.Port, tcpPort);                  // then the panel, through its link port
     EXPECT_TRUE(Run(panel, false));
@@ -501,10 +504,7 @@ TEST_P(NewPanelPresetSim, ANewInstallationOfTheModelPassesTestGlobalReadAndGloba
     ASSERT_TRUE(panels.sim().Started());
     const std::unique_ptr<TQVInstallation> installation = NewInstallation(GetParam().variant);
     TQVPanel& panel = PanelOf(*installation);
-    TMessageManagerWholePanelLink link(MessageManagerOf(panel));
-    EmmErrorCode errorCode = mmeWRONG_DATA_RECEIVED;
-    EXPECT_TRUE(link.CheckPanelAndVersion(errorCode)) << link.LastAdditionalErrorInfo().toStdString();
-    EXPECT_EQ(errorCode, mmeNONE);
+    ExpectPanelCheckPasses(panel);
     EXPECT_TRUE(Run(panel, false));
     EXPECT_TRUE(Errors().isEmpty()) << Errors().join(u'\n').toStdString();
     EXPECT_TRUE(Run(panel, true));

@@ -41,6 +41,17 @@ TTavrinGraphicMapNode& AddBoundPoint(TTavrinGraphicMapNode& page, SLinkedObject 
     return point;
 }
 
+// A bound point showing a plain white 20x20 picture, so its state overlays are easy to see.
+TTavrinGraphicMapNode& AddWhitePoint(TTavrinGraphicMapNode& page, SLinkedObject link, QPoint position)
+{
+    QImage white(20, 20, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    TTavrinGraphicMapNode& point = AddBoundPoint(page, link, position);
+    point.ImgData = SaveJpegToBytes(white);
+    point.ImgSize = white.size();
+    return point;
+}
+
 // Points bound to devices of every kind on physical loop 1 of the master.
 class LiveMap : public GraphicMapsPage
 {
@@ -222,11 +233,7 @@ TEST_F(LiveMap, PopUpItemsFollowTheLinkAndTheRealTime)
 
 TEST_F(LiveMap, RealTimeBlinksStatesAndSendsTheDeviceCommands)
 {
-    TTavrinGraphicMapNode& point = AddBoundPoint(Root(), Link(3, 5), {60, 60});
-    QImage white(20, 20, QImage::Format_RGB32);
-    white.fill(Qt::white);
-    point.ImgData = SaveJpegToBytes(white);
-    point.ImgSize = white.size();
+    AddWhitePoint(Root(), Link(3, 5), {60, 60});
     QPixmap grey(32, 32);
     grey.fill(Qt::darkGray);
     pictures.Shared().img32x32.Put(49, grey);
@@ -293,11 +300,7 @@ TEST_F(LiveMap, RealTimeBlinksStatesAndSendsTheDeviceCommands)
 // stays on screen and the ticks go on blinking the states over it.
 TEST_F(LiveMap, WhileBusyTheMapStaysAndItsStatesGoOnBlinking)
 {
-    TTavrinGraphicMapNode& point = AddBoundPoint(Root(), Link(0), {60, 60});
-    QImage white(20, 20, QImage::Format_RGB32);
-    white.fill(Qt::white);
-    point.ImgData = SaveJpegToBytes(white);
-    point.ImgSize = white.size();
+    AddWhitePoint(Root(), Link(0), {60, 60});
     QPixmap red(48, 48);
     red.fill(Qt::red);
     pictures.Shared().img48x48.Put(43, red);  // the alarm overlay
@@ -351,16 +354,8 @@ TEST_F(LiveMap, TheLegendsPicturesNeverOverlapInAShortWindow)
 // cleared just after an "on" tick, and leaves alone those whose look stays.
 TEST_F(LiveMap, ATickRepaintsWhatChangesLookIncludingStatesJustCleared)
 {
-    QImage white(20, 20, QImage::Format_RGB32);
-    white.fill(Qt::white);
-    const auto addPicturedPoint = [&](SLinkedObject link, QPoint at) -> TTavrinGraphicMapNode& {
-        TTavrinGraphicMapNode& point = AddBoundPoint(Root(), link, at);
-        point.ImgData = SaveJpegToBytes(white);
-        point.ImgSize = white.size();
-        return point;
-    };
-    addPicturedPoint(Link(0), {60, 60});
-    addPicturedPoint(Link(3), {60, 140});  // never in any state
+    AddWhitePoint(Root(), Link(0), {60, 60});
+    AddWhitePoint(Root(), Link(3), {60, 140});  // never in any state
     Open();
     AddBackground({300, 200});
     DrawArea({{150, 20}, {280, 20}, {280, 100}, {150, 100}});
