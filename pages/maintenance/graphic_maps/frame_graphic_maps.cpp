@@ -574,8 +574,9 @@ void TFrameGraphicMaps::PaintMap(QPainter& painter, const QRegion& dirty)
     if (currentNode_ == nullptr || background_.isNull())
         return;
     if (lastDrawnMap_.size() != background_.size()) {
+        // Clear until drawn: a part never drawn shows nothing while busy.
         lastDrawnMap_ = QPixmap(background_.size());
-        lastDrawnRegion_ = QRegion();
+        lastDrawnMap_.fill(Qt::transparent);
     }
     SMapDrawContext context = DrawContext(rtActive_ && highlightSignal_);
     // The states as drawn, read once: the poller may change them meanwhile.
@@ -585,11 +586,8 @@ void TFrameGraphicMaps::PaintMap(QPainter& painter, const QRegion& dirty)
         return known != drawn.cend() ? *known : (drawn[&node] = GetMapObjectState(&node));
     };
     const QRegion redrawn = HostBusy() ? dirty.intersected(ChangedLookRegion(context)) : dirty;
-    if (!redrawn.isEmpty()) {
+    if (!redrawn.isEmpty())
         DrawMap(redrawn, context, drawn);
-        lastDrawnRegion_ += redrawn;
-    }
-    painter.setClipRegion(lastDrawnRegion_);
     painter.drawPixmap(dirty.boundingRect(), lastDrawnMap_, dirty.boundingRect());
 }
 
@@ -598,7 +596,10 @@ void TFrameGraphicMaps::DrawMap(const QRegion& region, const SMapDrawContext& co
 {
     QPainter painter(&lastDrawnMap_);
     painter.setClipRegion(region);
+    // The background replaces what was drawn there, also where the picture is see-through.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawPixmap(region.boundingRect(), background_, region.boundingRect());
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     DrawMapObjects(painter, *currentNode_, context);
     NoteDrawnStates(region, drawn);
     if (EditingAllowed() && selectedItem_ != nullptr)

@@ -231,10 +231,8 @@ private:
     TTavrinGraphicMapNode* currentNode_ = nullptr;
     TTavrinGraphicMapNode* selectedItem_ = nullptr;
     QPixmap background_;
-    // The map as last drawn, kept on screen while another command holds the busy flag, and
-    // the part of it drawn since the background was loaded.
+    // The map as last drawn, kept on screen while another command holds the busy flag.
     QPixmap lastDrawnMap_;
-    QRegion lastDrawnRegion_;
     EDrawingMode drawingMode_ = EDrawingMode::dmNONE;
     QPoint mouseCoordinates_;
     std::vector<QPoint> areaPolygon_;
