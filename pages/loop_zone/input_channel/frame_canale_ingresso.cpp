@@ -1,5 +1,6 @@
 #include "pages/loop_zone/input_channel/frame_canale_ingresso.h"
 
+#include "app/widgets/key_filtered_field.h"
 #include "app/widgets/paint_box.h"
 #include "common/settings/qv_exception.h"
 #include "pages/loop_zone/input_channel/frame_canale_ingresso_manager_qv736.h"
@@ -46,6 +47,8 @@ TFrameCanaleIngresso::TFrameCanaleIngresso(QWidget* parent)
 {
     setObjectName(u"TFrameCanaleIngresso"_s);
     eName->setMaxLength(20);
+    // A key typed into the label goes in as the panel display shows it, or not at all.
+    FilterDisplayKeys(eName);
     auto* general = new QGridLayout(gbGeneral);
     general->addWidget(chkEnabled, 0, 0, 1, 2);
     general->addWidget(lblName, 1, 0);

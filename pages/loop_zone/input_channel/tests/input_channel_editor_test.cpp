@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QtTest/QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -247,6 +248,18 @@ TEST_F(InputChannelEditor, TheLabelTakesTheDisplayFormAndTheTitleTheInputNumber)
     EXPECT_EQ(editor->eName->text(), TguiShared::ValidateLCDString(u"door é{"_s));
     editor->FormToData();
     EXPECT_EQ(input.name(), TguiShared::ValidateLCDString(u"door é{"_s));
+}
+
+// A key the panel display lacks is dropped as it is typed, not shown as a blank.
+TEST_F(InputChannelEditor, AKeyTheDisplayLacksIsDroppedFromTheLabel)
+{
+    TQVInputChannel& input = Input(bench.AddDevice(1, dtPAX322), 1);
+    const auto editor = bench.Editor({&input});
+    editor->eName->clear();
+    QTest::keyClicks(editor->eName, u"A\\B"_s);
+    EXPECT_EQ(editor->eName->text(), u"AB"_s);
+    editor->FormToData();
+    EXPECT_EQ(input.name(), u"AB"_s);
 }
 
 TEST_F(InputChannelEditor, TheDoorModulesInputFunctionSetsTheFirstInputsProcessing)
