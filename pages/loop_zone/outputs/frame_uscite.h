@@ -3,7 +3,8 @@
 // selectable, the output-channel editor of the selection in the right panel, Copy and Paste
 // through the program's copy buffer, and Read and Send of the outputs (TOutputsPageCommands).
 // Selecting the FIRE relay asks first. In real time the panel commands, Copy and Paste are
-// disabled, the editor is read-only and its input is not stored.
+// disabled, the editor is read-only and its input is not stored. A first-family panel's outputs
+// have no editor: the right panel says so.
 #include "pages/loop_zone/editor_host/selection_editor_host.h"
 #include "pages/loop_zone/list_page/frame_list_page.h"
 #include "pages/loop_zone/outputs/panel_outputs_model.h"
@@ -59,6 +60,9 @@ private:
     void lvOutputsSelectionChanged();
     void SelectionRule();
     void ShowEditor();
+    // Only the second family's outputs have an editor: a first-family panel's would show a
+    // form that neither loads nor keeps anything, so its right panel says so instead.
+    bool OutputsAreEdited() const;
 
     QList<bool> FIsSelected;
     int FselCount = 0;

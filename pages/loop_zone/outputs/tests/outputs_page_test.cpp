@@ -38,7 +38,8 @@ namespace {
 class OutputsPage : public ::testing::Test
 {
 protected:
-    OutputsPage() : installation(NewInstallation(Epanel_Variant::pvQV736E)), panel(*installation->GetPanel(EpanelNet_Type::pntMASTER)), host(panel)
+    explicit OutputsPage(Epanel_Variant variant = Epanel_Variant::pvQV736E)
+        : installation(NewInstallation(variant)), panel(*installation->GetPanel(EpanelNet_Type::pntMASTER)), host(panel)
     {
         host.language = &services.langMngr();
     }
@@ -273,6 +274,44 @@ TEST_F(OutputsPage, ViewingOutputsAndClosingThePageSavesTheInstallationByteIdent
         Close();
         EXPECT_EQ(InstallationXml(*installation).toStdString(), before.toStdString()) << "round " << round;
     }
+}
+
+namespace {
+class OutputsPageFirstFamily : public OutputsPage
+{
+protected:
+    OutputsPageFirstFamily() : OutputsPage(Epanel_Variant::pvQV783) {}
+};
+} // namespace
+
+// A first-family panel's outputs have no editor: the right panel says so beside a selected
+// output, and the list still copies and pastes. Viewing with a selection keeps the file as it is.
+TEST_F(OutputsPageFirstFamily, TheRightPanelSaysTheOutputsHaveNoSettingsAndCopyPasteStillWork)
+{
+    for (quint8 slot = 1; slot <= 2; ++slot)
+        panel.GetOutputBySlot(slot)->SetName(u"Out %1"_s.arg(slot));
+    panel.GetOutputBySlot(1)->Silenceable = !panel.GetOutputBySlot(2)->Silenceable;
+    const QString before = InstallationXml(*installation);
+    Open();
+    Select({1});
+    EXPECT_EQ(page->Editor(), nullptr);
+    EXPECT_EQ(page->sbRightScrollArea->findChild<TFrameCanaleUscita*>(), nullptr);
+    const auto* note = page->sbRightScrollArea->findChild<QLabel*>(u"lblNoSelection"_s);
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), u"The outputs of this panel have no settings to edit here"_s);
+    Close();
+    EXPECT_EQ(InstallationXml(*installation).toStdString(), before.toStdString());
+
+    Open();
+    Select({1});
+    page->tbtn3Copy->trigger();
+    page->lvOutputs->clearSelection();
+    Select({2});
+    page->tbtn4Paste->trigger();
+    EXPECT_EQ(panel.GetOutputBySlot(2)->Silenceable, panel.GetOutputBySlot(1)->Silenceable);
+    EXPECT_EQ(panel.GetOutputBySlot(2)->name(), u"Out 2"_s);
+    Close();
 }
 
 namespace {
