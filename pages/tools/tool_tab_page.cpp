@@ -1,9 +1,13 @@
 #include "pages/tools/tool_tab_page.h"
 
 #include "app/pictures/gui_shared.h"
+#include "common/text/translated.h"
 
 #include <QAction>
+#include <QBoxLayout>
+#include <QLabel>
 #include <QToolBar>
+#include <utility>
 
 void TToolTabPage::LinkPanel(TQVPanel* PnlTolink, IViewedInstallation* owner)
 {
@@ -19,4 +23,34 @@ QAction* TToolTabPage::AddToolAction(QToolBar* toolbar, const char* name, int im
         action->setIcon(shared->img32x32.Icon(image));
     toolbar->addAction(action);
     return action;
+}
+
+void TToolTabPage::ShowNoteInPlaceOfContent(bool shown, const char* note)
+{
+    if (!shown) {
+        if (note_ != nullptr)
+            note_->hide();
+        for (const QPointer<QWidget>& control : std::exchange(hiddenByNote_, {})) {
+            if (control != nullptr)
+                control->show();
+        }
+        return;
+    }
+    if (note_ == nullptr) {
+        note_ = new QLabel(this);
+        note_->setObjectName(QStringLiteral("lblNote"));
+        note_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        note_->setEnabled(false);
+        note_->setContentsMargins(6, 24, 6, 24);
+        if (auto* box = qobject_cast<QBoxLayout*>(layout()))
+            box->insertWidget(0, note_, 1);
+    }
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control != note_ && control->isVisibleTo(this)) {
+            control->hide();
+            hiddenByNote_ << control;
+        }
+    }
+    note_->setText(Tr(linkedLang, note));
+    note_->show();
 }

@@ -129,6 +129,7 @@ void TFrameBatteryCalculation::LinkPanel(TQVPanel* PnlTolink, IViewedInstallatio
         manager_ = std::make_unique<TFrameBatteryCalculationManagerQV736>(this);
         manager_->AttachHandlers();
     }
+    ShowNoteInPlaceOfContent(manager_ == nullptr, "The batteries of this panel are not sized here");
 }
 
 void TFrameBatteryCalculation::CaricaLingua()

@@ -1,8 +1,8 @@
 #pragma once
 // The battery tab of the utilities page: sizes the standby batteries of a second-family panel
 // (see battery_calculation.h) and exports the table as CSV. The behaviour lives in
-// TFrameBatteryCalculationManagerQV736, made when a second-family panel is linked; with a
-// first-family panel the page keeps its design state.
+// TFrameBatteryCalculationManagerQV736, made when a second-family panel is linked; a
+// first-family panel's tab shows only a note that its batteries are not sized here.
 #include "pages/tools/battery/battery_table_model.h"
 #include "pages/tools/tool_tab_page.h"
 

@@ -216,6 +216,7 @@ void TFrameQuotation::LinkInstallation(IViewedInstallation* InstTolink)
         manager_ = std::make_unique<TFrameQuotationManagerQV736>(this);
         manager_->AttachHandlers();
     }
+    ShowNoteInPlaceOfContent(manager_ == nullptr, "No quotation is made here for the panels of this installation");
 }
 
 void TFrameQuotation::ComputeVisibility()

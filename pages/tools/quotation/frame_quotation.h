@@ -4,7 +4,8 @@
 // list (generated from the installation, cleared, extended with extra products, edited and
 // reduced to one match each), and "Preview" shows the request as printed and exports it as PDF
 // or CSV. The behaviour lives in TFrameQuotationManagerQV736, made when the installation's
-// master panel is of the second family.
+// master panel is of the second family; otherwise the tab shows only a note that no quotation
+// is made here.
 #include "pages/tools/tool_tab_page.h"
 
 #include <QStandardItemModel>

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
 
 OpenedUrls::OpenedUrls()
 {
@@ -56,4 +57,10 @@ QString InstallShippedReportTemplate()
     if (!QFile::copy(QStringLiteral(QV_SOURCE_DIR "/resources/reports/QV736.fr3"), path))
         throw QvException(QStringLiteral("Cannot copy the report template to ") + path);
     return path;
+}
+
+QString ShownNote(const QWidget& page)
+{
+    const auto* note = page.findChild<QLabel*>(QStringLiteral("lblNote"));
+    return note != nullptr && note->isVisible() ? note->text() : QString();
 }

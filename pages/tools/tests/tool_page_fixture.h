@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QUrl>
+#include <QWidget>
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +31,9 @@ QList<QStringList> ReadCsvWithPython(const QString& filePath, const QString& del
 // The text of a PDF as pdftotext reads it, every run of blanks and line breaks one blank (so a
 // text wrapped in its table cell reads whole); raises when the tool fails.
 QString PdfText(const QString& filePath);
+
+// The note a tool page shows in place of its controls; empty when none is shown.
+QString ShownNote(const QWidget& page);
 
 // Copies the template shipped in the source tree into the shared data folder of the installed
 // core services; returns its path there.

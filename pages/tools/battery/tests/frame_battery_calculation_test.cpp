@@ -20,6 +20,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -185,10 +186,24 @@ TEST_F(BatteryTab, AFailedWriteNamesTheExceptionInAPlainMessage)
     EXPECT_FALSE(host.busy);
 }
 
-TEST_F(BatteryTab, AFirstFamilyPanelLeavesTheDesignState)
+// A first-family panel's batteries are not sized here: a note takes the place of the form and
+// its export button, which would neither show nor keep anything.
+TEST_F(BatteryTab, AFirstFamilyPanelShowsANoteInPlaceOfTheForm)
 {
     std::unique_ptr<TQVPanel> first = NewFirstFamilyPanel();
-    Open(*first);
-    EXPECT_EQ(page.TheManager(), nullptr);
-    EXPECT_EQ(page.model.rowCount(), 0);
+    const struct {
+        TQVPanel* linked;
+        QString note;
+    } cases[] = {{first.get(), u"The batteries of this panel are not sized here"_s}, {panel.get(), QString()}};
+    for (const auto& c : cases) {
+        TFrameBatteryCalculation shown;
+        shown.LinkPanel(c.linked, nullptr);
+        shown.ComputeVisibility();
+        shown.DataToForm();
+        shown.show();
+        EXPECT_EQ(ShownNote(shown), c.note);
+        const QWidget* controls[] = {shown.tbBatteryActions, shown.gbParameters, shown.gbConstraints, shown.gbBatterySizing};
+        for (const QWidget* control : controls)
+            EXPECT_EQ(control->isVisible(), c.note.isEmpty()) << control->objectName().toStdString();
+    }
 }

@@ -138,6 +138,28 @@ protected:
 };
 } // namespace
 
+// The request for quotation is made for a second-family master panel only: beside a first-family
+// one a note takes the place of the form and its buttons, which would neither show nor keep
+// anything.
+TEST_F(QuotationTab, AFirstFamilyInstallationShowsANoteInPlaceOfTheForm)
+{
+    const std::unique_ptr<TQVInstallation> first = NewInstallation(Epanel_Variant::pvQV763);
+    TViewedQVInstallation firstViewed{*first};
+    const struct {
+        IViewedInstallation* linked;
+        QString note;
+    } cases[] = {{&firstViewed, u"No quotation is made here for the panels of this installation"_s}, {&viewed, QString()}};
+    for (const auto& c : cases) {
+        TFrameQuotation shown;
+        shown.LinkInstallation(c.linked);
+        shown.ComputeVisibility();
+        shown.DataToForm();
+        shown.show();
+        EXPECT_EQ(ShownNote(shown), c.note);
+        EXPECT_EQ(shown.pcQuotation->isVisible(), c.note.isEmpty());
+    }
+}
+
 TEST_F(QuotationTab, TheContentListGroupsItemsByTheirMatches)
 {
     Open();
