@@ -3,8 +3,8 @@
 #include "app/installation_view/installation_view.h"
 #include "app/shell/frm_main.h"
 #include "panel_model/installation/qv_installation.h"
+#include "tools/page_pictures/channel_tab_pictures.h"
 #include "tools/page_pictures/loop_editor_pictures.h"
-#include "tools/page_pictures/input_channel_pictures.h"
 #include "tools/page_pictures/loop_grid_pictures.h"
 #include "tools/page_pictures/page_walk.h"
 #include "tools/page_pictures/picture_console.h"
@@ -33,7 +33,7 @@ std::vector<PagePicture> MakePagePictures(const QString& folder, const WalkCheck
             if (check.treeWalked)
                 check.treeWalked(open);
             PictureLoopDeviceEditors(walk, family.family, *view.Widget(), *family.installation);
-            PictureInputChannelTabs(walk, family.family, *view.Widget(), *family.installation);
+            PictureChannelTabs(walk, family.family, *view.Widget(), *family.installation);
             PictureLoopGrid(walk, family.family, *view.Widget(), false);
             view.GoLive(0);
             walk.PictureWhole(family.family, QStringLiteral("view-real-time"), QStringLiteral("Installation view, real time on"),

@@ -13,6 +13,7 @@
 #include "panel_model/communicators/qv733_pstn_add_bk_entry.h"
 #include "panel_model/communicators/qv_comm_event.h"
 #include "panel_model/devices/qv_logic_loop.h"
+#include "panel_model/devices/qv_loop_device.h"
 #include "panel_model/installation/qv_installation.h"
 #include "panel_model/options/qv_panel_options.h"
 #include "panel_model/panel/qv_panel.h"
@@ -202,11 +203,26 @@ void ProgramOptions(TQVPanel& panel)
     }
 }
 
+// The loop's first smoke detector on a relay base where the model takes one, so the device
+// editor offers its Base tab.
+void FitRelayBase(const TQVLogicLoop& loop)
+{
+    for (quint16 slot = 0; slot < loop.MAX_DEVICES_NUM(); ++slot) {
+        TQVLoopDevice* device = loop.GetDevice(slot);
+        if (device != nullptr && device->DeviceType() == ELoopDevice_Type::dt365K) {
+            if (device->AvailableBases().contains(ELoopDeviceBase_Type::btRELAY))
+                device->SetBaseType(ELoopDeviceBase_Type::btRELAY);
+            return;
+        }
+    }
+}
+
 void Populate(TQVPanel& panel)
 {
     // The first loop full, every address in use over its physical loops, as a busy site has it.
     const quint8 phisicalLoops = panel.GetQvLogicLoop(0)->PHISICAL_LOOPS_NUM();
     FillLoop(panel, 0, [phisicalLoops](quint16 address) { return static_cast<quint8>((address - 1) % phisicalLoops); });
+    FitRelayBase(*panel.GetQvLogicLoop(0));
     for (quint8 loop = 1; loop < panel.LOGICAL_LOOPS_NUM(); ++loop)
         AddDevices(panel, panel.GetQvLogicLoop(loop)->AvailableDeviceTypes().size(), loop);
     for (quint16 zone = 0; zone < std::min<quint16>(kNamedZones, panel.ZONES_NUM()); ++zone)

@@ -89,8 +89,8 @@ const FileBytesCase kCases[] = {
      "1aa66c99ee1ef3524895f751453b1519c3c1ab8cf51ea77f8bcac7a7259505e6"},
     {"PicturedFirstFamily", [] { return PicturedInstallation(0); }, "1ff959fb2df17bae5942102f2aad8a0e69026b9fa1fa5fee33ed31b673b3c331",
      "e481c5106caff308a689285f25691f16b4cf247022202929e28fec7da8000c29"},
-    {"PicturedSecondFamily", [] { return PicturedInstallation(1); }, "1a28120c7fe2f0244618048280c97bbb1183b4972e10aba644aefba5a84c6fae",
-     "7b975170f8cc77f1e1c8c0bcc46558aa0050d681496f1e8c1ab2cc6d481ba443"},
+    {"PicturedSecondFamily", [] { return PicturedInstallation(1); }, "773baa58e88015846f80877ffc5d5cc1d16b341b03417a4c99b56b303466a287",
+     "1693edc994c6deda24c149b97a6d2b8b9f73466c3193fb797a8555de07dd0c16"},
 };
 
 struct InstallationFileBytes : ::testing::TestWithParam<FileBytesCase> {

@@ -79,6 +79,8 @@ TEST(PagePictures, EveryNodeKindOfEachFamilyIsPicturedAndListed)
         EXPECT_EQ(written.count(family + QStringLiteral("/loop-grid-real-time.png")), 1u) << family.toStdString();
     }
     EXPECT_EQ(written.count(QStringLiteral("main-window.png")), 1u);
-    for (const char* model : {"tof322", "nxb322", "vkh322"})
-        EXPECT_EQ(written.count(QStringLiteral("QV736/loop-input-%1-in1.png").arg(QLatin1StringView(model))), 1u) << model;
+    // The device editor on a channel tab: the input-channel editor, the output-channel editor.
+    for (const char* tab : {"input-tof322-in1", "input-nxb322-in1", "input-vkh322-in1", "output-jev372-out1", "output-365k-base",
+                            "output-365k-remote-led"})
+        EXPECT_EQ(written.count(QStringLiteral("QV736/loop-%1.png").arg(QLatin1StringView(tab))), 1u) << tab;
 }
