@@ -148,6 +148,7 @@ public:
     int ActiveRealTimeConnections() const override;
     bool CheckPanelAndVersion(EmmErrorCode& errorCode) override;
     void ShowErrorMessageDialog(EmmErrorCode errorCode) override;
+    void StoreShownPage() override { FormToData(); }
     void RealTimeSwitched(bool on) override;
     void ShowLogoPage() override;
     void AggiornaTestoLoopSuAlbero() override;

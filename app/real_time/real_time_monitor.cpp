@@ -51,6 +51,8 @@ bool TRealTimeMonitor::Switch(bool on, bool verify)
         switched.dismiss();
         return on_;
     }
+    if (on && !on_)
+        host_.StoreShownPage();
     ApplySwitch(on);
     return on_;
 }

@@ -30,6 +30,9 @@ public:
     virtual int ActiveRealTimeConnections() const = 0;
     virtual bool CheckPanelAndVersion(EmmErrorCode& errorCode) = 0;
     virtual void ShowErrorMessageDialog(EmmErrorCode errorCode) = 0;
+    // The shown page stores what the user typed: switching on comes first, as a page stores
+    // nothing while real time runs.
+    virtual void StoreShownPage() = 0;
     // Real time went on or off: the view shows or hides its real-time areas, frees the scope
     // windows when off, shows its logo page and refreshes its buttons.
     virtual void RealTimeSwitched(bool on) = 0;

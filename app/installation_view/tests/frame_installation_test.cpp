@@ -41,6 +41,7 @@
 #include <QToolBar>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -79,9 +80,17 @@ public:
     }
     void CaricaLingua() override { log_ << QStringLiteral("CaricaLingua"); }
     void DataToForm() override { log_ << QStringLiteral("DataToForm"); }
-    void FormToData() override { log_ << QStringLiteral("FormToData"); }
+    void FormToData() override
+    {
+        log_ << QStringLiteral("FormToData");
+        if (onStore)
+            onStore();
+    }
     void CaricaGriglia() override { log_ << u"CaricaGriglia"_s; }
     void ComputeVisibility() override { log_ << (linkedPanel != nullptr ? u"ComputeVisibility linked"_s : u"ComputeVisibility"_s); }
+
+    // Runs when the page stores its edits.
+    std::function<void()> onStore;
 
 private:
     QStringList& log_;
@@ -417,6 +426,27 @@ TEST_F(InstallationView, OneRealTimeConnectionInTheWholeProgram)
     second->view.tbtnRealTime->click();
     EXPECT_TRUE(second->view.tbtnRealTime->isChecked());
     EXPECT_EQ(secondPoller.commands.join(u','), u"RUN");
+}
+
+// A page stores nothing while real time runs, so switching on stores the shown page's edits
+// before the thread runs; the page then gives way to the logo.
+TEST_F(InstallationView, SwitchingRealTimeOnStoresTheShownPageBeforeThePollingRuns)
+{
+    QStringList log;
+    QList<E_ThreadStatus> storedWhile;
+    const auto shown = Show(NewInstallation(Epanel_Variant::pvQV736E));
+    const ScriptedPoller& poller = LinkOf(0).poller;
+    PageFactoryOf(EswPage_Type::ptLOOP) = [&](QWidget* parent, quint8 parameter) {
+        auto* page = new RecordingPage(parent, parameter, log);
+        page->onStore = [&] { storedWhile << poller.status; };
+        return page;
+    };
+    ASSERT_TRUE(shown->view.SelectNode(1));
+    dialogs.answers.push_back(MsgDlgBtn::OK);
+    shown->view.tbtnRealTime->click();
+    ASSERT_TRUE(shown->view.tbtnRealTime->isChecked());
+    EXPECT_EQ(storedWhile.value(0), tsIDLING);
+    EXPECT_EQ(shown->view.FrameShown(), nullptr);
 }
 
 TEST_F(InstallationView, SwitchingToUserModeFromItsPageRebuildsTheTreeAroundThePage)

@@ -35,12 +35,15 @@ public:
         return checkError == mmeNONE;
     }
     void ShowErrorMessageDialog(EmmErrorCode errorCode) override { errors << errorCode; }
+    // The thread's state when the shown page stored its edits.
+    void StoreShownPage() override { storedWhile << Poller().ThreadStatus(); }
     void RealTimeSwitched(bool on) override { switched << on; }
 
     int activeConnections = 0;
     EmmErrorCode checkError = mmeNONE;
     QList<int> errors;
     QList<bool> switched;
+    QList<E_ThreadStatus> storedWhile;
 };
 
 class RealTimeMonitor : public ::testing::Test
@@ -97,6 +100,8 @@ TEST_F(RealTimeMonitor, SwitchingOnChecksTheUserAndRefreshesAtHalfThePollPeriod)
     EXPECT_TRUE(panel.RtStatus().Status().IsEmpty());
     EXPECT_EQ(host.busyChanges, (QList<bool>{true, false}));
     EXPECT_EQ(host.switched, QList<bool>{true});
+    // Before the thread runs: a page stores nothing while real time runs.
+    EXPECT_EQ(host.storedWhile, QList<E_ThreadStatus>{tsIDLING});
     EXPECT_TRUE(monitor.RefreshTimer().isActive());
     EXPECT_EQ(monitor.RefreshTimer().interval(), 50);
 
@@ -108,6 +113,7 @@ TEST_F(RealTimeMonitor, SwitchingOnChecksTheUserAndRefreshesAtHalfThePollPeriod)
     EXPECT_EQ(poller.commands, (QStringList{QStringLiteral("RUN"), QStringLiteral("PAUSE")}));
     EXPECT_FALSE(monitor.RefreshTimer().isActive());
     EXPECT_EQ(host.switched, (QList<bool>{true, false}));
+    EXPECT_EQ(host.storedWhile.size(), 1) << "switching off stores nothing";
 }
 
 TEST_F(RealTimeMonitor, DefaultPeriodRefreshesEveryTwoAndAHalfSeconds)

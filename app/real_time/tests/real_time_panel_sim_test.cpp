@@ -37,6 +37,7 @@ public:
         errors << errorCode;
         link_.ShowErrorMessageDialog(errorCode);
     }
+    void StoreShownPage() override {}
     void RealTimeSwitched(bool) override {}
 
     QList<int> errors;
