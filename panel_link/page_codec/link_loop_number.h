@@ -4,7 +4,8 @@
 //   FirstFamilyPage   device and label pages of the first family: (2 L + 2) mod 3
 //   SecondFamilyPage  device and label pages of the second family: L + 1
 //   TriggerDevice     the loop byte of a first-family trigger device: (2 L) mod 3
-//   RealTimeAction    real-time actions on devices and channels: L itself
+//   RealTimeAction    real-time actions on devices and channels: the number passed, unchanged
+//                     (the pages pass L + 1)
 // Both first-family codes are their own inverse on 0 to 2.
 #include <QtGlobal>
 

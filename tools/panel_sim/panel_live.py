@@ -118,7 +118,7 @@ class PanelLive:
         if len(data) < 2:
             raise commands.PanelError(commands.WRONG_LENGTH)
         wire_loop, datum = data[0], data[1]
-        # Actions name the logic loop from 0; the loop request its wire number.
+        # The loop request names the wire number; the disabled devices are kept by logic loop from 0.
         loop = {2: 0, 1: 1}.get(wire_loop, 0) if panel.family == 1 else wire_loop - 1
         if datum > DEVICE_ENABLE:
             raise commands.PanelError(commands.WRONG_RT_DATA_IDX)
@@ -160,7 +160,8 @@ class PanelLive:
         if target == TARGET_ZONE:
             chosen, key = self.disabled_zones, extra[0] * 256 + extra[1]
         else:
-            chosen, key = self.disabled_devices, (extra[0], extra[1])  # logic loop from 0, address
+            # The console names the logic loop from 1 (its index + 1) and the device address.
+            chosen, key = self.disabled_devices, (extra[0] - 1, extra[1])
         if action == ACTION_DISABLE:
             chosen.add(key)
         else:

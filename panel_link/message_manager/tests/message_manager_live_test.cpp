@@ -138,8 +138,9 @@ TEST(MessageManagerRealTime, DeviceEnableAndKeypad)
     SimRun run({QStringLiteral("--user-code"), QStringLiteral("11111")});
     ManagerUnderTest& manager = run.Manager(SimLink::Serial);
     EmmErrorCode code = mmeNONE;
-    ASSERT_TRUE(manager.SendEnaDisabLoopDeviceCommand(false, "11111", 0, 17, 2, code, false));
-    EXPECT_EQ(run.sim.RealTimeActions(), (QList<SimAction>{{2, 1, QByteArray::fromHex("001102")}}));
+    // The first logic loop is named 1 in the action, as the pages name it.
+    ASSERT_TRUE(manager.SendEnaDisabLoopDeviceCommand(false, "11111", 1, 17, 2, code, false));
+    EXPECT_EQ(run.sim.RealTimeActions(), (QList<SimAction>{{2, 1, QByteArray::fromHex("011102")}}));
     ASSERT_TRUE(manager.SendKeypadCommand(EqvRtKeyboardCommand_Type::rtkcRIARMO, "11111", code, false));
     EXPECT_EQ(run.sim.CountLog(QStringLiteral("keypad key 4")), 1);
     ASSERT_TRUE(manager.ReadRtLogicalLoopStatus(0, EqvRtLoopStsParam_Type::rtlscSTATO_ABILITAZIONE_DISPOSITIVO, code, true));
