@@ -146,6 +146,12 @@ QVariant TFormPwdKeypad::GetSelectedComboItemObject() const
     return cbbUsrEnableStatus->currentData();
 }
 
+void TFormPwdKeypad::showEvent(QShowEvent* event)
+{
+    mskPassword->setCursorPosition(static_cast<int>(PasswordValue().size()));
+    QDialog::showEvent(event);
+}
+
 void TFormPwdKeypad::TryAccept()
 {
     // With a mask the text is acceptable only when every required position is filled.

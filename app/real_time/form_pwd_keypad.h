@@ -60,6 +60,11 @@ public:
     QLabel* lblEscKey;
     QPushButton* btnOk;
 
+protected:
+    // The box opens with its cursor right after the code already in it: with a mask, the
+    // cursor would otherwise stand after the mask's blanks, where no key goes in.
+    void showEvent(QShowEvent* event) override;
+
 private:
     // QLineEdit's own default, its largest length.
     static constexpr int kNoLengthLimit = 32767;

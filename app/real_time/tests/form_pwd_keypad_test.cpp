@@ -47,6 +47,22 @@ TEST(FormPwdKeypad, AcceptsOnlyACompleteCode)
     }
 }
 
+// The code typed as soon as the box opens goes in from its first position.
+TEST(FormPwdKeypad, TheCodeTypedAsTheBoxOpensGoesIn)
+{
+    for (const QString& before : {QString(), QStringLiteral("12")}) {
+        TFormPwdKeypad keypad;
+        SetUpForLevel2Code(keypad);
+        keypad.SetPasswordValue(before);
+        keypad.show();
+        keypad.mskPassword->setFocus();
+        QTest::keyClicks(keypad.mskPassword, before.isEmpty() ? QStringLiteral("39472") : QStringLiteral("345"));
+        QTest::keyClick(keypad.mskPassword, Qt::Key_Return);
+        EXPECT_EQ(keypad.result(), QDialog::Accepted) << before.toStdString();
+        EXPECT_EQ(keypad.PasswordValue(), before.isEmpty() ? QStringLiteral("39472") : QStringLiteral("12345"));
+    }
+}
+
 TEST(FormPwdKeypad, WithoutAMaskAnyTextIsAccepted)
 {
     TFormPwdKeypad keypad;
