@@ -160,7 +160,7 @@ class PanelLive:
         if target == TARGET_ZONE:
             chosen, key = self.disabled_zones, extra[0] * 256 + extra[1]
         else:
-            # The console names the logic loop from 1 (its index + 1) and the device address.
+            # A device action names the logic loop from 1 (its index + 1) and the device address.
             chosen, key = self.disabled_devices, (extra[0] - 1, extra[1])
         if action == ACTION_DISABLE:
             chosen.add(key)

@@ -8,6 +8,7 @@
 #include "app/real_time/real_time_poller.h"
 #include "common/presentation/translated_message_dlg.h"
 #include "common/text/translated.h"
+#include "panel_model/panel/qv_panel.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
@@ -38,6 +39,11 @@ TFrameListPage::TFrameListPage(QWidget* parent, SSelectionItemNames selectionNam
 bool TFrameListPage::RealTimeRuns() const
 {
     return host_ != nullptr && host_->Poller().ThreadStatus() == tsRUNNING;
+}
+
+bool TFrameListPage::RowsHaveEditor() const
+{
+    return linkedPanel != nullptr && linkedPanel->PanelType() == Epanel_Type::ptQV736;
 }
 
 QString TFrameListPage::Hint(const char* title, const char* text, bool warning) const

@@ -46,6 +46,9 @@ protected:
         const char* text;
     };
 
+    // Only a second-family panel's zones and outputs have an editor: a first-family panel's
+    // would show a form that neither loads nor keeps anything, so the right panel says so.
+    bool RowsHaveEditor() const;
     // Title, "|", text and the balloon's picture (the warning picture for a refusal).
     QString Hint(const char* title, const char* text, bool warning = false) const;
     // The toolbar buttons' hints, and the captions of the menu items of read, send and selection.

@@ -52,7 +52,7 @@ TFrameUscite::TFrameUscite(QWidget* parent)
     lvOutputs->setWordWrap(false);
     SetLeftContent(lvOutputs);
     editorHost_.SetEditorMaker([this](QWidget* area) -> TFrameSelectedObject* {
-        if (!OutputsAreEdited())
+        if (!RowsHaveEditor())
             return nullptr;
         auto* editor = new TFrameCanaleUscita(area);
         // The body as high as its groups need (the scroll area reaches all of it).
@@ -106,8 +106,8 @@ void TFrameUscite::CaricaLingua()
     if (guiShared() != nullptr)
         SetPageIcon(guiShared()->img20x20.Pixmap(kPageImage));
     emit model_.headerDataChanged(Qt::Horizontal, 0, TPanelOutputsModel::colCount - 1);
-    editorHost_.SetEmptyText(Tr(linkedLang, OutputsAreEdited() ? "Select an output to edit it"
-                                                               : "The outputs of this panel have no settings to edit here"));
+    editorHost_.SetEmptyText(Tr(linkedLang, RowsHaveEditor() ? "Select an output to edit it"
+                                                             : "The outputs of this panel have no settings to edit here"));
     CaricaToolbarTexts({
         {tbtn3Copy, "Copy", "Copy selected element to clipboard"},
         {tbtn4Paste, "Paste", "Paste clipboard content"},
@@ -252,11 +252,6 @@ void TFrameUscite::ShowEditor()
         return;
     }
     editorHost_.Show(objects, linkedLang, this);
-}
-
-bool TFrameUscite::OutputsAreEdited() const
-{
-    return linkedPanel != nullptr && linkedPanel->PanelType() == Epanel_Type::ptQV736;
 }
 
 void TFrameUscite::RefreshList()

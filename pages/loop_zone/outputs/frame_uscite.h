@@ -60,9 +60,6 @@ private:
     void lvOutputsSelectionChanged();
     void SelectionRule();
     void ShowEditor();
-    // Only the second family's outputs have an editor: a first-family panel's would show a
-    // form that neither loads nor keeps anything, so its right panel says so instead.
-    bool OutputsAreEdited() const;
 
     QList<bool> FIsSelected;
     int FselCount = 0;

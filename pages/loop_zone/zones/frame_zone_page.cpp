@@ -123,7 +123,7 @@ TFrameZonePage::TFrameZonePage(QWidget* parent)
     bottom->addWidget(gbAssOutputs, 2);
 
     editorHost_.SetEditorMaker([this](QWidget* area) -> TFrameSelectedObject* {
-        if (!ZonesAreEdited())
+        if (!RowsHaveEditor())
             return nullptr;
         auto* editor = new TFrameZona(area);
         editor->InitBehaviour(true, 0, false);
@@ -223,8 +223,8 @@ void TFrameZonePage::CaricaLingua()
     gbAssOutputs->setTitle(Tr(linkedLang, "Assigned panel outputs"));
     assignedDevices_->setHorizontalHeaderLabels({Tr(linkedLang, "Devices")});
     assignedOutputs_->setHorizontalHeaderLabels({Tr(linkedLang, "Outputs")});
-    editorHost_.SetEmptyText(Tr(linkedLang, ZonesAreEdited() ? "Select a zone to edit it"
-                                                             : "The zones of this panel have no settings to edit here"));
+    editorHost_.SetEmptyText(Tr(linkedLang, RowsHaveEditor() ? "Select a zone to edit it"
+                                                           : "The zones of this panel have no settings to edit here"));
     const std::pair<QAction*, const char*> menuItems[] = {
         {mniDisableZone, "Disable Zone"}, {mniEnableZone, "Enable Zone"}, {DeviceDetails1, "Device Details"},
         {DeviceGraph1, "Device Graph"},   {DisableDevice1, "Disable"},    {EnableDevice1, "Enable"},
@@ -403,11 +403,6 @@ void TFrameZonePage::ShowZoneEditor()
         return;
     }
     editorHost_.Show(zones, linkedLang, this);
-}
-
-bool TFrameZonePage::ZonesAreEdited() const
-{
-    return linkedPanel != nullptr && linkedPanel->PanelType() == Epanel_Type::ptQV736;
 }
 
 void TFrameZonePage::LoadAssignedLists()

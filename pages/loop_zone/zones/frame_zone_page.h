@@ -97,9 +97,6 @@ private:
     // One handler for clicks, navigation keys and the selection menu items.
     void lvZonesSelectionChanged();
     void ShowZoneEditor();
-    // Only the second family's zones have an editor; a first-family panel's would show an empty
-    // form that keeps nothing, so its right panel says so instead.
-    bool ZonesAreEdited() const;
     void LoadAssignedLists();
     // The grid's tiles taken from the panel's zones, and its column widths.
     void LoadZoneGrid();
