@@ -1,5 +1,6 @@
 #include "pages/tools/tool_tab_page.h"
 
+#include "app/page_framework/page_note.h"
 #include "app/pictures/gui_shared.h"
 #include "common/text/translated.h"
 
@@ -37,11 +38,7 @@ void TToolTabPage::ShowNoteInPlaceOfContent(bool shown, const char* note)
         return;
     }
     if (note_ == nullptr) {
-        note_ = new QLabel(this);
-        note_->setObjectName(QStringLiteral("lblNote"));
-        note_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        note_->setEnabled(false);
-        note_->setContentsMargins(6, 24, 6, 24);
+        note_ = NewPageNote(this, QStringLiteral("lblNote"));
         if (auto* box = qobject_cast<QBoxLayout*>(layout()))
             box->insertWidget(0, note_, 1);
     }

@@ -1,6 +1,7 @@
 #include "pages/loop_zone/editor_host/selection_editor_host.h"
 
 #include "app/page_framework/frame_selected_object.h"
+#include "app/page_framework/page_note.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -15,12 +16,7 @@ TSelectionEditorHost::~TSelectionEditorHost()
 void TSelectionEditorHost::SetEmptyText(const QString& text)
 {
     if (emptyText_ == nullptr) {
-        emptyText_ = new QLabel(layout_.parentWidget());
-        emptyText_->setObjectName(QStringLiteral("lblNoSelection"));
-        emptyText_->setAlignment(Qt::AlignCenter);
-        emptyText_->setWordWrap(true);
-        emptyText_->setEnabled(false);
-        emptyText_->setContentsMargins(6, 24, 6, 24);
+        emptyText_ = NewPageNote(layout_.parentWidget(), QStringLiteral("lblNoSelection"));
         layout_.insertWidget(0, emptyText_);
     }
     emptyText_->setText(text);

@@ -187,23 +187,26 @@ TEST_F(BatteryTab, AFailedWriteNamesTheExceptionInAPlainMessage)
 }
 
 // A first-family panel's batteries are not sized here: a note takes the place of the form and
-// its export button, which would neither show nor keep anything.
+// its export button, which would neither show nor keep anything. Linked again to a
+// second-family panel, the page gets its manager and its controls back.
 TEST_F(BatteryTab, AFirstFamilyPanelShowsANoteInPlaceOfTheForm)
 {
     std::unique_ptr<TQVPanel> first = NewFirstFamilyPanel();
+    const QString note = u"The batteries of this panel are not sized here"_s;
     const struct {
         TQVPanel* linked;
         QString note;
-    } cases[] = {{first.get(), u"The batteries of this panel are not sized here"_s}, {panel.get(), QString()}};
-    for (const auto& c : cases) {
-        TFrameBatteryCalculation shown;
-        shown.LinkPanel(c.linked, nullptr);
+    } links[] = {{first.get(), note}, {panel.get(), QString()}, {first.get(), note}};
+    TFrameBatteryCalculation shown;
+    shown.show();
+    for (const auto& link : links) {
+        shown.LinkPanel(link.linked, nullptr);
         shown.ComputeVisibility();
         shown.DataToForm();
-        shown.show();
-        EXPECT_EQ(ShownNote(shown), c.note);
+        EXPECT_EQ(ShownNote(shown), link.note);
+        EXPECT_EQ(shown.TheManager() != nullptr, link.note.isEmpty());
         const QWidget* controls[] = {shown.tbBatteryActions, shown.gbParameters, shown.gbConstraints, shown.gbBatterySizing};
         for (const QWidget* control : controls)
-            EXPECT_EQ(control->isVisible(), c.note.isEmpty()) << control->objectName().toStdString();
+            EXPECT_EQ(control->isVisible(), link.note.isEmpty()) << control->objectName().toStdString();
     }
 }
