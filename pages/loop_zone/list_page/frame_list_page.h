@@ -46,8 +46,8 @@ protected:
         const char* text;
     };
 
-    // Only a second-family panel's zones and outputs have an editor: a first-family panel's
-    // would show a form that neither loads nor keeps anything, so the right panel says so.
+    // Only a second-family panel's devices, zones and outputs have an editor: a first-family
+    // panel's would show a form that neither loads nor keeps anything, so the right panel says so.
     bool RowsHaveEditor() const;
     // Title, "|", text and the balloon's picture (the warning picture for a refusal).
     QString Hint(const char* title, const char* text, bool warning = false) const;

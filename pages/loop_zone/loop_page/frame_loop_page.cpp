@@ -95,7 +95,9 @@ TFrameLoopPage::TFrameLoopPage(QWidget* parent, quint8 loopNumber)
         GuardSlot(QStringLiteral("TFrameLoopPage.sgGridViewSelectCell"), [this, slot] { sgGridViewSelectCell(slot); });
     });
     connect(pnlGridView, &TLoopGridPanel::menuAboutToShow, this, [this] { pumRtGridPopup(); });
-    editorHost_.SetEditorMaker([this](QWidget* area) {
+    editorHost_.SetEditorMaker([this](QWidget* area) -> TFrameSelectedObject* {
+        if (!RowsHaveEditor())
+            return nullptr;
         auto* editor = new TFrameLoopDevice(area);
         editor->realTimeRuns = [this] { return RealTimeRuns(); };
         editor->SetAudioPlayer(tonePreview_.get());
@@ -201,7 +203,8 @@ void TFrameLoopPage::CaricaLingua()
     if (guiShared() != nullptr)
         SetPageIcon(guiShared()->img20x20.Pixmap(kPageImage));
     emit model_.headerDataChanged(Qt::Horizontal, 0, TLoopDevicesModel::colCount - 1);
-    editorHost_.SetEmptyText(Tr(linkedLang, "Select a device to edit it"));
+    editorHost_.SetEmptyText(Tr(linkedLang, RowsHaveEditor() ? "Select a device to edit it"
+                                                             : "The devices of this panel have no settings to edit here"));
     CaricaToolbarTexts({
         {tbtn1Add, "Add", "Add Device(s) to the Loop"},
         {tbtn2Remove, "Remove", "Remove selected Device(s) from the Loop"},

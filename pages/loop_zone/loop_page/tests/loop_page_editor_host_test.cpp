@@ -7,6 +7,7 @@
 #include "pages/loop_zone/loop_grid/loop_grid_panel.h"
 #include "pages/loop_zone/loop_page/tests/loop_page_fixture.h"
 #include "panel_model/devices/qv_loop_device.h"
+#include "test_support/panel_model/installation_fixture.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -131,4 +132,31 @@ TEST_F(LoopPageEditorHost, WithNothingSelectedTheRightPanelAsksForADevice)
     EXPECT_FALSE(prompt->isVisible()) << "the editor takes its place";
     page->lvDevices->clearSelection();
     EXPECT_TRUE(prompt->isVisible());
+}
+
+namespace {
+class LoopPageFirstFamily : public LoopPageTest
+{
+protected:
+    LoopPageFirstFamily() : LoopPageTest(Epanel_Variant::pvQV783) {}
+};
+} // namespace
+
+// A first-family panel's devices have no editor: beside a selected device the right panel
+// says so instead of showing an empty form, and viewing the page keeps the file as it is.
+TEST_F(LoopPageFirstFamily, TheRightPanelSaysTheDevicesHaveNoSettingsToEdit)
+{
+    for (const int address : {2, 5})
+        Add(address).SetName(u"Room %1"_s.arg(address));
+    const QString before = InstallationXml(*installation);
+    Open();
+    Select({5});
+    EXPECT_EQ(page->EditorHost().Editor(), nullptr);
+    EXPECT_EQ(page->sbRightScrollArea->findChild<TFrameSelectedObject*>(), nullptr);
+    const auto* note = page->sbRightScrollArea->findChild<QLabel*>(u"lblNoSelection"_s);
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), u"The devices of this panel have no settings to edit here"_s);
+    page->FormToData();
+    EXPECT_EQ(InstallationXml(*installation).toStdString(), before.toStdString());
 }

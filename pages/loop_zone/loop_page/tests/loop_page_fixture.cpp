@@ -26,8 +26,8 @@ QList<int> Addresses(const QList<SimPageRequest>& requests)
     return addresses;
 }
 
-LoopPageTest::LoopPageTest()
-    : installation(NewInstallation(Epanel_Variant::pvQV736E)),
+LoopPageTest::LoopPageTest(Epanel_Variant variant)
+    : installation(NewInstallation(variant)),
       panel(*installation->GetPanel(EpanelNet_Type::pntMASTER)),
       host(panel),
       page(std::make_unique<TFrameLoopPage>(nullptr, 1))

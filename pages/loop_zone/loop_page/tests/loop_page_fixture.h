@@ -1,7 +1,7 @@
 #pragma once
-// A loop page on loop 1 of a new second-family installation whose panel talks to the
-// simulated panel over its pty, hosted by the test page host, with the scripted dialog
-// service, real widgets offscreen and the shared pictures.
+// A loop page on loop 1 of a new installation (a QV736-E unless a test names another variant)
+// whose panel talks to the simulated panel over its pty, hosted by the test page host, with
+// the scripted dialog service, real widgets offscreen and the shared pictures.
 #include "pages/loop_zone/loop_page/frame_loop_page.h"
 #include "panel_model/enumerations/panel_types.h"
 #include "test_support/app/scripted_dialogs.h"
@@ -37,7 +37,7 @@ QList<int> Addresses(const QList<SimPageRequest>& requests);
 class LoopPageTest : public ::testing::Test
 {
 protected:
-    LoopPageTest();
+    explicit LoopPageTest(Epanel_Variant variant = Epanel_Variant::pvQV736E);
     ~LoopPageTest() override;
 
     // Links and shows the page as the installation view does.
