@@ -224,7 +224,7 @@ void TFrameZonePage::CaricaLingua()
     assignedDevices_->setHorizontalHeaderLabels({Tr(linkedLang, "Devices")});
     assignedOutputs_->setHorizontalHeaderLabels({Tr(linkedLang, "Outputs")});
     editorHost_.SetEmptyText(Tr(linkedLang, RowsHaveEditor() ? "Select a zone to edit it"
-                                                           : "The zones of this panel have no settings to edit here"));
+                                                             : "The zones of this panel have no settings to edit here"));
     const std::pair<QAction*, const char*> menuItems[] = {
         {mniDisableZone, "Disable Zone"}, {mniEnableZone, "Enable Zone"}, {DeviceDetails1, "Device Details"},
         {DeviceGraph1, "Device Graph"},   {DisableDevice1, "Disable"},    {EnableDevice1, "Enable"},
