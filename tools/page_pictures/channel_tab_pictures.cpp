@@ -72,11 +72,18 @@ void PictureChannelTabs(PageWalk& walk, const QString& family, QWidget& view, co
     const TQVPanel* panel = installation.GetPanel(EpanelNet_Type::pntMASTER);
     if (panel == nullptr || panel->PanelType() != Epanel_Type::ptQV736)
         return;
-    for (const SChannelTab& tab : kChannelTabs) {
-        VisitLoopPages(view, [&](TFrameLoopPage& page) {
+    // Each loop page opened once: the tabs its devices show are pictured there, the rest on the next.
+    QList<const SChannelTab*> missing;
+    for (const SChannelTab& tab : kChannelTabs)
+        missing << &tab;
+    VisitLoopPages(view, [&](TFrameLoopPage& page) {
+        for (qsizetype i = 0; i < missing.size();) {
+            const SChannelTab& tab = *missing[i];
             TFrameLoopDevice* editor = SelectFirstWithTab(page, tab);
-            if (editor == nullptr)
-                return false;
+            if (editor == nullptr) {
+                ++i;
+                continue;
+            }
             editor->pcDevProg->setCurrentIndex(tab.page);
             // The new editor's height reaches the scroll area one layout pass later.
             QCoreApplication::processEvents();
@@ -87,7 +94,9 @@ void PictureChannelTabs(PageWalk& walk, const QString& family, QWidget& view, co
             const QString baseName = QStringLiteral("loop-%1-%2-%3").arg(kind, model.section(u' ', 0, 0), caption);
             PictureEditorWhole(walk, family, baseName.toLower().replace(u' ', u'-'),
                                QStringLiteral("Loop page, %1 selected, %2 tab").arg(model, caption), page);
-            return true;
-        });
-    }
+            missing.removeAt(i);
+        }
+        page.ClearSelection();
+        return missing.isEmpty();
+    });
 }
