@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QWidget>
 
 OpenedUrls::OpenedUrls()
 {

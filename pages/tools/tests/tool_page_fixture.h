@@ -5,10 +5,11 @@
 
 #include <QList>
 #include <QObject>
-#include <QUrl>
-#include <QWidget>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
+
+class QWidget;
 
 // Catches the files the page hands to the desktop's viewer, for its lifetime.
 class OpenedUrls : public QObject
