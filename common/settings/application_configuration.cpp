@@ -1,6 +1,5 @@
 #include "common/settings/application_configuration.h"
 
-#include "common/codecs/aes_cipher.h"
 #include "common/codecs/decimal_text.h"
 #include "common/settings/ini_file.h"
 #include "common/settings/path_no_case.h"
@@ -23,7 +22,6 @@ constexpr IniKey kStyleKey{"Appearence", "Style"};
 constexpr IniKey kTooltipsKey{"Appearence", "Tooltips"};
 constexpr IniKey kModeKey{"SwMode", "Mode"};
 constexpr IniKey kComSearchKey{"SwMode", "ComSearch"};
-constexpr IniKey kDriveFilesKey{"Files", "AesKey"};
 
 const QString kDefaultLanguage = QStringLiteral("ENGLISH");
 const QString kDefaultStyle = QStringLiteral("Windows");
@@ -108,7 +106,6 @@ bool TApplicationConfiguration::loadFromIni()
     config.TooltipDuration_ms = ReadText(ini, kTooltipsKey, kDefaultTooltips);
     config.SoftwareMode = ReadText(ini, kModeKey, kDefaultMode);
     config.ComSearchMode = ReadText(ini, kComSearchKey, kDefaultMode);
-    config.DriveFilesKey = ReadText(ini, kDriveFilesKey, {}).trimmed();
     return true;
 }
 
@@ -117,7 +114,7 @@ bool TApplicationConfiguration::saveToIni() const
     const QString path = SettingsFilePath();
     bool written = QDir().mkpath(config.UserAppDataPath);
     if (written) {
-        // Keys this program does not write (ComSearch, AesKey, others') are kept as they are;
+        // Keys this program does not write (ComSearch, others') are kept as they are;
         // a damaged file is replaced by its readable lines.
         TIniFile ini = TIniFile::Load(path);
         WriteText(ini, kLanguageKey, config.Language);
@@ -147,13 +144,4 @@ std::int32_t TApplicationConfiguration::ComSearchModeNumber() const
 std::int32_t TApplicationConfiguration::TooltipDurationNumber() const
 {
     return NumberOr(config.TooltipDuration_ms, kDefaultTooltips.toInt());
-}
-
-QString TApplicationConfiguration::DriveFilesKeyText() const
-{
-    if (!IsAesKeyText(config.DriveFilesKey)) {
-        throw QvException(QStringLiteral("No key for thumb-drive files and firmware packages: set AesKey in section [Files] of ")
-                          + QDir::toNativeSeparators(SettingsFilePath()));
-    }
-    return config.DriveFilesKey;
 }

@@ -8,7 +8,6 @@
 // [Locale]      Language=ENGLISH  Country=0
 // [Appearence]  Style=Windows     Tooltips=1000
 // [SwMode]      Mode=0            ComSearch=0   (ComSearch is read, never written)
-// [Files]       AesKey=<32 hexadecimal digits>    (read, never written; see DriveFilesKey)
 #include <QString>
 #include <cstdint>
 
@@ -30,10 +29,6 @@ struct TAppConfig {
     QString TooltipDuration_ms;  // decimal text
     QString SoftwareMode;        // decimal text; 358 = production-test mode
     QString ComSearchMode;       // decimal text; 0 = ports found by the system, other = probing
-    // The one AES-128 key of the thumb-drive files (programming, event log) and of the firmware
-    // packages: the maker's fixed key, which is not shipped with the program. Placeholder: empty,
-    // i.e. not configured; the installer enters the key in the settings file.
-    QString DriveFilesKey;
 };
 
 class TApplicationConfiguration
@@ -60,9 +55,6 @@ public:
     std::int32_t SoftwareModeNumber() const;
     std::int32_t ComSearchModeNumber() const;
     std::int32_t TooltipDurationNumber() const;
-    // DriveFilesKey when it is a valid key text. Otherwise raises QvException naming the setting,
-    // so that no thumb-drive file is ever written in clear or read with a wrong key by mistake.
-    QString DriveFilesKeyText() const;
 
     TAppConfig config;
 };

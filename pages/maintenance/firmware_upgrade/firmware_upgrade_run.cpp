@@ -68,7 +68,7 @@ bool TFirmwareUpgradeRun::Run(const QString& packagePath, const QList<SUpgradeRo
         return false;
     }
     TFWPackage package;
-    if (!package.LoadPackFile(packagePath, QString::fromLatin1(kFirmwarePackageKey))) {
+    if (!package.LoadPackFile(packagePath, QString::fromLatin1(kPanelFilesKey))) {
         TranslatedMessageDlg(MsgDlgType::Custom, QString(), QStringLiteral("Failed Reading Firmware File\n") + package.ErrorInfo(),
                              {MsgDlgBtn::OK}, MsgDlgBtn::OK, nullptr);
         return false;

@@ -148,7 +148,7 @@ void TFrameFirmwareUpgradeTab::BrowseAndLoad()
     if (chosen.isEmpty())
         return;
     TFWPackage package;
-    if (!package.LoadPackFile(chosen, QString::fromLatin1(kFirmwarePackageKey))) {
+    if (!package.LoadPackFile(chosen, QString::fromLatin1(kPanelFilesKey))) {
         TranslatedMessageDlg(MsgDlgType::Error, Tr("Error"), Tr("Failed Loading Firmware File") + u'\n' + package.ErrorInfo(),
                              {MsgDlgBtn::OK}, MsgDlgBtn::OK, linkedLang);
         return;

@@ -8,8 +8,8 @@
 #include "common/presentation/translated_message_dlg.h"
 #include "common/text/translated.h"
 #include "pages/options_comm_log/ip/frame_ip_page.h"
-#include "panel_link/files/firmware_package_key.h"
 #include "panel_link/files/fw_package.h"
+#include "panel_link/files/panel_files_key.h"
 #include "panel_link/message_manager/message_manager.h"
 #include "panel_model/panel/qv_mcu_firmware.h"
 #include "panel_model/panel/qv_panel.h"
@@ -198,7 +198,7 @@ void TIpCommands::FirmwareUpgrade()
     if (fileName.isEmpty())
         return;
     TFWPackage package;
-    if (!package.LoadPackFile(fileName, QString::fromLatin1(kFirmwarePackageKey))) {
+    if (!package.LoadPackFile(fileName, QString::fromLatin1(kPanelFilesKey))) {
         Inform(MsgDlgType::Error, QStringLiteral("Error"),
                QStringLiteral("Failed Loading Firmware File") + u'\n' + fileName + u'\n' + package.ErrorInfo());
         return;

@@ -1,12 +1,11 @@
 #include "pages/tools/thumb_drive/thumb_drive_export.h"
 
 #include "common/presentation/translated_message_dlg.h"
-#include "common/settings/application_configuration.h"
-#include "common/settings/core_services.h"
 #include "common/settings/qv_exception.h"
 #include "common/text/translated.h"
 #include "pages/tools/thumb_drive/drive_flush.h"
 #include "pages/tools/thumb_drive/thumb_drive_names.h"
+#include "panel_link/files/panel_files_key.h"
 #include "panel_link/files/qv736_audio_file.h"
 #include "panel_link/files/qv736_prog_file.h"
 #include "panel_link/files/whole_file.h"
@@ -84,7 +83,7 @@ void ExportProgrammingFile(TQV736P& panel, const QString& driveRoot, const QStri
         const QString code = QString::fromLatin1(TTavrinPanel::ExtractCodeFromRawPanelId(file.RawPanelId()));
         const QString path =
             folder.filePath(NewNumberedFile(folder, DriveFilePrefix(EDriveFile::Programming, code, VariantLetter(panel))));
-        file.SaveFile(path, CoreServices().AppData().DriveFilesKeyText());
+        file.SaveFile(path, QString::fromLatin1(kPanelFilesKey));
         Flush(path);
         ShowPlain(Done(language, "Programming File Created Correctly", path), language);
     } catch (const QvException& error) {

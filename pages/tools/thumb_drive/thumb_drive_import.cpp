@@ -1,9 +1,8 @@
 #include "pages/tools/thumb_drive/thumb_drive_import.h"
 
 #include "common/presentation/translated_message_dlg.h"
-#include "common/settings/application_configuration.h"
-#include "common/settings/core_services.h"
 #include "common/settings/qv_exception.h"
+#include "panel_link/files/panel_files_key.h"
 #include "panel_link/files/qv736_audio_file.h"
 #include "panel_link/files/qv736_log_file.h"
 #include "panel_link/files/qv736_prog_file.h"
@@ -56,7 +55,7 @@ bool LoadAndImport(const SImportTexts& texts, const QString& path, const std::fu
 
 QString Key()
 {
-    return CoreServices().AppData().DriveFilesKeyText();
+    return QString::fromLatin1(kPanelFilesKey);
 }
 } // namespace
 

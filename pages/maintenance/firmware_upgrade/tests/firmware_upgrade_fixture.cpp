@@ -23,7 +23,7 @@ QString MakePackage(const ScratchFolder& folder, const QString& name, const QLis
     WriteFileBytes(description, QJsonDocument(list).toJson(QJsonDocument::Compact));
     RunTool(QStringLiteral("python3"),
             {qEnvironmentVariable("QV_SOURCE_DIR") + QStringLiteral("/pages/maintenance/firmware_upgrade/tests/make_fw_package.py"),
-             description, QString::fromLatin1(kFirmwarePackageKey),
+             description, QString::fromLatin1(kPanelFilesKey),
              path});
     return path;
 }

@@ -144,7 +144,7 @@ TEST(FlashTable, EveryMatchingEntryOfATickedRowTheFamilyFlashesInRowOrder)
                                       {mfMAIN_CTRL, QByteArray(10, 'o'), {9, 9, 0, 0}, 0x1234}},
                                      kProduct);
     TFWPackage package;
-    ASSERT_TRUE(package.LoadPackFile(path, QString::fromLatin1(kFirmwarePackageKey))) << package.ErrorInfo().toStdString();
+    ASSERT_TRUE(package.LoadPackFile(path, QString::fromLatin1(kPanelFilesKey))) << package.ErrorInfo().toStdString();
     const QList<SUpgradeRow> ticked{{mfMAIN_CTRL, 0}, {mfLOOP_CTRL, 0}, {mfREPEATER, 2}};
     const QList<SFlashTableItem> expected{{mfMAIN_CTRL, 0, 1, QStringLiteral("1.14")},
                                           {mfREPEATER, 3, 0, QStringLiteral("2.3")},

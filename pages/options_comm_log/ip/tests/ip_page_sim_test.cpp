@@ -5,7 +5,7 @@
 #include "pages/options_comm_log/ip/frame_ip_page.h"
 #include "pages/options_comm_log/ip/ip_commands.h"
 #include "pages/options_comm_log/tests/linked_page_fixture.h"
-#include "panel_link/files/firmware_package_key.h"
+#include "panel_link/files/panel_files_key.h"
 #include "panel_link/message_manager/message_manager.h"
 #include "panel_link/message_manager/message_manager_timing.h"
 #include "panel_link/message_manager/qv_panel_link_parts.h"
@@ -70,7 +70,7 @@ protected:
         const QString path = folder.Path(name);
         WriteFileBytes(path + u".json"_s, QJsonDocument(list).toJson(QJsonDocument::Compact));
         RunTool(u"python3"_s, {qEnvironmentVariable("QV_SOURCE_DIR") + u"/pages/maintenance/firmware_upgrade/tests/make_fw_package.py"_s,
-                               path + u".json"_s, QString::fromLatin1(kFirmwarePackageKey), path});
+                               path + u".json"_s, QString::fromLatin1(kPanelFilesKey), path});
         return path;
     }
 

@@ -43,13 +43,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 const QString kDriveChecker = u"pages/tools/thumb_drive/tests/drive_files.py"_s;
+// The panels' fixed key of the thumb-drive files, written out so that the test pins its value.
+const QString kDriveFilesKey = u"5E8C2A4F9D1B3C7A6F0E8D2C4B9A1E3F"_s;
 
 class ThumbDriveTab : public ::testing::Test
 {
 protected:
     ThumbDriveTab()
     {
-        services.Config().DriveFilesKey = kTestFileKey;
         panel->SetPanelId("1234");
         Pstn().VoiceMessage(7).wavData = TQV736AudioFile::WavImage(QByteArray(800, '\x90'));
         previousLister_ = RemovableDriveLister();
@@ -116,7 +117,7 @@ protected:
         qToBigEndian(CalcCrc32(header.sliced(32) + area) ^ (damaged ? 1u : 0u), header.data() + 16);
         EXPECT_TRUE(QDir().mkpath(DrivePath(u"F_log"_s)));
         const QString path = DrivePath(u"F_log/L1234A00.bin"_s);
-        WriteFileBytes(path, AesEncryptString(header + area, kTestFileKey));
+        WriteFileBytes(path, AesEncryptString(header + area, kDriveFilesKey));
         return path;
     }
 
@@ -150,7 +151,7 @@ TEST_F(ThumbDriveTab, ExportsNumberedFilesThatOpensslAndPythonAccept)
     EXPECT_EQ(dialogs.Messages(), (QStringList{u"Programming File Created Correctly: \n"_s + prog,
                                                u"Audio File Created Correctly: \n"_s + audio}));
     const QByteArray rawId = TTavrinPanel::CreateRawPanelId(panel->PanelBrand(), "1234");
-    EXPECT_EQ(RunPythonFile(kDriveChecker, {u"prog"_s, prog, kTestFileKey}).split(u' ').mid(0, 2),
+    EXPECT_EQ(RunPythonFile(kDriveChecker, {u"prog"_s, prog, kDriveFilesKey}).split(u' ').mid(0, 2),
               (QStringList{u"ok"_s, QString::fromLatin1(rawId.toHex())}));
     QStringList counts = QStringList(32, u"0"_s);
     counts[7] = u"800"_s;
@@ -237,7 +238,7 @@ TEST_F(ThumbDriveTab, AProgrammingFileWithASectionOfTheWrongSizeImportsNothing)
     damaged.BuildSections(counts, [](const SProgFileSection& section, int) { return QByteArray(section.pageSize, '\0'); });
     ASSERT_TRUE(QDir().mkpath(DrivePath(u"F_prog"_s)));
     const QString path = DrivePath(u"F_prog/P1234A00.bin"_s);
-    ASSERT_TRUE(damaged.SaveFile(path, kTestFileKey));
+    ASSERT_TRUE(damaged.SaveFile(path, kDriveFilesKey));
     const QByteArray programming = Programming();
 
     Open();
