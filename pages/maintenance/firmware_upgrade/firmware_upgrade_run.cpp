@@ -9,6 +9,7 @@
 #include "common/settings/core_services.h"
 #include "common/text/translated.h"
 #include "panel_link/files/fw_package.h"
+#include "panel_link/files/panel_files_key.h"
 #include "panel_link/message_manager/message_manager.h"
 #include "panel_link/message_manager/qv_panel_link_parts.h"
 #include "panel_link/transport/communication_channel.h"
@@ -68,7 +69,7 @@ bool TFirmwareUpgradeRun::Run(const QString& packagePath, const QList<SUpgradeRo
         return false;
     }
     TFWPackage package;
-    if (!package.LoadPackFile(packagePath, QString::fromLatin1(kPanelFilesKey))) {
+    if (!package.LoadPackFile(packagePath, PanelFilesKey())) {
         TranslatedMessageDlg(MsgDlgType::Custom, QString(), QStringLiteral("Failed Reading Firmware File\n") + package.ErrorInfo(),
                              {MsgDlgBtn::OK}, MsgDlgBtn::OK, nullptr);
         return false;

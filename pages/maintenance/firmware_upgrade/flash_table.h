@@ -2,7 +2,6 @@
 // The plan of a firmware upgrade: which package images go to which processors, in which order,
 // along which path, and whether the panel's main-controller version allows it. Pure functions
 // over the ticked rows, the package and the panel, so every rule is tested without a panel.
-#include "panel_link/files/panel_files_key.h"
 #include "panel_link/transport/comm_types.h"
 #include "panel_model/enumerations/panel_types.h"
 

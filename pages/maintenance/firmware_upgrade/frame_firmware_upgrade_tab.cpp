@@ -10,6 +10,7 @@
 #include "common/presentation/translated_message_dlg.h"
 #include "common/text/translated.h"
 #include "panel_link/files/fw_package.h"
+#include "panel_link/files/panel_files_key.h"
 #include "panel_link/message_manager/message_manager.h"
 #include "panel_model/panel/qv_panel.h"
 
@@ -148,7 +149,7 @@ void TFrameFirmwareUpgradeTab::BrowseAndLoad()
     if (chosen.isEmpty())
         return;
     TFWPackage package;
-    if (!package.LoadPackFile(chosen, QString::fromLatin1(kPanelFilesKey))) {
+    if (!package.LoadPackFile(chosen, PanelFilesKey())) {
         TranslatedMessageDlg(MsgDlgType::Error, Tr("Error"), Tr("Failed Loading Firmware File") + u'\n' + package.ErrorInfo(),
                              {MsgDlgBtn::OK}, MsgDlgBtn::OK, linkedLang);
         return;

@@ -198,7 +198,7 @@ void TIpCommands::FirmwareUpgrade()
     if (fileName.isEmpty())
         return;
     TFWPackage package;
-    if (!package.LoadPackFile(fileName, QString::fromLatin1(kPanelFilesKey))) {
+    if (!package.LoadPackFile(fileName, PanelFilesKey())) {
         Inform(MsgDlgType::Error, QStringLiteral("Error"),
                QStringLiteral("Failed Loading Firmware File") + u'\n' + fileName + u'\n' + package.ErrorInfo());
         return;

@@ -83,7 +83,7 @@ void ExportProgrammingFile(TQV736P& panel, const QString& driveRoot, const QStri
         const QString code = QString::fromLatin1(TTavrinPanel::ExtractCodeFromRawPanelId(file.RawPanelId()));
         const QString path =
             folder.filePath(NewNumberedFile(folder, DriveFilePrefix(EDriveFile::Programming, code, VariantLetter(panel))));
-        file.SaveFile(path, QString::fromLatin1(kPanelFilesKey));
+        file.SaveFile(path, PanelFilesKey());
         Flush(path);
         ShowPlain(Done(language, "Programming File Created Correctly", path), language);
     } catch (const QvException& error) {

@@ -52,18 +52,13 @@ bool LoadAndImport(const SImportTexts& texts, const QString& path, const std::fu
     ShowPlain(named + QStringLiteral(" Imported OK"));
     return true;
 }
-
-QString Key()
-{
-    return QString::fromLatin1(kPanelFilesKey);
-}
 } // namespace
 
 bool ImportProgrammingFile(TQV736P& panel, const QString& path, bool overridePanelId)
 {
     TQV736ProgFile file;
     return LoadAndImport(
-        kProgrammingTexts, path, [&] { return file.LoadFile(path, Key()); },
+        kProgrammingTexts, path, [&] { return file.LoadFile(path, PanelFilesKey()); },
         [&] { return file.ImportToPanel(&panel, overridePanelId); }, [&] { return file.ErrorInfo(); });
 }
 
@@ -80,6 +75,6 @@ void ImportLogFile(TQV736P& panel, const QString& path)
 {
     TQV736LogFile file;
     LoadAndImport(
-        kLogTexts, path, [&] { return file.LoadFile(path, Key()); }, [&] { return file.ImportToPanel(&panel, false); },
+        kLogTexts, path, [&] { return file.LoadFile(path, PanelFilesKey()); }, [&] { return file.ImportToPanel(&panel, false); },
         [&] { return file.ErrorInfo(); });
 }

@@ -5,6 +5,7 @@
 #include "common/settings/qv_exception.h"
 #include "pages/maintenance/firmware_upgrade/tests/firmware_upgrade_fixture.h"
 #include "panel_link/files/fw_package.h"
+#include "panel_link/files/panel_files_key.h"
 #include "panel_model/panel/qv736p.h"
 #include "test_support/panel_model/installation_fixture.h"
 
@@ -144,7 +145,7 @@ TEST(FlashTable, EveryMatchingEntryOfATickedRowTheFamilyFlashesInRowOrder)
                                       {mfMAIN_CTRL, QByteArray(10, 'o'), {9, 9, 0, 0}, 0x1234}},
                                      kProduct);
     TFWPackage package;
-    ASSERT_TRUE(package.LoadPackFile(path, QString::fromLatin1(kPanelFilesKey))) << package.ErrorInfo().toStdString();
+    ASSERT_TRUE(package.LoadPackFile(path, PanelFilesKey())) << package.ErrorInfo().toStdString();
     const QList<SUpgradeRow> ticked{{mfMAIN_CTRL, 0}, {mfLOOP_CTRL, 0}, {mfREPEATER, 2}};
     const QList<SFlashTableItem> expected{{mfMAIN_CTRL, 0, 1, QStringLiteral("1.14")},
                                           {mfREPEATER, 3, 0, QStringLiteral("2.3")},

@@ -70,7 +70,7 @@ protected:
         const QString path = folder.Path(name);
         WriteFileBytes(path + u".json"_s, QJsonDocument(list).toJson(QJsonDocument::Compact));
         RunTool(u"python3"_s, {qEnvironmentVariable("QV_SOURCE_DIR") + u"/pages/maintenance/firmware_upgrade/tests/make_fw_package.py"_s,
-                               path + u".json"_s, QString::fromLatin1(kPanelFilesKey), path});
+                               path + u".json"_s, PanelFilesKey(), path});
         return path;
     }
 
