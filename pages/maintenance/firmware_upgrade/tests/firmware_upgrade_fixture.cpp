@@ -1,6 +1,5 @@
 #include "pages/maintenance/firmware_upgrade/tests/firmware_upgrade_fixture.h"
 
-#include "pages/maintenance/firmware_upgrade/flash_table.h"
 #include "panel_link/files/panel_files_key.h"
 #include "panel_model/panel/qv_panel.h"
 
@@ -24,8 +23,7 @@ QString MakePackage(const ScratchFolder& folder, const QString& name, const QLis
     WriteFileBytes(description, QJsonDocument(list).toJson(QJsonDocument::Compact));
     RunTool(QStringLiteral("python3"),
             {qEnvironmentVariable("QV_SOURCE_DIR") + QStringLiteral("/pages/maintenance/firmware_upgrade/tests/make_fw_package.py"),
-             description, PanelFilesKey(),
-             path});
+             description, PanelFilesKey(), path});
     return path;
 }
 
